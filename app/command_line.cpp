@@ -1,0 +1,103 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+template <class Number>
+bool ParseNumber(const std::string& text, Number& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+struct Flag {
+    bool takesValue;
+    std::function<std::string(Options&, const std::string&)> apply;  // returns an error or ""
+};
+
+const std::map<std::string, Flag>& Flags() {
+    static const std::map<std::string, Flag> flags = {
+        {"--headless", {false, [](Options& o, const std::string&) {
+                            o.headless = true;
+                            return std::string();
+                        }}},
+        {"--frames", {true, [](Options& o, const std::string& v) {
+                          long frames = 0;
+                          if (!ParseNumber(v, frames) || frames < 0) {
+                              return "--frames takes a whole number of frames, not '" + v + "'";
+                          }
+                          o.frames = frames;
+                          return std::string();
+                      }}},
+        {"--seed", {true, [](Options& o, const std::string& v) {
+                        if (!ParseNumber(v, o.seed)) {
+                            return "--seed takes a whole number, not '" + v + "'";
+                        }
+                        return std::string();
+                    }}},
+        {"--data-dir", {true, [](Options& o, const std::string& v) {
+                            if (v.empty()) return std::string("--data-dir needs a folder");
+                            o.dataDir = v;
+                            return std::string();
+                        }}},
+        {"--help", {false, [](Options& o, const std::string&) {
+                        o.showHelp = true;
+                        return std::string();
+                    }}},
+        {"--version", {false, [](Options& o, const std::string&) {
+                           o.showVersion = true;
+                           return std::string();
+                       }}},
+    };
+    return flags;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
+    ParseResult result;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        std::string name = arguments[i];
+        std::string value;
+        bool hasInlineValue = false;
+        if (const size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            hasInlineValue = true;
+        }
+        const auto flag = Flags().find(name);
+        if (flag == Flags().end()) {
+            result.error = "unknown option '" + arguments[i] + "'";
+            return result;
+        }
+        if (flag->second.takesValue && !hasInlineValue) {
+            if (i + 1 >= arguments.size()) {
+                result.error = name + " needs a value";
+                return result;
+            }
+            value = arguments[++i];
+        } else if (!flag->second.takesValue && hasInlineValue) {
+            result.error = name + " takes no value";
+            return result;
+        }
+        result.error = flag->second.apply(result.options, value);
+        if (!result.error.empty()) return result;
+    }
+    return result;
+}
+
+std::string Usage() {
+    return "usage: game [options]\n"
+           "  --headless        run without a window, at a fixed 1/60 s per frame\n"
+           "  --frames N        stop after N frames\n"
+           "  --seed N          seed for random numbers (same seed, same run)\n"
+           "  --data-dir DIR    where saves and logs live (default: the user data folder)\n"
+           "  --version         print the version\n"
+           "  --help            print this text\n";
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#include "app/headless_runner.h"
+
+#include <cstdio>
+
+#include "engine/core/world.h"
+
+namespace app {
+namespace {
+constexpr float kHeadlessStep = 1.0f / 60.0f;
+constexpr long kDefaultFrames = 600;
+}  // namespace
+
+int RunHeadless(const Options& options) {
+    engine::WorldSettings settings;
+    settings.seed = options.seed;
+    engine::World world(settings);
+    world.RegisterScene("Level_Empty", [](engine::Scene&) {});
+    engine::Scene* level = world.LoadScene("Level_Empty");
+    world.SetActiveScene(*level);
+
+    const long frames = options.frames.value_or(kDefaultFrames);
+    for (long frame = 0; frame < frames; ++frame) world.Step(kHeadlessStep);
+    std::printf("ran %ld frames (%.1f s of game time) in scene '%s'\n", frames,
+                world.time().time(), world.activeScene().name().c_str());
+    return 0;
+}
+
+}  // namespace app

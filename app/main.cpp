@@ -1,0 +1,28 @@
+// The game's entry point: read the command line, run the game, report how it ended.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/headless_runner.h"
+
+int main(int argc, char** argv) {
+    // Initialization
+    const app::ParseResult parsed =
+        app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "game: %s\n%s", parsed.error.c_str(), app::Usage().c_str());
+        return 2;
+    }
+    const app::Options& options = parsed.options;
+    if (options.showHelp) {
+        std::printf("%s", app::Usage().c_str());
+        return 0;
+    }
+    if (options.showVersion) {
+        std::printf("game %s\n", GAME_VERSION);
+        return 0;
+    }
+    // The loop lives in the runner; the window build arrives with the renderer.
+    return app::RunHeadless(options);
+}

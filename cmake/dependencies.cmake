@@ -1,0 +1,12 @@
+# Every third-party library comes from Debian packages (scripts/install-deps.sh).
+find_package(PkgConfig REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(Threads REQUIRED)
+if(GAME_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(GAME_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

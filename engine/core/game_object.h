@@ -1,0 +1,139 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/slot_id.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+class World;
+
+// A thing in a scene: a name, a tag, a layer, an active flag, a transform and components.
+// Made and destroyed through World; reach it across frames through an ObjectHandle.
+class GameObject {
+public:
+    GameObject(World& world, Scene& scene, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Scene& scene() const { return *scene_; }
+    World& world() const { return world_; }
+    SlotId slotId() const { return id_; }
+    ObjectHandle handle() { return ObjectHandle(this); }
+    bool isDestroying() const { return destroying_; }
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& component : components_) {
+            if (auto* typed = dynamic_cast<T*>(component.get())) {
+                if (!IsGone(*component)) return typed;
+            }
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& component : components_) {
+            if (auto* typed = dynamic_cast<T*>(component.get())) {
+                if (!IsGone(*component)) found.push_back(typed);
+            }
+        }
+        return found;
+    }
+
+    // This object first, then its children depth-first.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) {
+        if (includeInactive || activeInHierarchy()) {
+            if (T* found = GetComponent<T>()) return found;
+        }
+        for (Transform* child : transform_.children()) {
+            if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) {
+        std::vector<T*> found;
+        CollectInChildren(found, includeInactive);
+        return found;
+    }
+
+    // This object first, then its parents.
+    template <class T>
+    T* GetComponentInParent() {
+        for (Transform* t = &transform_; t != nullptr; t = t->parent()) {
+            if (T* found = t->gameObject().GetComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Transform;
+    friend class World;
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& found, bool includeInactive) {
+        if (includeInactive || activeInHierarchy()) {
+            for (T* c : GetComponents<T>()) found.push_back(c);
+        }
+        for (Transform* child : transform_.children()) {
+            child->gameObject().CollectInChildren(found, includeInactive);
+        }
+    }
+
+    static bool IsGone(const Component& component);
+    void Attach(std::unique_ptr<Component> component);
+    void ChangeParent(Transform* parent);
+    void PropagateActive(bool active);
+
+    World& world_;
+    Scene* scene_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool destroying_ = false;
+    SlotId id_;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine

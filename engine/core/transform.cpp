@@ -1,0 +1,121 @@
+#include "engine/core/transform.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/game_object.h"
+
+namespace engine {
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* current = this;
+    while (!path.empty() && current != nullptr) {
+        const size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* child : current->children_) {
+            if (child->gameObject().name() == name) {
+                next = child;
+                break;
+            }
+        }
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(current == this ? nullptr : current);
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t != nullptr; t = t->parent_) {
+        if (t == &ancestor) return true;
+    }
+    return false;
+}
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->parent_ != nullptr) t = t->parent_;
+    return *t;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent != nullptr && parent->IsChildOf(*this)) return;  // would make a loop
+    const Vector3 worldPosition = position();
+    const Quaternion worldRotation = rotation();
+    const Vector3 worldScale = lossyScale();
+
+    owner_.ChangeParent(parent);
+
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3(1.0f);
+        localScale_ = {parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
+                       parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
+                       parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z};
+    }
+}
+
+void Transform::DetachChild(Transform& child) { std::erase(children_, &child); }
+
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+Quaternion Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+Vector3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
+
+void Transform::SetPosition(const Vector3& position) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+}
+
+void Transform::SetRotation(const Quaternion& rotation) {
+    localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation;
+}
+
+void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+Matrix4 Transform::localMatrix() const {
+    Matrix4 m = glm::translate(Matrix4(1.0f), localPosition_);
+    m *= glm::mat4_cast(localRotation_);
+    return glm::scale(m, localScale_);
+}
+
+Matrix4 Transform::localToWorldMatrix() const {
+    return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+}
+
+Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+Vector3 Transform::TransformPoint(const Vector3& point) const {
+    return Vector3(localToWorldMatrix() * Vector4(point, 1.0f));
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
+    return Vector3(worldToLocalMatrix() * Vector4(point, 1.0f));
+}
+
+Vector3 Transform::TransformDirection(const Vector3& direction) const {
+    return rotation() * direction;
+}
+
+Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
+    return glm::inverse(rotation()) * direction;
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/math/math.h"
+
+namespace engine {
+
+class GameObject;
+
+// Where an object is: local placement relative to its parent, and the world placement derived
+// from the chain of parents. World values are computed when asked, so they are never stale.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return owner_; }
+
+    Transform* parent() const { return parent_; }
+    // Keeps the world placement by default, as re-parenting in a scene editor does.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    // A direct child by name, or a path of names separated by '/'.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+    Transform& root();
+
+    const Vector3& localPosition() const { return localPosition_; }
+    const Quaternion& localRotation() const { return localRotation_; }
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalPosition(const Vector3& position) { localPosition_ = position; }
+    void SetLocalRotation(const Quaternion& rotation) { localRotation_ = rotation; }
+    void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+    Vector3 localEulerAngles() const { return math::EulerAngles(localRotation_); }
+    void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = math::Euler(degrees); }
+
+    Vector3 position() const;
+    Quaternion rotation() const;
+    Vector3 lossyScale() const;
+    Vector3 eulerAngles() const { return math::EulerAngles(rotation()); }
+    void SetPosition(const Vector3& position);
+    void SetRotation(const Quaternion& rotation);
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(math::Euler(degrees)); }
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+
+    Vector3 forward() const { return rotation() * math::kForward; }
+    Vector3 right() const { return rotation() * math::kRight; }
+    Vector3 up() const { return rotation() * math::kUp; }
+
+    Matrix4 localMatrix() const;
+    Matrix4 localToWorldMatrix() const;
+    Matrix4 worldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& point) const;
+    Vector3 InverseTransformPoint(const Vector3& point) const;
+    Vector3 TransformDirection(const Vector3& direction) const;
+    Vector3 InverseTransformDirection(const Vector3& direction) const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    void DetachChild(Transform& child);
+
+    GameObject& owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_{0.0f};
+    Quaternion localRotation_{1, 0, 0, 0};
+    Vector3 localScale_{1.0f};
+};
+
+}  // namespace engine

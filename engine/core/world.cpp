@@ -1,0 +1,311 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+
+#include "engine/core/component.h"
+#include "engine/core/log.h"
+#include "engine/core/main_thread.h"
+
+namespace engine {
+namespace {
+World* g_current = nullptr;
+// Destruction callbacks may destroy more; past this many rounds something keeps re-creating.
+constexpr int kMaxDestroyRounds = 64;
+}  // namespace
+
+namespace detail {
+Component* ResolveComponent(SlotId id) {
+    return g_current ? g_current->ResolveComponent(id) : nullptr;
+}
+GameObject* ResolveObject(SlotId id) { return g_current ? g_current->ResolveObject(id) : nullptr; }
+}  // namespace detail
+
+void PostToMainThread(std::function<void()> work) {
+    if (g_current == nullptr) {
+        Log::Error("PostToMainThread: no world is running; the work is dropped");
+        return;
+    }
+    g_current->Post(std::move(work));
+}
+
+World::World(WorldSettings settings)
+    : settings_(std::move(settings)),
+      previous_(g_current),
+      random_(settings_.seed),
+      coroutines_(time_) {
+    time_.SetFixedDeltaTime(settings_.fixedDeltaTime);
+    scenes_.push_back(std::make_unique<Scene>(settings_.persistentSceneName, -1));
+    activeScene_ = scenes_.front().get();
+    g_current = this;
+}
+
+World::~World() {
+    tearingDown_ = true;
+    coroutines_.StopAll();
+    for (auto& scene : scenes_) {
+        for (GameObject* root : std::vector<GameObject*>(scene->roots_)) Destroy(*root);
+    }
+    FlushDestroyed();
+    g_current = previous_;
+}
+
+World* World::Current() { return g_current; }
+
+// ---------------------------------------------------------------- scenes
+
+void World::SetActiveScene(Scene& scene) {
+    if (!scene.isLoaded()) {
+        Log::Error("SetActiveScene: scene '" + scene.name() + "' is not loaded");
+        return;
+    }
+    activeScene_ = &scene;
+}
+
+Scene& World::CreateScene(std::string name) {
+    scenes_.push_back(std::make_unique<Scene>(std::move(name), -1));
+    return *scenes_.back();
+}
+
+void World::RegisterScene(std::string name, SceneBuilder builder) {
+    for (auto& [known, existing] : sceneBuilders_) {
+        if (known == name) {
+            existing = std::move(builder);
+            return;
+        }
+    }
+    sceneBuilders_.emplace_back(std::move(name), std::move(builder));
+}
+
+int World::SceneBuildIndex(std::string_view name) const {
+    for (size_t i = 0; i < sceneBuilders_.size(); ++i) {
+        if (sceneBuilders_[i].first == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string World::SceneNameByBuildIndex(int buildIndex) const {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(sceneBuilders_.size())) return {};
+    return sceneBuilders_[static_cast<size_t>(buildIndex)].first;
+}
+
+Scene* World::LoadScene(std::string_view name) {
+    const int index = SceneBuildIndex(name);
+    if (index < 0) {
+        Log::Error("LoadScene: no scene named '" + std::string(name) + "'");
+        return nullptr;
+    }
+    scenes_.push_back(std::make_unique<Scene>(std::string(name), index));
+    Scene& scene = *scenes_.back();
+    const SceneBuilder builder = sceneBuilders_[static_cast<size_t>(index)].second;
+    builder(scene);
+    return &scene;
+}
+
+void World::UnloadScene(Scene& scene) {
+    if (&scene == &persistentScene()) {
+        Log::Error("UnloadScene: the persistent scene is never unloaded");
+        return;
+    }
+    if (!scene.loaded_) return;
+    scene.loaded_ = false;
+    for (GameObject* root : scene.roots_) Destroy(*root);
+    if (activeScene_ == &scene) activeScene_ = &persistentScene();
+}
+
+Scene* World::FindScene(std::string_view name) const {
+    for (const auto& scene : scenes_) {
+        if (scene->loaded_ && scene->name() == name) return scene.get();
+    }
+    return nullptr;
+}
+
+std::vector<Scene*> World::loadedScenes() const {
+    std::vector<Scene*> loaded;
+    for (const auto& scene : scenes_) {
+        if (scene->loaded_) loaded.push_back(scene.get());
+    }
+    return loaded;
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject& World::CreateObject(std::string name, Transform* parent) {
+    Scene& scene = parent ? parent->gameObject().scene() : *activeScene_;
+    GameObject& object = CreateObjectInScene(std::move(name), scene);
+    if (parent != nullptr) object.transform().SetParent(parent, false);
+    return object;
+}
+
+GameObject& World::CreateObjectInScene(std::string name, Scene& scene) {
+    auto object = std::make_unique<GameObject>(*this, scene, std::move(name));
+    GameObject& ref = *object;
+    Register(ref);
+    objects_[ref.id_.index] = std::move(object);
+    scene.roots_.push_back(&ref);
+    return ref;
+}
+
+void World::Register(GameObject& object) {
+    object.id_ = objectSlots_.Insert(&object);
+    if (objects_.size() <= object.id_.index) objects_.resize(object.id_.index + 1);
+}
+
+void World::Register(Component& component) {
+    component.id_ = componentSlots_.Insert(&component);
+    components_.push_back(&component);
+    pendingStart_.push_back(&component);
+}
+
+void World::Destroy(GameObject& object) {
+    if (object.destroying_) return;
+    object.destroying_ = true;
+    destroyQueue_.push_back(object.handle());
+}
+
+void World::Destroy(Component& component) {
+    if (component.destroying_) return;
+    component.destroying_ = true;
+    componentDestroyQueue_.push_back(Handle<Component>(component));
+}
+
+bool World::Findable(const Component& component, bool includeInactive) {
+    if (component.destroyed_ || component.destroying_) return false;
+    const GameObject& object = component.gameObject();
+    if (!object.scene().isLoaded() || object.isDestroying()) return false;
+    return includeInactive || object.activeInHierarchy();
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::Step(float realDelta) {
+    inFrame_ = true;
+    time_.BeginFrame(realDelta);
+    input_.BeginFrame();
+    RunStarts();
+    ForEachLive(&Component::Update);
+    coroutines_.Tick();
+    RunPosted();
+    ForEachLive(&Component::LateUpdate);
+    RunFixedSteps();
+    for (const auto& system : systems_) system->LateFrame();
+    FlushDestroyed();
+    inFrame_ = false;
+}
+
+void World::RunStarts() {
+    // A Start may add components; they start in this same pass.
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* component = pendingStart_[i];
+        if (component == nullptr || component->destroyed_ || component->started_) continue;
+        if (!component->live_) continue;  // starts when it is first enabled
+        component->started_ = true;
+        component->Start();
+    }
+    std::erase_if(pendingStart_, [](Component* c) { return c == nullptr || c->started_; });
+}
+
+void World::ForEachLive(void (Component::*step)()) {
+    // Components added during the walk wait for the next frame.
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = components_[i];
+        if (component->live_ && component->started_ && !component->destroying_) {
+            (component->*step)();
+        }
+    }
+}
+
+void World::RunPosted() {
+    for (auto& work : std::exchange(posted_, {})) work();
+}
+
+void World::RunFixedSteps() {
+    const float step = time_.fixedDeltaTime();
+    if (step <= 0.0f) return;
+    fixedAccumulator_ += time_.deltaTime();
+    int steps = 0;
+    while (fixedAccumulator_ + 1e-7 >= step) {
+        if (steps == settings_.maxFixedStepsPerFrame) {
+            fixedAccumulator_ = 0.0;  // too far behind: drop the rest rather than spiral
+            break;
+        }
+        ForEachLive(&Component::FixedUpdate);
+        for (const auto& system : systems_) system->FixedStep(step);
+        fixedAccumulator_ -= step;
+        ++steps;
+    }
+}
+
+void World::FlushDestroyed() {
+    for (int round = 0; round < kMaxDestroyRounds; ++round) {
+        if (destroyQueue_.empty() && componentDestroyQueue_.empty()) break;
+        for (const Handle<Component>& handle : std::exchange(componentDestroyQueue_, {})) {
+            if (Component* component = handle.Get()) DestroyNow(*component);
+        }
+        for (const ObjectHandle& handle : std::exchange(destroyQueue_, {})) {
+            if (GameObject* object = handle.Get()) DestroyNow(*object);
+        }
+    }
+}
+
+void World::DestroyNow(Component& component) {
+    component.RunDisable();
+    if (component.awoken_) component.OnDestroy();
+    component.destroyed_ = true;
+    std::erase(components_, &component);
+    std::erase(pendingStart_, &component);
+    componentSlots_.Remove(component.id_);
+    auto& owned = component.owner_->components_;
+    std::erase_if(owned, [&](const auto& c) { return c.get() == &component; });
+}
+
+void World::DestroyNow(GameObject& object) {
+    // Collect the whole subtree first: callbacks below may re-parent or destroy things.
+    std::vector<ObjectHandle> subtree;
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* current = stack.back();
+        stack.pop_back();
+        current->destroying_ = true;
+        subtree.push_back(current->handle());
+        for (Transform* child : current->transform().children()) {
+            stack.push_back(&child->gameObject());
+        }
+    }
+    for (const ObjectHandle& handle : subtree) {
+        if (GameObject* current = handle.Get()) {
+            for (const auto& component : current->components_) component->RunDisable();
+        }
+    }
+    for (const ObjectHandle& handle : subtree) {
+        if (GameObject* current = handle.Get()) {
+            for (size_t i = 0; i < current->components_.size(); ++i) {
+                Component& component = *current->components_[i];
+                if (component.awoken_ && !component.destroyed_) component.OnDestroy();
+                component.destroyed_ = true;
+            }
+        }
+    }
+    for (const ObjectHandle& handle : subtree) {
+        GameObject* current = handle.Get();
+        if (current == nullptr) continue;
+        Transform* parent = current->transform().parent();
+        if (parent == nullptr) {
+            std::erase(current->scene().roots_, current);
+        } else if (!parent->gameObject().destroying_) {
+            parent->DetachChild(current->transform());
+        }
+    }
+    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
+    for (const ObjectHandle& handle : subtree) {
+        GameObject* current = handle.Get();
+        if (current == nullptr) continue;
+        for (const auto& component : current->components_) componentSlots_.Remove(component->id_);
+        const std::uint32_t index = current->id_.index;
+        objectSlots_.Remove(current->id_);
+        objects_[index].reset();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/coroutine_scheduler.h"
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/slot_id.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+class Component;
+
+// A service that runs inside the frame beside the components (physics, animation, audio...).
+class WorldSystem {
+public:
+    virtual ~WorldSystem() = default;
+    virtual void FixedStep(float /*step*/) {}
+    virtual void LateFrame() {}
+};
+
+struct WorldSettings {
+    std::string persistentSceneName = "Persistent";
+    std::uint64_t seed = 0;
+    float fixedDeltaTime = 1.0f / 50.0f;
+    int maxFixedStepsPerFrame = 8;
+};
+
+// Everything that lives: scenes, their objects and components, time, input, random numbers and
+// the frame loop. One world runs at a time; handles and singletons reach it as the current world.
+class World {
+public:
+    explicit World(WorldSettings settings = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* Current();
+
+    Time& time() { return time_; }
+    Random& random() { return random_; }
+    Input& input() { return input_; }
+    CoroutineScheduler& coroutines() { return coroutines_; }
+
+    // --- Scenes ---
+    Scene& persistentScene() { return *scenes_.front(); }
+    Scene& activeScene() { return *activeScene_; }
+    void SetActiveScene(Scene& scene);
+    // An empty loaded scene, added beside the others. It does not become active.
+    Scene& CreateScene(std::string name);
+    // Known scenes are built by name; their build index is their registration order.
+    using SceneBuilder = std::function<void(Scene&)>;
+    void RegisterScene(std::string name, SceneBuilder builder);
+    int SceneBuildIndex(std::string_view name) const;
+    std::string SceneNameByBuildIndex(int buildIndex) const;
+    // Builds a known scene additively; null (with an error logged) for an unknown name.
+    Scene* LoadScene(std::string_view name);
+    // Destroys the scene's objects at the end of the frame; the persistent scene stays.
+    void UnloadScene(Scene& scene);
+    Scene* FindScene(std::string_view name) const;
+    std::vector<Scene*> loadedScenes() const;
+
+    // --- Objects ---
+    // A new root object in the active scene, or a child of parent in parent's scene.
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    GameObject& CreateObjectInScene(std::string name, Scene& scene);
+    // Destruction happens at the end of the frame; until then the object still answers.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Component* component : components_) {
+            if (auto* typed = dynamic_cast<T*>(component)) {
+                if (Findable(*component, includeInactive)) return typed;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (Component* component : components_) {
+            if (auto* typed = dynamic_cast<T*>(component)) {
+                if (Findable(*component, includeInactive)) found.push_back(typed);
+            }
+        }
+        return found;
+    }
+
+    void AddSystem(std::shared_ptr<WorldSystem> system) { systems_.push_back(std::move(system)); }
+    void Post(std::function<void()> work) { posted_.push_back(std::move(work)); }
+
+    // --- The frame ---
+    // Runs one frame in which realDelta seconds passed:
+    //   input -> Start -> Update -> coroutines and continuations -> LateUpdate
+    //   -> fixed steps (FixedUpdate, systems) -> systems' late frame -> destruction
+    void Step(float realDelta);
+    bool inFrame() const { return inFrame_; }
+
+    int componentCount() const { return static_cast<int>(components_.size()); }
+    GameObject* ResolveObject(SlotId id) const { return objectSlots_.Get(id); }
+    Component* ResolveComponent(SlotId id) const { return componentSlots_.Get(id); }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    static bool Findable(const Component& component, bool includeInactive);
+    void Register(GameObject& object);
+    void Register(Component& component);
+    void QueueStart(Component& component) { pendingStart_.push_back(&component); }
+    void RunStarts();
+    void RunPosted();
+    void RunFixedSteps();
+    void FlushDestroyed();
+    void DestroyNow(GameObject& object);
+    void DestroyNow(Component& component);
+    void ForEachLive(void (Component::*step)());
+
+    WorldSettings settings_;
+    World* previous_;
+    Time time_;
+    Random random_;
+    Input input_;
+    CoroutineScheduler coroutines_;
+    std::vector<std::unique_ptr<Scene>> scenes_;  // unloaded ones stay, marked not loaded
+    Scene* activeScene_ = nullptr;
+    std::vector<std::pair<std::string, SceneBuilder>> sceneBuilders_;
+    std::vector<std::unique_ptr<GameObject>> objects_;  // by slot index
+    std::vector<Component*> components_;
+    std::vector<Component*> pendingStart_;
+    std::vector<ObjectHandle> destroyQueue_;
+    std::vector<Handle<Component>> componentDestroyQueue_;
+    std::vector<std::function<void()>> posted_;
+    std::vector<std::shared_ptr<WorldSystem>> systems_;
+    SlotTable<GameObject> objectSlots_;
+    SlotTable<Component> componentSlots_;
+    double fixedAccumulator_ = 0.0;
+    bool inFrame_ = false;
+    bool tearingDown_ = false;
+};
+
+}  // namespace engine

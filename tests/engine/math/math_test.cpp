@@ -1,0 +1,75 @@
+#include "engine/math/math.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+TEST(MathTest, RoundToIntRoundsHalvesToEven) {
+    struct Case {
+        float value;
+        int expected;
+    };
+    for (const Case& c : {Case{12.5f, 12}, {37.5f, 38}, {45.6f, 46}, {0.5f, 0}, {1.5f, 2},
+                          {-0.5f, 0}, {-1.5f, -2}, {2.4999f, 2}, {-2.6f, -3}}) {
+        EXPECT_EQ(math::RoundToInt(c.value), c.expected) << c.value;
+    }
+}
+
+TEST(MathTest, LerpClampsItsFactor) {
+    EXPECT_FLOAT_EQ(math::Lerp(2.0f, 4.0f, 0.5f), 3.0f);
+    EXPECT_FLOAT_EQ(math::Lerp(2.0f, 4.0f, -1.0f), 2.0f);
+    EXPECT_FLOAT_EQ(math::Lerp(2.0f, 4.0f, 7.0f), 4.0f);
+}
+
+TEST(MathTest, ApproximatelyUsesRelativeTolerance) {
+    EXPECT_TRUE(math::Approximately(1.0f, 1.0f + 5e-7f));
+    EXPECT_FALSE(math::Approximately(1.0f, 1.00001f));
+    EXPECT_TRUE(math::Approximately(1e6f, 1e6f + 0.5f));
+    EXPECT_TRUE(math::Approximately(0.0f, 0.0f));
+    EXPECT_FALSE(math::Approximately(0.0f, 1e-30f));
+}
+
+TEST(MathTest, EulerRoundTripsAndTurnsForwardRightForYaw) {
+    const Vector3 turned = math::Euler(0, 90, 0) * math::kForward;
+    EXPECT_NEAR(turned.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(turned.z, 0.0f, 1e-5f);
+    const Vector3 angles = math::EulerAngles(math::Euler(10, 200, 30));
+    EXPECT_NEAR(angles.x, 10.0f, 1e-3f);
+    EXPECT_NEAR(angles.y, 200.0f, 1e-3f);
+    EXPECT_NEAR(angles.z, 30.0f, 1e-3f);
+}
+
+TEST(MathTest, LookRotationPointsForwardAndKeepsUp) {
+    const Vector3 direction = math::Normalized(Vector3(1, 0, 1));
+    const Quaternion q = math::LookRotation(direction);
+    const Vector3 f = q * math::kForward;
+    const Vector3 u = q * math::kUp;
+    EXPECT_NEAR(glm::length(f - direction), 0.0f, 1e-5f);
+    EXPECT_NEAR(u.y, 1.0f, 1e-5f);
+    // Straight up has no unique answer but must still point forward along up.
+    const Vector3 up = math::LookRotation(math::kUp) * math::kForward;
+    EXPECT_NEAR(up.y, 1.0f, 1e-5f);
+}
+
+TEST(MathTest, SmoothDampApproachesWithoutOvershoot) {
+    float velocity = 0.0f;
+    float value = 0.0f;
+    for (int i = 0; i < 600; ++i) {
+        value = math::SmoothDamp(value, 10.0f, velocity, 0.3f, 1.0f / 60.0f);
+        ASSERT_LE(value, 10.0f);
+    }
+    EXPECT_NEAR(value, 10.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(math::SmoothDamp(3.0f, 10.0f, velocity, 0.3f, 0.0f), 3.0f);
+}
+
+TEST(MathTest, MoveTowardsStopsAtTarget) {
+    EXPECT_FLOAT_EQ(math::MoveTowards(0.0f, 1.0f, 0.25f), 0.25f);
+    EXPECT_FLOAT_EQ(math::MoveTowards(0.9f, 1.0f, 0.25f), 1.0f);
+    EXPECT_FLOAT_EQ(math::MoveTowards(0.0f, -1.0f, 0.25f), -0.25f);
+    const Vector3 moved = math::MoveTowards(Vector3(0), Vector3(3, 4, 0), 2.5f);
+    EXPECT_NEAR(glm::length(moved), 2.5f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace engine
