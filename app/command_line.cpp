@@ -21,37 +21,50 @@ struct Flag {
 
 const std::map<std::string, Flag>& Flags() {
     static const std::map<std::string, Flag> flags = {
-        {"--headless", {false, [](Options& o, const std::string&) {
-                            o.headless = true;
-                            return std::string();
-                        }}},
-        {"--frames", {true, [](Options& o, const std::string& v) {
-                          long frames = 0;
-                          if (!ParseNumber(v, frames) || frames < 0) {
-                              return "--frames takes a whole number of frames, not '" + v + "'";
-                          }
-                          o.frames = frames;
-                          return std::string();
-                      }}},
-        {"--seed", {true, [](Options& o, const std::string& v) {
-                        if (!ParseNumber(v, o.seed)) {
-                            return "--seed takes a whole number, not '" + v + "'";
-                        }
-                        return std::string();
-                    }}},
-        {"--data-dir", {true, [](Options& o, const std::string& v) {
-                            if (v.empty()) return std::string("--data-dir needs a folder");
-                            o.dataDir = v;
-                            return std::string();
-                        }}},
-        {"--help", {false, [](Options& o, const std::string&) {
-                        o.showHelp = true;
-                        return std::string();
-                    }}},
-        {"--version", {false, [](Options& o, const std::string&) {
-                           o.showVersion = true;
-                           return std::string();
-                       }}},
+        {"--headless",
+         {false,
+          [](Options& o, const std::string&) {
+              o.headless = true;
+              return std::string();
+          }}},
+        {"--frames",
+         {true,
+          [](Options& o, const std::string& v) {
+              long frames = 0;
+              if (!ParseNumber(v, frames) || frames < 0) {
+                  return "--frames takes a whole number of frames, not '" + v + "'";
+              }
+              o.frames = frames;
+              return std::string();
+          }}},
+        {"--seed",
+         {true,
+          [](Options& o, const std::string& v) {
+              if (!ParseNumber(v, o.seed)) {
+                  return "--seed takes a whole number, not '" + v + "'";
+              }
+              return std::string();
+          }}},
+        {"--data-dir",
+         {true,
+          [](Options& o, const std::string& v) {
+              if (v.empty())
+                  return std::string("--data-dir needs a folder");
+              o.dataDir = v;
+              return std::string();
+          }}},
+        {"--help",
+         {false,
+          [](Options& o, const std::string&) {
+              o.showHelp = true;
+              return std::string();
+          }}},
+        {"--version",
+         {false,
+          [](Options& o, const std::string&) {
+              o.showVersion = true;
+              return std::string();
+          }}},
     };
     return flags;
 }
@@ -85,7 +98,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             return result;
         }
         result.error = flag->second.apply(result.options, value);
-        if (!result.error.empty()) return result;
+        if (!result.error.empty())
+            return result;
     }
     return result;
 }

@@ -19,9 +19,10 @@ int RunHeadless(const Options& options) {
     world.SetActiveScene(*level);
 
     const long frames = options.frames.value_or(kDefaultFrames);
-    for (long frame = 0; frame < frames; ++frame) world.Step(kHeadlessStep);
-    std::printf("ran %ld frames (%.1f s of game time) in scene '%s'\n", frames,
-                world.time().time(), world.activeScene().name().c_str());
+    for (long frame = 0; frame < frames; ++frame)
+        world.Step(kHeadlessStep);
+    std::printf("ran %ld frames (%.1f s of game time) in scene '%s'\n", frames, world.time().time(),
+                world.activeScene().name().c_str());
     return 0;
 }
 

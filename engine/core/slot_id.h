@@ -8,10 +8,13 @@ namespace engine {
 
 // A small id for a live thing: an index into a table plus the generation of that slot.
 // Generation 0 never names anything, so a default id is null; a slot reused after a
-// destruction gets a new generation, so an old id reads as absent instead of dangling.
+// destruction gets a new generation, so an old id reads as absent instead of dangling. The
+// table's serial tells worlds apart: an id kept from an earlier world never names a thing of
+// the current one.
 struct SlotId {
     std::uint32_t index = 0;
     std::uint32_t generation = 0;
+    std::uint32_t table = 0;
 
     bool IsNull() const { return generation == 0; }
     auto operator<=>(const SlotId&) const = default;
@@ -19,7 +22,9 @@ struct SlotId {
 
 template <class T>
 class SlotTable {
-public:
+  public:
+    explicit SlotTable(std::uint32_t serial) : serial_(serial) {}
+
     SlotId Insert(T* item) {
         std::uint32_t index;
         if (!free_.empty()) {
@@ -31,11 +36,12 @@ public:
         }
         Slot& slot = slots_[index];
         slot.item = item;
-        return {index, slot.generation};
+        return {index, slot.generation, serial_};
     }
 
     void Remove(SlotId id) {
-        if (Get(id) == nullptr) return;
+        if (Get(id) == nullptr)
+            return;
         Slot& slot = slots_[id.index];
         slot.item = nullptr;
         slot.generation = slot.generation == UINT32_MAX ? 1 : slot.generation + 1;
@@ -43,16 +49,18 @@ public:
     }
 
     T* Get(SlotId id) const {
-        if (id.IsNull() || id.index >= slots_.size()) return nullptr;
+        if (id.IsNull() || id.table != serial_ || id.index >= slots_.size())
+            return nullptr;
         const Slot& slot = slots_[id.index];
         return slot.generation == id.generation ? slot.item : nullptr;
     }
 
-private:
+  private:
     struct Slot {
         T* item = nullptr;
         std::uint32_t generation = 1;
     };
+    std::uint32_t serial_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;
 };

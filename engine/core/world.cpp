@@ -9,6 +9,7 @@
 namespace engine {
 namespace {
 World* g_current = nullptr;
+std::uint32_t g_worldSerial = 0;
 // Destruction callbacks may destroy more; past this many rounds something keeps re-creating.
 constexpr int kMaxDestroyRounds = 64;
 }  // namespace
@@ -17,7 +18,9 @@ namespace detail {
 Component* ResolveComponent(SlotId id) {
     return g_current ? g_current->ResolveComponent(id) : nullptr;
 }
-GameObject* ResolveObject(SlotId id) { return g_current ? g_current->ResolveObject(id) : nullptr; }
+GameObject* ResolveObject(SlotId id) {
+    return g_current ? g_current->ResolveObject(id) : nullptr;
+}
 }  // namespace detail
 
 void PostToMainThread(std::function<void()> work) {
@@ -32,7 +35,9 @@ World::World(WorldSettings settings)
     : settings_(std::move(settings)),
       previous_(g_current),
       random_(settings_.seed),
-      coroutines_(time_) {
+      coroutines_(time_),
+      objectSlots_(++g_worldSerial),
+      componentSlots_(g_worldSerial) {
     time_.SetFixedDeltaTime(settings_.fixedDeltaTime);
     scenes_.push_back(std::make_unique<Scene>(settings_.persistentSceneName, -1));
     activeScene_ = scenes_.front().get();
@@ -43,13 +48,16 @@ World::~World() {
     tearingDown_ = true;
     coroutines_.StopAll();
     for (auto& scene : scenes_) {
-        for (GameObject* root : std::vector<GameObject*>(scene->roots_)) Destroy(*root);
+        for (GameObject* root : std::vector<GameObject*>(scene->roots_))
+            Destroy(*root);
     }
     FlushDestroyed();
     g_current = previous_;
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() {
+    return g_current;
+}
 
 // ---------------------------------------------------------------- scenes
 
@@ -78,13 +86,15 @@ void World::RegisterScene(std::string name, SceneBuilder builder) {
 
 int World::SceneBuildIndex(std::string_view name) const {
     for (size_t i = 0; i < sceneBuilders_.size(); ++i) {
-        if (sceneBuilders_[i].first == name) return static_cast<int>(i);
+        if (sceneBuilders_[i].first == name)
+            return static_cast<int>(i);
     }
     return -1;
 }
 
 std::string World::SceneNameByBuildIndex(int buildIndex) const {
-    if (buildIndex < 0 || buildIndex >= static_cast<int>(sceneBuilders_.size())) return {};
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(sceneBuilders_.size()))
+        return {};
     return sceneBuilders_[static_cast<size_t>(buildIndex)].first;
 }
 
@@ -106,15 +116,19 @@ void World::UnloadScene(Scene& scene) {
         Log::Error("UnloadScene: the persistent scene is never unloaded");
         return;
     }
-    if (!scene.loaded_) return;
+    if (!scene.loaded_)
+        return;
     scene.loaded_ = false;
-    for (GameObject* root : scene.roots_) Destroy(*root);
-    if (activeScene_ == &scene) activeScene_ = &persistentScene();
+    for (GameObject* root : scene.roots_)
+        Destroy(*root);
+    if (activeScene_ == &scene)
+        activeScene_ = &persistentScene();
 }
 
 Scene* World::FindScene(std::string_view name) const {
     for (const auto& scene : scenes_) {
-        if (scene->loaded_ && scene->name() == name) return scene.get();
+        if (scene->loaded_ && scene->name() == name)
+            return scene.get();
     }
     return nullptr;
 }
@@ -122,7 +136,8 @@ Scene* World::FindScene(std::string_view name) const {
 std::vector<Scene*> World::loadedScenes() const {
     std::vector<Scene*> loaded;
     for (const auto& scene : scenes_) {
-        if (scene->loaded_) loaded.push_back(scene.get());
+        if (scene->loaded_)
+            loaded.push_back(scene.get());
     }
     return loaded;
 }
@@ -132,7 +147,8 @@ std::vector<Scene*> World::loadedScenes() const {
 GameObject& World::CreateObject(std::string name, Transform* parent) {
     Scene& scene = parent ? parent->gameObject().scene() : *activeScene_;
     GameObject& object = CreateObjectInScene(std::move(name), scene);
-    if (parent != nullptr) object.transform().SetParent(parent, false);
+    if (parent != nullptr)
+        object.transform().SetParent(parent, false);
     return object;
 }
 
@@ -147,7 +163,8 @@ GameObject& World::CreateObjectInScene(std::string name, Scene& scene) {
 
 void World::Register(GameObject& object) {
     object.id_ = objectSlots_.Insert(&object);
-    if (objects_.size() <= object.id_.index) objects_.resize(object.id_.index + 1);
+    if (objects_.size() <= object.id_.index)
+        objects_.resize(object.id_.index + 1);
 }
 
 void World::Register(Component& component) {
@@ -157,21 +174,25 @@ void World::Register(Component& component) {
 }
 
 void World::Destroy(GameObject& object) {
-    if (object.destroying_) return;
+    if (object.destroying_)
+        return;
     object.destroying_ = true;
     destroyQueue_.push_back(object.handle());
 }
 
 void World::Destroy(Component& component) {
-    if (component.destroying_) return;
+    if (component.destroying_)
+        return;
     component.destroying_ = true;
     componentDestroyQueue_.push_back(Handle<Component>(component));
 }
 
 bool World::Findable(const Component& component, bool includeInactive) {
-    if (component.destroyed_ || component.destroying_) return false;
+    if (component.destroyed_ || component.destroying_)
+        return false;
     const GameObject& object = component.gameObject();
-    if (!object.scene().isLoaded() || object.isDestroying()) return false;
+    if (!object.scene().isLoaded() || object.isDestroying())
+        return false;
     return includeInactive || object.activeInHierarchy();
 }
 
@@ -187,7 +208,8 @@ void World::Step(float realDelta) {
     RunPosted();
     ForEachLive(&Component::LateUpdate);
     RunFixedSteps();
-    for (const auto& system : systems_) system->LateFrame();
+    for (const auto& system : systems_)
+        system->LateFrame();
     FlushDestroyed();
     inFrame_ = false;
 }
@@ -196,8 +218,10 @@ void World::RunStarts() {
     // A Start may add components; they start in this same pass.
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* component = pendingStart_[i];
-        if (component == nullptr || component->destroyed_ || component->started_) continue;
-        if (!component->live_) continue;  // starts when it is first enabled
+        if (component == nullptr || component->destroyed_ || component->started_)
+            continue;
+        if (!component->live_)
+            continue;  // starts when it is first enabled
         component->started_ = true;
         component->Start();
     }
@@ -216,12 +240,14 @@ void World::ForEachLive(void (Component::*step)()) {
 }
 
 void World::RunPosted() {
-    for (auto& work : std::exchange(posted_, {})) work();
+    for (auto& work : std::exchange(posted_, {}))
+        work();
 }
 
 void World::RunFixedSteps() {
     const float step = time_.fixedDeltaTime();
-    if (step <= 0.0f) return;
+    if (step <= 0.0f)
+        return;
     fixedAccumulator_ += time_.deltaTime();
     int steps = 0;
     while (fixedAccumulator_ + 1e-7 >= step) {
@@ -230,7 +256,8 @@ void World::RunFixedSteps() {
             break;
         }
         ForEachLive(&Component::FixedUpdate);
-        for (const auto& system : systems_) system->FixedStep(step);
+        for (const auto& system : systems_)
+            system->FixedStep(step);
         fixedAccumulator_ -= step;
         ++steps;
     }
@@ -238,19 +265,23 @@ void World::RunFixedSteps() {
 
 void World::FlushDestroyed() {
     for (int round = 0; round < kMaxDestroyRounds; ++round) {
-        if (destroyQueue_.empty() && componentDestroyQueue_.empty()) break;
+        if (destroyQueue_.empty() && componentDestroyQueue_.empty())
+            break;
         for (const Handle<Component>& handle : std::exchange(componentDestroyQueue_, {})) {
-            if (Component* component = handle.Get()) DestroyNow(*component);
+            if (Component* component = handle.Get())
+                DestroyNow(*component);
         }
         for (const ObjectHandle& handle : std::exchange(destroyQueue_, {})) {
-            if (GameObject* object = handle.Get()) DestroyNow(*object);
+            if (GameObject* object = handle.Get())
+                DestroyNow(*object);
         }
     }
 }
 
 void World::DestroyNow(Component& component) {
     component.RunDisable();
-    if (component.awoken_) component.OnDestroy();
+    if (component.awoken_)
+        component.OnDestroy();
     component.destroyed_ = true;
     std::erase(components_, &component);
     std::erase(pendingStart_, &component);
@@ -274,21 +305,24 @@ void World::DestroyNow(GameObject& object) {
     }
     for (const ObjectHandle& handle : subtree) {
         if (GameObject* current = handle.Get()) {
-            for (const auto& component : current->components_) component->RunDisable();
+            for (const auto& component : current->components_)
+                component->RunDisable();
         }
     }
     for (const ObjectHandle& handle : subtree) {
         if (GameObject* current = handle.Get()) {
             for (size_t i = 0; i < current->components_.size(); ++i) {
                 Component& component = *current->components_[i];
-                if (component.awoken_ && !component.destroyed_) component.OnDestroy();
+                if (component.awoken_ && !component.destroyed_)
+                    component.OnDestroy();
                 component.destroyed_ = true;
             }
         }
     }
     for (const ObjectHandle& handle : subtree) {
         GameObject* current = handle.Get();
-        if (current == nullptr) continue;
+        if (current == nullptr)
+            continue;
         Transform* parent = current->transform().parent();
         if (parent == nullptr) {
             std::erase(current->scene().roots_, current);
@@ -300,8 +334,10 @@ void World::DestroyNow(GameObject& object) {
     std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
     for (const ObjectHandle& handle : subtree) {
         GameObject* current = handle.Get();
-        if (current == nullptr) continue;
-        for (const auto& component : current->components_) componentSlots_.Remove(component->id_);
+        if (current == nullptr)
+            continue;
+        for (const auto& component : current->components_)
+            componentSlots_.Remove(component->id_);
         const std::uint32_t index = current->id_.index;
         objectSlots_.Remove(current->id_);
         objects_[index].reset();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <tuple>
+
+#include "engine/core/event.h"
+
+namespace game {
+
+// A display value on the bus (health, adrenalin, ...): a late subscriber is first called with
+// the last value raised, so a screen that opens mid-level shows the right numbers at once.
+template <class... Values>
+class ReplayedEvent {
+  public:
+    template <auto Method, class Receiver>
+    void Subscribe(Receiver* receiver) {
+        std::apply(
+            [receiver](const Values&... values) {
+                engine::Event<Values...>::template Invoke<Method>(receiver, values...);
+            },
+            current_);
+        event_.template Subscribe<Method>(receiver);
+    }
+    template <auto Method, class Receiver>
+    void Unsubscribe(Receiver* receiver) {
+        event_.template Unsubscribe<Method>(receiver);
+    }
+
+    // Handlers hear the new value first; it is stored afterwards.
+    void Raise(Values... values) {
+        event_.Raise(values...);
+        current_ = {values...};
+    }
+
+    const std::tuple<Values...>& current() const { return current_; }
+    int handlerCount() const { return event_.handlerCount(); }
+
+  private:
+    engine::Event<Values...> event_;
+    std::tuple<Values...> current_{};
+};
+
+}  // namespace game
