@@ -48,8 +48,7 @@ const std::map<std::string, Flag>& Flags() {
         {"--data-dir",
          {true,
           [](Options& o, const std::string& v) {
-              if (v.empty())
-                  return std::string("--data-dir needs a folder");
+              if (v.empty()) return std::string("--data-dir needs a folder");
               o.dataDir = v;
               return std::string();
           }}},
@@ -98,8 +97,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             return result;
         }
         result.error = flag->second.apply(result.options, value);
-        if (!result.error.empty())
-            return result;
+        if (!result.error.empty()) return result;
     }
     return result;
 }

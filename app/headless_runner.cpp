@@ -19,8 +19,7 @@ int RunHeadless(const Options& options) {
     world.SetActiveScene(*level);
 
     const long frames = options.frames.value_or(kDefaultFrames);
-    for (long frame = 0; frame < frames; ++frame)
-        world.Step(kHeadlessStep);
+    for (long frame = 0; frame < frames; ++frame) world.Step(kHeadlessStep);
     std::printf("ran %ld frames (%.1f s of game time) in scene '%s'\n", frames, world.time().time(),
                 world.activeScene().name().c_str());
     return 0;

@@ -19,8 +19,7 @@ void ChunkManager::TrackChunkStarted(const std::string& chunkName, bool isPrevio
 }
 
 void ChunkManager::TrackChunkCompleted(bool isFailed) {
-    if (_currentChunkName.empty())
-        return;
+    if (_currentChunkName.empty()) return;
     if (FlowPublisher* publisher = FlowPublisher::Instance()) {
         if (isFailed) {
             publisher->TrackChunkFailed(_currentChunkName, CurrentLevel());

@@ -19,12 +19,12 @@ inline constexpr const char* Chest = "chest";
 
 // Reports the stages of a level to analytics; at most one chunk is open at a time.
 class ChunkManager : public SceneSingleton<ChunkManager> {
-  public:
+public:
     void TrackChunkStarted(const std::string& chunkName, bool isPreviousFailed);
     void TrackChunkCompleted(bool isFailed);
     const std::string& currentChunkName() const { return _currentChunkName; }
 
-  private:
+private:
     std::string _currentChunkName;
 };
 

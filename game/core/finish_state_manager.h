@@ -8,7 +8,7 @@ enum class FinishState { None = 0, Boss = 1 };
 
 // Says whether a boss waits at this level's finish.
 class FinishStateManager : public SceneSingleton<FinishStateManager> {
-  public:
+public:
     FinishState defaultState = FinishState::Boss;
 
     FinishState finishState() const { return defaultState; }

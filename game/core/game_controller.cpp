@@ -17,14 +17,12 @@ int CurrentLevel() {
 }
 
 void TrackChunkStarted(const char* chunk) {
-    if (ChunkManager* chunks = ChunkManager::Instance())
-        chunks->TrackChunkStarted(chunk, false);
+    if (ChunkManager* chunks = ChunkManager::Instance()) chunks->TrackChunkStarted(chunk, false);
 }
 
 void ShowInterstitialIfWanted(FlowInterstitial placement) {
     FlowPublisher* publisher = FlowPublisher::Instance();
-    if (publisher && publisher->IsInterStartLevelEnded())
-        publisher->ShowInterstitial(placement);
+    if (publisher && publisher->IsInterStartLevelEnded()) publisher->ShowInterstitial(placement);
 }
 }  // namespace
 
@@ -63,8 +61,7 @@ engine::Coroutine GameController::StartLevel() {
     OnLevelLoaded.Raise();
     SubscribeFlow();
     ApplySettings();
-    if (FlowAudio* audio = FlowAudio::Instance())
-        audio->PlaySound("sfx_city");
+    if (FlowAudio* audio = FlowAudio::Instance()) audio->PlaySound("sfx_city");
 }
 
 void GameController::SubscribeFlow() {
@@ -85,8 +82,7 @@ void GameController::SubscribeFlow() {
 void GameController::ApplySettings() {
     const FlowSaveData* save = FlowSaveData::Instance();
     FlowAudio* audio = FlowAudio::Instance();
-    if (save == nullptr || audio == nullptr)
-        return;
+    if (save == nullptr || audio == nullptr) return;
     const FlowSaveData::Settings settings = save->LoadSettings();
     audio->SetHapticsEnabled(settings.isVibrationEnabled);
     audio->SetMusicEnabled(settings.isMusicEnabled);
@@ -101,13 +97,11 @@ void GameController::Update() {
 }
 
 void GameController::OnLevelStarted() {
-    if (_isLevelStarted)
-        return;
+    if (_isLevelStarted) return;
     _isLevelStarted = true;
     TrackChunkStarted(ChunkType::Road);
     FlowPublisher* publisher = FlowPublisher::Instance();
-    if (publisher)
-        publisher->TrackLevelStarted(CurrentLevel());
+    if (publisher) publisher->TrackLevelStarted(CurrentLevel());
     GameEventManager::Instance().OnGamePlayStarted();
     if (publisher) {
         if (publisher->IsShowBanner()) {
@@ -120,45 +114,37 @@ void GameController::OnLevelStarted() {
 
 void GameController::OnCombatStarted(Character* target) {
     FlowStage* stage = FlowStage::Instance();
-    if (stage == nullptr || _player == nullptr)
-        return;
+    if (stage == nullptr || _player == nullptr) return;
     std::function<void()> arrival;
     if (target != nullptr) {
         TrackChunkStarted(ChunkType::Combat);
         // The walk takes frames; the level may be left before it ends.
         arrival = [self = engine::Handle<GameController>(this), target] {
             FlowStage* arrivedStage = FlowStage::Instance();
-            if (!self || arrivedStage == nullptr || self->_player == nullptr)
-                return;
+            if (!self || arrivedStage == nullptr || self->_player == nullptr) return;
             arrivedStage->StartCombat(*self->_player, *target);
             GameEventManager::Instance().OnCombatStarted();
-            if (FlowScreens* screens = FlowScreens::Instance())
-                screens->ShowCombatHud();
+            if (FlowScreens* screens = FlowScreens::Instance()) screens->ShowCombatHud();
         };
     } else {
         if (FlowSaveData* save = FlowSaveData::Instance()) {
             save->SetMoneyAmountReceived(kMoneyWithoutBoss, true);
         }
         arrival = [self = engine::Handle<GameController>(this)] {
-            if (self)
-                self->OnLevelCompleted(false);
+            if (self) self->OnLevelCompleted(false);
         };
     }
     stage->WalkToFinish(*_player, std::move(arrival));
 }
 
 void GameController::OnLevelCompleted(bool /*isEnemyDiedBySelf*/) {
-    if (!_isLevelStarted)
-        return;
+    if (!_isLevelStarted) return;
     _isLevelStarted = false;
     FlowPublisher* publisher = FlowPublisher::Instance();
     FlowSaveData* save = FlowSaveData::Instance();
-    if (publisher)
-        publisher->TrackLevelCompleted(CurrentLevel(), AdrenalinScore());
-    if (FlowStage* stage = FlowStage::Instance(); stage && _player)
-        stage->ShowResult(*_player);
-    if (save)
-        save->SetSpawnIndex(0);
+    if (publisher) publisher->TrackLevelCompleted(CurrentLevel(), AdrenalinScore());
+    if (FlowStage* stage = FlowStage::Instance(); stage && _player) stage->ShowResult(*_player);
+    if (save) save->SetSpawnIndex(0);
 
     std::optional<ProgressBarInfo> elementBar, skinBar;
     if (FlowProgress* progress = FlowProgress::Instance()) {
@@ -173,14 +159,12 @@ void GameController::OnLevelCompleted(bool /*isEnemyDiedBySelf*/) {
         save->SaveLevel(save->Level() + 1);
         save->SaveRevivesCount(0);
     }
-    if (publisher && publisher->IsRateAppPopup())
-        publisher->ShowRateApp();
+    if (publisher && publisher->IsRateAppPopup()) publisher->ShowRateApp();
     ShowInterstitialIfWanted(FlowInterstitial::LevelCompletedBefore);
 }
 
 void GameController::OnLevelFailed(bool isPlayerDiedBySelf) {
-    if (!_isLevelStarted)
-        return;
+    if (!_isLevelStarted) return;
     _isLevelStarted = false;
     if (FlowPublisher* publisher = FlowPublisher::Instance()) {
         publisher->TrackLevelFailed(CurrentLevel(), AdrenalinScore());
@@ -214,15 +198,13 @@ void GameController::LoadLevelScene() {
         return;
     }
     w.UnloadScene(current);
-    if (engine::Scene* reloaded = w.LoadScene(name))
-        w.SetActiveScene(*reloaded);
+    if (engine::Scene* reloaded = w.LoadScene(name)) w.SetActiveScene(*reloaded);
 }
 
 void GameController::OnReviveAvailable() {
     if (FlowScreens* screens = FlowScreens::Instance()) {
         screens->ShowRevive([] {
-            if (GameEventManager::IsExist())
-                GameEventManager::Instance().OnReviveClicked(false);
+            if (GameEventManager::IsExist()) GameEventManager::Instance().OnReviveClicked(false);
         });
     }
     if (FlowSaveData* save = FlowSaveData::Instance()) {
@@ -232,8 +214,7 @@ void GameController::OnReviveAvailable() {
 
 void GameController::OnItemSelected(std::string id) {
     FlowStage* stage = FlowStage::Instance();
-    if (stage && _player)
-        stage->WearItem(*_player, id);
+    if (stage && _player) stage->WearItem(*_player, id);
 }
 
 void GameController::OnDestroy() {
@@ -257,8 +238,7 @@ void GameController::StopGameFlow() {
         }
     }
     _isSubscribed = false;
-    if (FlowSaveData* save = FlowSaveData::Instance())
-        save->SetMoneyAmountReceived(0, false);
+    if (FlowSaveData* save = FlowSaveData::Instance()) save->SetMoneyAmountReceived(0, false);
 }
 
 }  // namespace game

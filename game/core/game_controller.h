@@ -14,7 +14,7 @@ class Character;
 // drives the three-phase frame tick, and reacts to the first tap, the finish line, the deaths of
 // the two fighters, the revive offer and the result screen's buttons.
 class GameController : public SceneSingleton<GameController> {
-  public:
+public:
     // Raised once the player has been spawned.
     static inline engine::Event<> OnLevelLoaded;
 
@@ -23,12 +23,12 @@ class GameController : public SceneSingleton<GameController> {
     float PlayerAdrenalinCurrency() const;
     bool isLevelStarted() const { return _isLevelStarted; }
 
-  protected:
+protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
-  private:
+private:
     engine::Coroutine StartLevel();
     void SubscribeFlow();
     void ApplySettings();

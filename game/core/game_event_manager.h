@@ -14,7 +14,7 @@ class Character;
 // The game-wide event bus: the level flow, the three-phase frame tick, the upgrade buttons and
 // the fighters' display values. Managers talk through it instead of holding each other.
 class GameEventManager : public Singleton<GameEventManager> {
-  public:
+public:
     using ShowPumping = engine::Event<bool>;
     using PumpingSetup = engine::Event<PumpingType, int, bool>;
     using PumpingClick = engine::Event<>;
@@ -83,7 +83,7 @@ class GameEventManager : public Singleton<GameEventManager> {
         return {health, maxHealth};
     }
 
-  protected:
+protected:
     // The bus needs nothing beyond its zeroed fields.
     void Setup() override {}
 };

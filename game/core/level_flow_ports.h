@@ -19,7 +19,7 @@ class Character;
 
 // The save keys the flow reads and writes.
 class FlowSaveData : public SceneSingleton<FlowSaveData> {
-  public:
+public:
     struct Settings {
         bool isVibrationEnabled = true;
         bool isMusicEnabled = true;
@@ -38,7 +38,7 @@ enum class FlowInterstitial { LevelCompletedBefore, LevelCompletedAfter, LevelFa
 
 // Analytics, adverts and the remote flags that steer them.
 class FlowPublisher : public SceneSingleton<FlowPublisher> {
-  public:
+public:
     virtual bool IsShowBanner() const = 0;
     virtual bool IsRateAppPopup() const = 0;
     virtual bool IsInterStartLevelEnded() const = 0;
@@ -56,7 +56,7 @@ class FlowPublisher : public SceneSingleton<FlowPublisher> {
 
 // The level scene's stage: spawning the player, camera and effects, and the fighters' moves.
 class FlowStage : public SceneSingleton<FlowStage> {
-  public:
+public:
     virtual engine::Task<Character*> SpawnPlayer() = 0;
     // Points the effects layer and the camera at the freshly spawned player.
     virtual void FollowPlayer(Character& player) = 0;
@@ -72,7 +72,7 @@ class FlowStage : public SceneSingleton<FlowStage> {
 
 // Progress settled on a win, and the inventory's selection.
 class FlowProgress : public SceneSingleton<FlowProgress> {
-  public:
+public:
     // None when the inventory has no element (skin) on its pointer.
     virtual std::optional<ProgressBarInfo> AddElementPieces() = 0;
     virtual std::optional<ProgressBarInfo> AdvanceEnemyList() = 0;
@@ -81,7 +81,7 @@ class FlowProgress : public SceneSingleton<FlowProgress> {
 
 // The panel manager's screens.
 class FlowScreens : public SceneSingleton<FlowScreens> {
-  public:
+public:
     virtual void ShowCompletedSequence(bool isWin, bool isPlayerDiedBySelf,
                                        std::optional<ProgressBarInfo> elementBar,
                                        std::optional<ProgressBarInfo> skinBar) = 0;
@@ -92,13 +92,13 @@ class FlowScreens : public SceneSingleton<FlowScreens> {
 
 // The persistent scene controller's level loading.
 class FlowScenes : public SceneSingleton<FlowScenes> {
-  public:
+public:
     virtual void LoadLevelScene(int level) = 0;
 };
 
 // Sound, music and haptics switches.
 class FlowAudio : public SceneSingleton<FlowAudio> {
-  public:
+public:
     virtual void SetHapticsEnabled(bool enabled) = 0;
     virtual void SetMusicEnabled(bool enabled) = 0;
     virtual void SetSoundsEnabled(bool enabled) = 0;

@@ -13,14 +13,12 @@ template <class T, class WeightSelector>
 std::optional<T> RandomElementByWeight(const std::vector<T>& items, WeightSelector weightSelector,
                                        float r) {
     float total = 0.0f;
-    for (const T& item : items)
-        total += weightSelector(item);
+    for (const T& item : items) total += weightSelector(item);
     const float threshold = total * r;
     float running = 0.0f;
     for (const T& item : items) {
         running += weightSelector(item);
-        if (running >= threshold)
-            return item;
+        if (running >= threshold) return item;
     }
     return std::nullopt;
 }

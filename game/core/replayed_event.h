@@ -10,7 +10,7 @@ namespace game {
 // the last value raised, so a screen that opens mid-level shows the right numbers at once.
 template <class... Values>
 class ReplayedEvent {
-  public:
+public:
     template <auto Method, class Receiver>
     void Subscribe(Receiver* receiver) {
         std::apply(
@@ -34,7 +34,7 @@ class ReplayedEvent {
     const std::tuple<Values...>& current() const { return current_; }
     int handlerCount() const { return event_.handlerCount(); }
 
-  private:
+private:
     engine::Event<Values...> event_;
     std::tuple<Values...> current_{};
 };

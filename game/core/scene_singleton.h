@@ -9,24 +9,22 @@ namespace game {
 // A manager that lives in a scene and is found there, never created.
 template <class T>
 class SceneSingleton : public engine::Component {
-  public:
+public:
     // The registered instance, else whatever a search of the loaded scenes finds (maybe null).
     static T* Instance() {
-        if (T* registered = instance_.Get())
-            return registered;
+        if (T* registered = instance_.Get()) return registered;
         engine::World* world = engine::World::Current();
         instance_ = world ? world->FindObjectOfType<T>() : nullptr;
         return instance_.Get();
     }
 
-  protected:
+protected:
     // The creation step. A class that overrides it calls this first.
     void Awake() override {
-        if (!instance_)
-            instance_ = static_cast<T*>(this);
+        if (!instance_) instance_ = static_cast<T*>(this);
     }
 
-  private:
+private:
     inline static engine::Handle<T> instance_;
 };
 

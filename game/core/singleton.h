@@ -13,12 +13,11 @@ namespace game {
 // which runs once, when that object becomes the registered instance.
 template <class T>
 class Singleton : public engine::Component {
-  public:
+public:
     // The registered instance; else one found in the loaded scenes; else a new object named
     // "[full type name]" in the active scene.
     static T& Instance() {
-        if (T* registered = instance_.Get())
-            return *registered;
+        if (T* registered = instance_.Get()) return *registered;
         engine::World& world = *engine::World::Current();
         if (T* found = world.FindObjectOfType<T>()) {
             instance_ = found;
@@ -32,18 +31,17 @@ class Singleton : public engine::Component {
     // True while a registered instance exists; never creates one.
     static bool IsExist() { return static_cast<bool>(instance_); }
 
-  protected:
+protected:
     virtual void Setup() = 0;
 
     // The creation step: the first instance registers itself; a duplicate does nothing.
     void Awake() override {
-        if (instance_)
-            return;
+        if (instance_) return;
         instance_ = static_cast<T*>(this);
         Setup();
     }
 
-  private:
+private:
     inline static engine::Handle<T> instance_;
 };
 

@@ -5,13 +5,11 @@
 namespace game {
 
 bool StateSwitcher::SwitchState(int targetState, bool force) {
-    if (targetState == _currentState && !force)
-        return false;
+    if (targetState == _currentState && !force) return false;
     for (size_t i = 0; i < objects.size(); ++i) {
         const bool active = static_cast<int>(i) == targetState;
         for (const engine::ObjectHandle& object : objects[i].stateObjects) {
-            if (engine::GameObject* target = object.Get())
-                target->SetActive(active);
+            if (engine::GameObject* target = object.Get()) target->SetActive(active);
         }
     }
     _currentState = targetState;
@@ -19,8 +17,7 @@ bool StateSwitcher::SwitchState(int targetState, bool force) {
 }
 
 void StateSwitcher::Start() {
-    if (initiateOnStart)
-        SwitchState(initialState, true);
+    if (initiateOnStart) SwitchState(initialState, true);
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@ struct StateSwitcherData {
 
 // Shows one of several groups of objects.
 class StateSwitcher : public engine::Component {
-  public:
+public:
     std::vector<StateSwitcherData> objects;
     int initialState = 0;
     bool initiateOnStart = false;
@@ -23,10 +23,10 @@ class StateSwitcher : public engine::Component {
     bool SwitchState(int targetState, bool force);
     int currentState() const { return _currentState; }
 
-  protected:
+protected:
     void Start() override;
 
-  private:
+private:
     int _currentState = 0;
 };
 

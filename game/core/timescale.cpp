@@ -5,8 +5,7 @@
 namespace game {
 
 void Timescale::Update() {
-    if (!world().input().GetButtonDown("Jump"))
-        return;
+    if (!world().input().GetButtonDown("Jump")) return;
     engine::Time& time = world().time();
     if (!_isTimeScaleApplied) {
         _initialScale = time.timeScale();

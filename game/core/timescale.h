@@ -6,7 +6,7 @@ namespace game {
 
 // A testing aid: the "Jump" button toggles slow motion.
 class Timescale : public engine::Component {
-  public:
+public:
     float timeScale = 0.5f;
 
     template <class V>
@@ -16,10 +16,10 @@ class Timescale : public engine::Component {
 
     bool isTimeScaleApplied() const { return _isTimeScaleApplied; }
 
-  protected:
+protected:
     void Update() override;
 
-  private:
+private:
     float _initialScale = 1.0f;
     bool _isTimeScaleApplied = false;
 };

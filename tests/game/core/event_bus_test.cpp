@@ -19,7 +19,7 @@ struct Counter {
 };
 
 class EventBusTest : public ::testing::Test {
-  protected:
+protected:
     engine::World world;
     GameEventManager& bus = GameEventManager::Instance();
 };

@@ -20,7 +20,7 @@ inline Character* FakeFighter(int which) {
 }
 
 class FakeSaveData : public FlowSaveData {
-  public:
+public:
     CallLog* log = nullptr;
     int level = 1, money = -1, spawnIndex = 5, revives = 0;
     bool moneySaved = false;
@@ -49,7 +49,7 @@ class FakeSaveData : public FlowSaveData {
 };
 
 class FakePublisher : public FlowPublisher {
-  public:
+public:
     CallLog* log = nullptr;
     bool showBanner = false, rateApp = false, interstitials = false;
 
@@ -76,14 +76,14 @@ class FakePublisher : public FlowPublisher {
         log->push_back(std::string("Interstitial ") + names[static_cast<int>(placement)]);
     }
 
-  private:
+private:
     void Add(const std::string& what, int a, int b = -1) {
         log->push_back(what + " " + std::to_string(a) + (b >= 0 ? " " + std::to_string(b) : ""));
     }
 };
 
 class FakeStage : public FlowStage {
-  public:
+public:
     CallLog* log = nullptr;
     float adrenalin = 0.0f;
     bool spawnFails = false;
@@ -113,12 +113,12 @@ class FakeStage : public FlowStage {
 
     void Arrive() { std::exchange(pendingArrival, {})(); }
 
-  private:
+private:
     engine::TaskSource<Character*> source_;
 };
 
 class FakeProgress : public FlowProgress {
-  public:
+public:
     CallLog* log = nullptr;
     std::optional<ProgressBarInfo> elementBar, skinBar;
     engine::Event<std::string> itemSelected;
@@ -135,7 +135,7 @@ class FakeProgress : public FlowProgress {
 };
 
 class FakeScreens : public FlowScreens {
-  public:
+public:
     CallLog* log = nullptr;
     std::optional<ProgressBarInfo> lastElementBar, lastSkinBar;
     std::function<void()> reviveDeclined;
@@ -155,7 +155,7 @@ class FakeScreens : public FlowScreens {
 };
 
 class FakeScenes : public FlowScenes {
-  public:
+public:
     CallLog* log = nullptr;
     void LoadLevelScene(int level) override {
         log->push_back("LoadLevelScene " + std::to_string(level));
@@ -163,14 +163,14 @@ class FakeScenes : public FlowScenes {
 };
 
 class FakeAudio : public FlowAudio {
-  public:
+public:
     CallLog* log = nullptr;
     void SetHapticsEnabled(bool on) override { log->push_back(Switch("Haptics", on)); }
     void SetMusicEnabled(bool on) override { log->push_back(Switch("Music", on)); }
     void SetSoundsEnabled(bool on) override { log->push_back(Switch("Sounds", on)); }
     void PlaySound(const std::string& name) override { log->push_back("Sound " + name); }
 
-  private:
+private:
     static std::string Switch(const char* what, bool on) {
         return std::string(what) + (on ? " on" : " off");
     }

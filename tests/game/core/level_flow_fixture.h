@@ -17,7 +17,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // A persistent scene holding fakes of every collaborator, and a level scene with the controller.
 class LevelFlowTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::GameObject& services = world->CreateObject("Services");
         save = &Wire(services.AddComponent<FakeSaveData>());

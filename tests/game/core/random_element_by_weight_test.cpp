@@ -43,8 +43,7 @@ TEST(RandomElementByWeightTest, DrawsFollowTheWeights) {
     const std::vector<Item> items = {{'a', 1}, {'b', 3}};
     int second = 0;
     for (int i = 0; i < 4000; ++i) {
-        if (RandomElementByWeight(items, WeightOf, random)->name == 'b')
-            ++second;
+        if (RandomElementByWeight(items, WeightOf, random)->name == 'b') ++second;
     }
     EXPECT_NEAR(second / 4000.0, 0.75, 0.03);
 }

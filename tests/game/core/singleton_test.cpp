@@ -9,10 +9,10 @@ namespace game {
 namespace {
 
 class Counted : public Singleton<Counted> {
-  public:
+public:
     int setups = 0;
 
-  protected:
+protected:
     void Setup() override { ++setups; }
 };
 
