@@ -1,0 +1,99 @@
+#include <string>
+#include <vector>
+
+#include "game/persistence/soft_currency_analytics.h"
+#include "player_data_fixture.h"
+
+namespace game {
+namespace {
+
+using PlayerDataTest = testing::PlayerDataTest;
+
+// Records the money reports as (kind, amount, total).
+class RecordingAnalytics : public SoftCurrencyAnalytics {
+  public:
+    struct Report {
+        std::string kind;
+        int amount;
+        int total;
+        bool operator==(const Report&) const = default;
+    };
+    void TrackSoftIncome(int amount, int total) override {
+        reports.push_back({"income", amount, total});
+    }
+    void TrackSoftOutcome(int amount, int total) override {
+        reports.push_back({"outcome", amount, total});
+    }
+    std::vector<Report> reports;
+};
+
+struct MoneyListener {
+    std::vector<int> saved;
+    void OnSaved(int money) { saved.push_back(money); }
+};
+
+TEST_F(PlayerDataTest, SavedValuesSurviveARestart) {
+    PlayerData& data = PlayerData::Instance();
+    data.level.SetValue(5);
+    data.level.Save();
+    data.settings.MutableValue().isMusicEnabled = false;
+    data.settings.Save();
+    data.enemiesList.SetValue({ESkin::Pig, ESkin::Clown});
+    data.enemiesList.Save();
+    data.generatorCombinationItems.MutableValue().push_back(
+        {{EElement::Fire, EElement::Radiation}});
+    data.generatorCombinationItems.Save();
+    data.dateTimeIncome.MutableValue().dateTimeString = "03/04/2025 05:06:07";
+    data.dateTimeIncome.Save();
+    data.spawnIndex.SetValue(2);  // never saved
+
+    PlayerData& again = Restart();
+    EXPECT_EQ(again.level.Value(), 5);
+    EXPECT_FALSE(again.settings.Value().isMusicEnabled);
+    EXPECT_TRUE(again.settings.Value().isSoundEnabled);
+    EXPECT_EQ(Text("EnemiesList"), R"({"m_Version":"","m_Value":[3,5]})");
+    EXPECT_EQ(again.enemiesList.Value(), (std::vector<ESkin>{ESkin::Pig, ESkin::Clown}));
+    ASSERT_EQ(again.generatorCombinationItems.Value().size(), 1u);
+    EXPECT_EQ(again.generatorCombinationItems.Value()[0].elements,
+              (std::vector<EElement>{EElement::Fire, EElement::Radiation}));
+    EXPECT_EQ(again.dateTimeIncome.Value().dateTimeString, "03/04/2025 05:06:07");
+    EXPECT_EQ(again.dateTimeIncome.Value().dateTime, std::chrono::local_seconds{});
+    EXPECT_EQ(again.spawnIndex.Value(), 0);
+}
+
+TEST_F(PlayerDataTest, SetMoneyReportsTheChangeAndSavesTheNewBalance) {
+    auto& analytics = world_->CreateObject("analytics").AddComponent<RecordingAnalytics>();
+    PlayerData& data = PlayerData::Instance();
+    MoneyListener listener;
+    data.Money().OnSaved.Subscribe<&MoneyListener::OnSaved>(&listener);
+
+    data.SetMoney(100);
+    data.SetMoney(-40);
+    data.SetMoney(0);
+
+    using Report = RecordingAnalytics::Report;
+    EXPECT_EQ(analytics.reports, (std::vector<Report>{{"income", 100, 0}, {"outcome", 40, 100}}));
+    EXPECT_EQ(listener.saved, (std::vector<int>{100, 60, 60}));
+    EXPECT_EQ(Text("Money"), R"({"m_Version":"","m_Value":60})");
+}
+
+TEST_F(PlayerDataTest, SetMoneyWithoutAnalyticsStillChangesTheBalance) {
+    PlayerData::Instance().SetMoney(30);
+    EXPECT_EQ(Restart().GetMoney(), 30);
+}
+
+TEST_F(PlayerDataTest, UnreadableKeyFallsBackAloneAndTheRestLoads) {
+    store().Set("level", R"({"m_Version":"","m_Value":4})");
+    store().Set("CharInfo", R"({"m_Version":"","m_Value":{"levelHealth":"x"}})");
+
+    PlayerData& data = Restart();
+
+    EXPECT_EQ(data.level.Value(), 4);
+    EXPECT_EQ(data.charInfo.Value().levelHealth, 1);
+    EXPECT_EQ(Text("CharInfo.corrupt"), R"({"m_Version":"","m_Value":{"levelHealth":"x"}})");
+    EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "'CharInfo'"));
+}
+
+}  // namespace
+}  // namespace game
