@@ -1,6 +1,5 @@
 #include "engine/storage/sqlite_key_value_store.h"
 
-#include <cstdint>
 #include <system_error>
 #include <utility>
 
