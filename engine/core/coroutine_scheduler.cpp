@@ -68,7 +68,9 @@ void CoroutineScheduler::StopAll() {
 bool CoroutineScheduler::OwnerAllows(const CoroutineEntry& entry) const {
     if (!entry.hasOwner) return true;
     const Component* owner = detail::ResolveComponent(entry.owner);
-    return owner != nullptr && owner->isActiveAndEnabled() && !owner->isDestroying();
+    // A dying object's sequences end with it, just as when only the component is destroyed.
+    return owner != nullptr && owner->isActiveAndEnabled() && !owner->isDestroying() &&
+           !owner->gameObject().isDestroying();
 }
 
 bool CoroutineScheduler::IsDue(const CoroutineEntry& entry) const {

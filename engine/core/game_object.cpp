@@ -16,6 +16,13 @@ bool GameObject::IsGone(const Component& component) {
     return component.destroyed_ || component.destroying_;
 }
 
+bool GameObject::isDestroying() const {
+    for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
+        if (t->gameObject().destroying_) return true;
+    }
+    return false;
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
         if (!t->gameObject().activeSelf_) return false;

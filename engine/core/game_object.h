@@ -42,7 +42,8 @@ public:
     World& world() const { return world_; }
     SlotId slotId() const { return id_; }
     ObjectHandle handle() { return ObjectHandle(this); }
-    bool isDestroying() const { return destroying_; }
+    // Destroyed at the end of this frame, itself or with one of its parents.
+    bool isDestroying() const;
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
