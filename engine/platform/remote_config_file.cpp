@@ -1,0 +1,52 @@
+#include "engine/platform/remote_config_file.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+// The parser counts the characters it read; the last of them stopped it.
+std::string Position(const std::string& text, std::size_t charactersRead) {
+    const std::size_t offset = std::min(charactersRead > 0 ? charactersRead - 1 : 0, text.size());
+    std::size_t line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < offset; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
+}
+
+// The parser's message without its own prefix of exception id and position.
+std::string Reason(const nlohmann::json::parse_error& error) {
+    const std::string message = error.what();
+    const std::size_t column = message.find("column");
+    const std::size_t colon = message.find(": ", column == std::string::npos ? 0 : column);
+    return colon == std::string::npos ? message : message.substr(colon + 2);
+}
+
+}  // namespace
+
+Result<std::string> ReadRemoteConfigFile(const std::filesystem::path& path) {
+    const std::string name = "remote configuration '" + path.string() + "'";
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return Error{name + ": cannot be read"};
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    const std::string text = contents.str();
+    // The parser reports syntax errors by throwing; they are turned into a result right here.
+    try {
+        const nlohmann::ordered_json config = nlohmann::ordered_json::parse(text);
+        if (!config.is_object()) return Error{name + ": line 1, column 1: expected an object"};
+        return config.dump();
+    } catch (const nlohmann::json::parse_error& error) {
+        return Error{name + ": " + Position(text, error.byte) + ": " + Reason(error)};
+    }
+}
+
+}  // namespace engine
