@@ -1,0 +1,14 @@
+#include "engine/assets/instantiate.h"
+
+#include "engine/assets/object_tree_builder.h"
+
+namespace engine::assets {
+
+GameObject& Instantiate(World& world, const TemplateAsset& asset, Transform* parent) {
+    ObjectTreeBuilder builder(world);
+    GameObject& root = builder.AddTop(asset.root(), parent);
+    builder.Finish();
+    return root;
+}
+
+}  // namespace engine::assets

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/assets/template_asset.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+class World;
+}  // namespace engine
+
+namespace engine::assets {
+
+// Makes a fresh copy of the template's objects under parent, keeping the root's placement
+// relative to the parent (a root of the active scene when parent is null). Every component
+// receives its template's fields and links before its Awake and OnEnable run.
+GameObject& Instantiate(World& world, const TemplateAsset& asset, Transform* parent = nullptr);
+
+}  // namespace engine::assets
