@@ -1,18 +1,21 @@
 #pragma once
 
-#include <chrono>
 #include <string>
+
+#include "engine/platform/date_time.h"
 
 namespace game::save {
 
-// A moment as a local date and time, kept twice: as a value and as text. Only the text reaches
-// the store, so after loading dateTime is back at its default and users parse dateTimeString.
+// A local moment kept twice: as a value and as text in the one fixed date format. Only the text
+// reaches the store, so after loading dateTime is the minimum moment and users parse
+// dateTimeString.
 struct Date {
-    std::chrono::local_seconds dateTime{};
+    engine::DateTime dateTime;
     std::string dateTimeString;
 
     template <class V>
     void Reflect(V& v) {
+        v("dateTime", dateTime);
         v("dateTimeString", dateTimeString);
     }
 };

@@ -10,8 +10,7 @@ namespace game {
 namespace {
 
 void PrintIfStored(std::ostream& out, const engine::KeyValueStore& store, std::string_view key) {
-    if (const auto text = store.Get(key))
-        out << key << '\t' << *text << '\n';
+    if (const auto text = store.Get(key)) out << key << '\t' << *text << '\n';
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ const std::array<std::string_view, PlayerData::kEntryCount>& PlayerData::StoredK
 void PlayerData::Setup() {
     using GeneratorList = std::vector<save::GeneratorData>;
     using CombinationList = std::vector<save::GeneratorCombinationData>;
-    appInfo = {"AppInfo", save::AppInfo{.version = std::string(ApplicationVersion())}};
+    appInfo = {"AppInfo", save::AppInfo{.version = std::string(engine::AppVersion())}};
     level = {"level", 1};
     money_ = {"Money", 0};
     moneyAmountReceived = {"moneyAmountReceived", 0};
@@ -110,13 +110,11 @@ std::array<IStoredValue*, PlayerData::kEntryCount> PlayerData::Entries() {
 }
 
 void PlayerData::SaveAll() {
-    for (IStoredValue* entry : Entries())
-        entry->Save();
+    for (IStoredValue* entry : Entries()) entry->Save();
 }
 
 void PlayerData::ClearAll() {
-    for (IStoredValue* entry : Entries())
-        entry->Dispose();
+    for (IStoredValue* entry : Entries()) entry->Dispose();
 }
 
 void PlayerData::ResetData() {

@@ -19,7 +19,7 @@ namespace game {
 // Everything the game keeps on the device, each entry under its own key. Setup loads all of them
 // once; afterwards they live in memory and each owner saves its entry when it decides to.
 class PlayerData : public Singleton<PlayerData> {
-  public:
+public:
     static constexpr int kEntryCount = 26;
     // The store keys of the entries, in declaration order: for tools that read the store
     // without loading it.
@@ -73,10 +73,10 @@ class PlayerData : public Singleton<PlayerData> {
     // over; the caller reloads the level afterwards.
     static void ResetData();
 
-  protected:
+protected:
     void Setup() override;
 
-  private:
+private:
     StoredValue<int> money_;
 };
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/event.h"
 #include "engine/json/json.h"
-#include "game/persistence/app_version.h"
+#include "engine/platform/app_version.h"
 #include "game/persistence/data_resolver.h"
 #include "game/persistence/stored_text.h"
 
@@ -14,7 +14,7 @@ namespace game {
 
 // What the save data does with all its entries alike.
 class IStoredValue {
-  public:
+public:
     virtual ~IStoredValue() = default;
     virtual const std::string& Key() const = 0;
     virtual void Save() = 0;
@@ -26,7 +26,7 @@ class IStoredValue {
 // text is {"m_Version":"...","m_Value":...}.
 template <class T>
 class StoredValue final : public IStoredValue {
-  public:
+public:
     // Not bound to a key: the state of an owner's entries before the owner loads them.
     StoredValue() = default;
 
@@ -36,8 +36,7 @@ class StoredValue final : public IStoredValue {
         std::string text = stored_text::Read(m_Key);
         std::string resolved;
         if (m_DataResolver && m_DataResolver->Resolve(text, resolved)) {
-            if (stored_text::IsLogEnabled())
-                stored_text::LogResolved(text, resolved);
+            if (stored_text::IsLogEnabled()) stored_text::LogResolved(text, resolved);
             text = std::move(resolved);
         }
         Load(text, T{});
@@ -67,7 +66,7 @@ class StoredValue final : public IStoredValue {
     // Writes the whole value under the key, then notifies OnSaved.
     void Save() override {
         if (stored_text::IsLogEnabled()) {
-            body_.m_Version = std::string(ApplicationVersion());
+            body_.m_Version = std::string(engine::AppVersion());
             stored_text::LogSave(body_.m_Version, m_Key, engine::json::ToJson(body_.m_Value));
         }
         stored_text::Write(m_Key, engine::json::ToJson(body_));
@@ -83,7 +82,7 @@ class StoredValue final : public IStoredValue {
     engine::Event<const T&> OnSaved;
     engine::Event<const T&> OnChanged;
 
-  private:
+private:
     // Exactly what is written under the key, in this order.
     struct Body {
         std::string m_Version;

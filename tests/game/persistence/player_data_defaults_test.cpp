@@ -1,6 +1,6 @@
 #include <string>
 
-#include "game/persistence/app_version.h"
+#include "engine/platform/app_version.h"
 #include "player_data_fixture.h"
 
 namespace game {
@@ -15,8 +15,8 @@ struct DefaultText {
 
 // Every key of a new device, in declaration order, with the text its default is saved as.
 std::vector<DefaultText> DefaultTexts() {
-    const std::string version(ApplicationVersion());
-    const std::string date = R"({"dateTimeString":"06/20/2021 18:30:25"})";
+    const std::string version(engine::AppVersion());
+    const std::string date = R"({"dateTimeString":"2021-06-20 18:30:25"})";
     return {
         {"AppInfo", R"({"version":")" + version + R"("})"},
         {"level", "1"},
@@ -78,8 +78,13 @@ TEST_F(PlayerDataDefaultsTest, NewDeviceStartsAtTheFirstLevelWithNothing) {
     EXPECT_TRUE(data.settings.Value().isMusicEnabled);
     EXPECT_EQ(data.charInfo.Value().levelAttackSpeed, 1);
     EXPECT_TRUE(data.inventory.Value().empty());
-    EXPECT_EQ(data.dateTimeReward.Value().dateTime, save::DefaultDate().dateTime);
-    EXPECT_EQ(data.dateTimeIncome.Value().dateTimeString, "06/20/2021 18:30:25");
+    for (const save::Date& date : {data.dateTimeReward.Value(), data.dateTimeIncome.Value()}) {
+        EXPECT_EQ(date.dateTimeString, "2021-06-20 18:30:25");
+        EXPECT_EQ(date.dateTime, engine::DateTime::FromParts(2021, 6, 20, 18, 30, 25).value());
+        const auto parsed = engine::DateTime::Parse(date.dateTimeString);
+        ASSERT_TRUE(parsed.ok());
+        EXPECT_EQ(parsed.value(), date.dateTime);
+    }
     EXPECT_TRUE(data.pumpingEnabled);
     EXPECT_FALSE(data.IncomeShow);
     EXPECT_TRUE(store().Keys().empty()) << "loading writes nothing";

@@ -8,7 +8,7 @@ namespace game::testing {
 
 // A world to hold the save data's object, over a store of its own.
 class PlayerDataTest : public SaveStoreTest {
-  protected:
+protected:
     // A restarted app: the store is opened again and a new world loads the save data anew.
     PlayerData& Restart() {
         world_.reset();

@@ -11,7 +11,7 @@ using PlayerDataTest = testing::PlayerDataTest;
 
 // Records the money reports as (kind, amount, total).
 class RecordingAnalytics : public SoftCurrencyAnalytics {
-  public:
+public:
     struct Report {
         std::string kind;
         int amount;
@@ -43,7 +43,7 @@ TEST_F(PlayerDataTest, SavedValuesSurviveARestart) {
     data.generatorCombinationItems.MutableValue().push_back(
         {{EElement::Fire, EElement::Radiation}});
     data.generatorCombinationItems.Save();
-    data.dateTimeIncome.MutableValue().dateTimeString = "03/04/2025 05:06:07";
+    data.dateTimeIncome.MutableValue().dateTimeString = "2025-03-04 05:06:07";
     data.dateTimeIncome.Save();
     data.spawnIndex.SetValue(2);  // never saved
 
@@ -56,8 +56,8 @@ TEST_F(PlayerDataTest, SavedValuesSurviveARestart) {
     ASSERT_EQ(again.generatorCombinationItems.Value().size(), 1u);
     EXPECT_EQ(again.generatorCombinationItems.Value()[0].elements,
               (std::vector<EElement>{EElement::Fire, EElement::Radiation}));
-    EXPECT_EQ(again.dateTimeIncome.Value().dateTimeString, "03/04/2025 05:06:07");
-    EXPECT_EQ(again.dateTimeIncome.Value().dateTime, std::chrono::local_seconds{});
+    EXPECT_EQ(again.dateTimeIncome.Value().dateTimeString, "2025-03-04 05:06:07");
+    EXPECT_EQ(again.dateTimeIncome.Value().dateTime, engine::DateTime{});
     EXPECT_EQ(again.spawnIndex.Value(), 0);
 }
 

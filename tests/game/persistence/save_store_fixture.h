@@ -14,7 +14,7 @@ namespace game::testing {
 // A device store in a fresh temporary folder of its own, reopened on demand as a restarted app
 // would open it.
 class SaveStoreTest : public ::testing::Test {
-  protected:
+protected:
     SaveStoreTest() {
         std::string pattern = (std::filesystem::temp_directory_path() / "save-XXXXXX").string();
         dataDir_ = mkdtemp(pattern.data());

@@ -102,23 +102,25 @@ TEST_F(StoredValueTest, ListIsWrittenAsAnArrayAndRecordAsAnObject) {
 }
 
 TEST_F(StoredValueTest, DateKeepsItsTextAndLosesItsMoment) {
+    const engine::DateTime moment = engine::DateTime::FromParts(2024, 1, 2, 10, 11, 12).value();
     StoredValue<save::Date> date("DateTimeIncome", save::DefaultDate());
-    date.MutableValue().dateTimeString = "01/02/2024 10:11:12";
+    date.SetValue({.dateTime = moment, .dateTimeString = moment.ToString()});
     date.Save();
     EXPECT_EQ(Text("DateTimeIncome"),
-              R"({"m_Version":"","m_Value":{"dateTimeString":"01/02/2024 10:11:12"}})");
+              R"({"m_Version":"","m_Value":{"dateTimeString":"2024-01-02 10:11:12"}})");
 
     StoredValue<save::Date> reloaded("DateTimeIncome", save::DefaultDate());
-    EXPECT_EQ(reloaded.Value().dateTimeString, "01/02/2024 10:11:12");
-    EXPECT_EQ(reloaded.Value().dateTime, std::chrono::local_seconds{});
+    EXPECT_EQ(reloaded.Value().dateTime, engine::DateTime{});
+    const auto parsed = engine::DateTime::Parse(reloaded.Value().dateTimeString);
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    EXPECT_EQ(parsed.value(), moment);
 }
 
 // Upgrades the text of an older layout that stored the bare number.
 class BareNumberResolver : public IDataResolver {
-  public:
+public:
     bool Resolve(std::string_view data, std::string& resolvedData) override {
-        if (data.empty() || data.front() == '{')
-            return false;
+        if (data.empty() || data.front() == '{') return false;
         resolvedData = R"({"m_Version":"","m_Value":)" + std::string(data) + "}";
         return true;
     }
@@ -151,7 +153,7 @@ TEST_F(StoredValueTest, LogLinesAppearOnlyWhenTheSwitchIsOn) {
     StoredValue<int> keys("Keys", std::make_shared<BareNumberResolver>());
     stored_text::SetLogEnabled(false);
 
-    const std::string version(ApplicationVersion());
+    const std::string version(engine::AppVersion());
     EXPECT_FALSE(version.empty());
     EXPECT_EQ(level.Version(), version);
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, "Save:  v. " + version + " level = 3"));
