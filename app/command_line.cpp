@@ -19,14 +19,20 @@ struct Flag {
     std::function<std::string(Options&, const std::string&)> apply;  // returns an error or ""
 };
 
+// A flag that only switches something on.
+Flag Switch(bool Options::*member) {
+    return {false, [member](Options& o, const std::string&) {
+                o.*member = true;
+                return std::string();
+            }};
+}
+
 const std::map<std::string, Flag>& Flags() {
     static const std::map<std::string, Flag> flags = {
-        {"--headless",
-         {false,
-          [](Options& o, const std::string&) {
-              o.headless = true;
-              return std::string();
-          }}},
+        {"--headless", Switch(&Options::headless)},
+        {"--dump-save", Switch(&Options::dumpSave)},
+        {"--help", Switch(&Options::showHelp)},
+        {"--version", Switch(&Options::showVersion)},
         {"--frames",
          {true,
           [](Options& o, const std::string& v) {
@@ -50,18 +56,6 @@ const std::map<std::string, Flag>& Flags() {
           [](Options& o, const std::string& v) {
               if (v.empty()) return std::string("--data-dir needs a folder");
               o.dataDir = v;
-              return std::string();
-          }}},
-        {"--help",
-         {false,
-          [](Options& o, const std::string&) {
-              o.showHelp = true;
-              return std::string();
-          }}},
-        {"--version",
-         {false,
-          [](Options& o, const std::string&) {
-              o.showVersion = true;
               return std::string();
           }}},
     };
@@ -108,6 +102,7 @@ std::string Usage() {
            "  --frames N        stop after N frames\n"
            "  --seed N          seed for random numbers (same seed, same run)\n"
            "  --data-dir DIR    where saves and logs live (default: the user data folder)\n"
+           "  --dump-save       print every stored key and its text, then exit\n"
            "  --version         print the version\n"
            "  --help            print this text\n";
 }

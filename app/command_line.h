@@ -13,6 +13,7 @@ struct Options {
     std::optional<long> frames;  // stop after this many frames
     std::uint64_t seed = 1;
     std::string dataDir;  // empty: the user data folder
+    bool dumpSave = false;
     bool showHelp = false;
     bool showVersion = false;
 };

@@ -1,10 +1,14 @@
 // The game's entry point: read the command line, run the game, report how it ended.
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/data_folder.h"
 #include "app/headless_runner.h"
+#include "engine/storage/key_value_store.h"
+#include "game/persistence/dump_save.h"
 
 int main(int argc, char** argv) {
     // Initialization
@@ -23,6 +27,14 @@ int main(int argc, char** argv) {
         std::printf("game %s\n", GAME_VERSION);
         return 0;
     }
+    // Opened once, before anything can read a save.
+    engine::KeyValueStore::InstallDevice(
+        engine::KeyValueStore::Open(app::ResolveDataFolder(options.dataDir)));
+    if (options.dumpSave) {
+        game::DumpSave(std::cout);
+        return 0;
+    }
+
     // The loop lives in the runner; the window build arrives with the renderer.
     return app::RunHeadless(options);
 }

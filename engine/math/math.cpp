@@ -16,11 +16,19 @@ float WrapDegrees(float degrees) {
 }
 }  // namespace
 
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
-float Clamp(float value, float min, float max) { return std::max(min, std::min(max, value)); }
+float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
+float Clamp(float value, float min, float max) {
+    return std::max(min, std::min(max, value));
+}
 
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Clamp01(t); }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 Color Lerp(const Color& a, const Color& b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
@@ -96,7 +104,9 @@ Quaternion Euler(float x, float y, float z) {
     return AngleAxis(y, kUp) * AngleAxis(x, kRight) * AngleAxis(z, kForward);
 }
 
-Quaternion Euler(const Vector3& degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+Quaternion Euler(const Vector3& degrees) {
+    return Euler(degrees.x, degrees.y, degrees.z);
+}
 
 Vector3 EulerAngles(const Quaternion& rotation) {
     // Decompose R = Ry * Rx * Rz.
@@ -148,8 +158,12 @@ Vector3 Normalized(const Vector3& v) {
     return length > 1e-5f ? v / length : Vector3(0.0f);
 }
 
-float Magnitude(const Vector3& v) { return glm::length(v); }
-float Distance(const Vector3& a, const Vector3& b) { return glm::length(a - b); }
+float Magnitude(const Vector3& v) {
+    return glm::length(v);
+}
+float Distance(const Vector3& a, const Vector3& b) {
+    return glm::length(a - b);
+}
 
 Vector3 ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) {
     const float sqr = glm::dot(planeNormal, planeNormal);

@@ -33,7 +33,9 @@ struct ConstView {
 }  // namespace detail
 
 template <class T>
-concept Reflected = requires(T& object, detail::ProbeVisitor& visitor) { object.Reflect(visitor); };
+concept Reflected = requires(T& object, detail::ProbeVisitor& visitor) {
+    object.Reflect(visitor);
+};
 
 // Calls visitor(name, field) for every field, in declaration order.
 template <Reflected T, class Visitor>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -10,8 +12,15 @@ TEST(MathTest, RoundToIntRoundsHalvesToEven) {
         float value;
         int expected;
     };
-    for (const Case& c : {Case{12.5f, 12}, {37.5f, 38}, {45.6f, 46}, {0.5f, 0}, {1.5f, 2},
-                          {-0.5f, 0}, {-1.5f, -2}, {2.4999f, 2}, {-2.6f, -3}}) {
+    for (const Case& c : {Case{12.5f, 12},
+                          {37.5f, 38},
+                          {45.6f, 46},
+                          {0.5f, 0},
+                          {1.5f, 2},
+                          {-0.5f, 0},
+                          {-1.5f, -2},
+                          {2.4999f, 2},
+                          {-2.6f, -3}}) {
         EXPECT_EQ(math::RoundToInt(c.value), c.expected) << c.value;
     }
 }
@@ -69,6 +78,69 @@ TEST(MathTest, MoveTowardsStopsAtTarget) {
     EXPECT_FLOAT_EQ(math::MoveTowards(0.0f, -1.0f, 0.25f), -0.25f);
     const Vector3 moved = math::MoveTowards(Vector3(0), Vector3(3, 4, 0), 2.5f);
     EXPECT_NEAR(glm::length(moved), 2.5f, 1e-5f);
+}
+
+TEST(MathTest, ApproximatelyTreatsTinyDifferencesNearZeroAsEqual) {
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    EXPECT_TRUE(math::Approximately(0.0f, tiny));
+    EXPECT_TRUE(math::Approximately(0.0f, 7 * tiny));
+    EXPECT_FALSE(math::Approximately(0.0f, 8 * tiny));
+    EXPECT_TRUE(math::Approximately(-3.0f, -3.0f));
+    EXPECT_FALSE(math::Approximately(-3.0f, 3.0f));
+}
+
+TEST(MathTest, ClampAndInverseLerp) {
+    struct Case {
+        float value, min, max, clamped;
+    };
+    for (const Case& c : {Case{5, 0, 3, 3}, Case{-1, 0, 3, 0}, Case{1.5f, 0, 3, 1.5f}}) {
+        EXPECT_FLOAT_EQ(math::Clamp(c.value, c.min, c.max), c.clamped) << c.value;
+    }
+    EXPECT_FLOAT_EQ(math::Clamp01(1.5f), 1.0f);
+    EXPECT_FLOAT_EQ(math::Clamp01(-0.5f), 0.0f);
+    EXPECT_FLOAT_EQ(math::InverseLerp(2, 4, 3), 0.5f);
+    EXPECT_FLOAT_EQ(math::InverseLerp(2, 4, 5), 1.0f);
+    EXPECT_FLOAT_EQ(math::InverseLerp(4, 2, 3.5f), 0.25f);
+    EXPECT_FLOAT_EQ(math::InverseLerp(2, 2, 9), 0.0f);
+}
+
+TEST(MathTest, VectorAndColourLerpClampTheirFactor) {
+    const Vector3 mid = math::Lerp(Vector3(0), Vector3(2, 4, 6), 0.5f);
+    EXPECT_EQ(mid, Vector3(1, 2, 3));
+    EXPECT_EQ(math::Lerp(Vector3(0), Vector3(2, 4, 6), 3.0f), Vector3(2, 4, 6));
+    const Color c = math::Lerp(Color{0, 0, 0, 0}, Color{1, 0.5f, 0, 1}, -2.0f);
+    EXPECT_EQ(c, (Color{0, 0, 0, 0}));
+    EXPECT_EQ(math::Lerp(Color{0, 0, 0, 0}, Color{1, 0.5f, 0, 1}, 0.5f),
+              (Color{0.5f, 0.25f, 0, 0.5f}));
+}
+
+TEST(MathTest, SmoothDampHonoursItsSpeedLimit) {
+    float velocity = 0.0f;
+    float value = 0.0f;
+    for (int i = 0; i < 60; ++i)
+        value = math::SmoothDamp(value, 100.0f, velocity, 0.3f, 1.0f / 60.0f, 1.0f);
+    EXPECT_GT(value, 0.5f);
+    EXPECT_LE(value, 1.01f);  // one second at one unit per second at most
+
+    Vector3 velocity3(0.0f);
+    Vector3 position(0.0f);
+    for (int i = 0; i < 600; ++i) {
+        position = math::SmoothDamp(position, Vector3(3, -4, 0), velocity3, 0.2f, 1.0f / 60.0f);
+    }
+    EXPECT_NEAR(glm::length(position - Vector3(3, -4, 0)), 0.0f, 1e-3f);
+}
+
+TEST(MathTest, VectorHelpers) {
+    EXPECT_EQ(math::Normalized(Vector3(0)), Vector3(0));
+    const Vector3 unit = math::Normalized(Vector3(3, 0, 4));
+    EXPECT_NEAR(unit.x, 0.6f, 1e-6f);
+    EXPECT_NEAR(unit.z, 0.8f, 1e-6f);
+    EXPECT_FLOAT_EQ(math::Magnitude(Vector3(3, 0, 4)), 5.0f);
+    EXPECT_FLOAT_EQ(math::Distance(Vector3(1, 1, 1), Vector3(4, 5, 1)), 5.0f);
+    EXPECT_EQ(math::ProjectOnPlane(Vector3(1, 2, 3), math::kUp), Vector3(1, 0, 3));
+    EXPECT_EQ(math::ProjectOnPlane(Vector3(1, 2, 3), Vector3(0, 2, 0)), Vector3(1, 0, 3));
+    EXPECT_EQ(math::ProjectOnPlane(Vector3(1, 2, 3), Vector3(0)), Vector3(1, 2, 3));
+    EXPECT_EQ(math::MoveTowards(Vector3(1, 2, 3), Vector3(1, 2, 3), 0.5f), Vector3(1, 2, 3));
 }
 
 }  // namespace
