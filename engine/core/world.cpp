@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 World* g_current = nullptr;
+// Worlds in creation order; the newest living one is current, whatever order they die in.
+std::vector<World*> g_worlds;
 std::uint32_t g_worldSerial = 0;
 // Destruction callbacks may destroy more; past this many rounds something keeps re-creating.
 constexpr int kMaxDestroyRounds = 64;
@@ -33,7 +35,6 @@ void PostToMainThread(std::function<void()> work) {
 
 World::World(WorldSettings settings)
     : settings_(std::move(settings)),
-      previous_(g_current),
       random_(settings_.seed),
       coroutines_(time_),
       objectSlots_(++g_worldSerial),
@@ -41,6 +42,7 @@ World::World(WorldSettings settings)
     time_.SetFixedDeltaTime(settings_.fixedDeltaTime);
     scenes_.push_back(std::make_unique<Scene>(settings_.persistentSceneName, -1));
     activeScene_ = scenes_.front().get();
+    g_worlds.push_back(this);
     g_current = this;
 }
 
@@ -52,7 +54,8 @@ World::~World() {
             Destroy(*root);
     }
     FlushDestroyed();
-    g_current = previous_;
+    std::erase(g_worlds, this);
+    g_current = g_worlds.empty() ? nullptr : g_worlds.back();
 }
 
 World* World::Current() {

@@ -128,7 +128,6 @@ private:
     void ForEachLive(void (Component::*step)());
 
     WorldSettings settings_;
-    World* previous_;
     Time time_;
     Random random_;
     Input input_;
