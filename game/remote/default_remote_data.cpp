@@ -1,0 +1,104 @@
+#include "game/remote/default_remote_data.h"
+
+#include "engine/core/log.h"
+#include "engine/platform/publishing_sdk.h"
+
+namespace game {
+namespace {
+
+template <class T>
+void LoadAsset(const std::filesystem::path& file,
+               std::shared_ptr<const RemoteDataAsset<T>>& asset) {
+    auto loaded = LoadRemoteDataAsset<T>(file);
+    if (!loaded) {
+        engine::Log::Error("Default remote data: " + loaded.error());
+        return;
+    }
+    asset = std::make_shared<const RemoteDataAsset<T>>(std::move(loaded).value());
+}
+
+template <class T>
+const T* RecordOf(const std::shared_ptr<const RemoteDataAsset<T>>& asset) {
+    return asset ? &asset->Data() : nullptr;
+}
+
+// The first default that exists, else a newly constructed record.
+template <class T>
+std::string DefaultRecordJson(const T* authored) {
+    return authored ? authored->ToJson() : T{}.ToJson();
+}
+
+}  // namespace
+
+void DefaultRemoteData::LoadAuthoredAssets(const std::filesystem::path& assetsRoot) {
+    const std::filesystem::path folder = assetsRoot / "remote";
+    LoadAsset(folder / "enemy_pumping_setup.json", enemyPumpingSetup);
+    LoadAsset(folder / "player_pumping_setup.json", playerPumpingSetup);
+    LoadAsset(folder / "element_generator_setup.json", elementGeneratorSetup);
+    LoadAsset(folder / "enemies_list_setup.json", enemiesListSetup);
+    LoadAsset(folder / "level_sequence_setup.json", levelSequenceSetup);
+    LoadAsset(folder / "chests_manager_setup.json", chestManagerSetup);
+    LoadAsset(folder / "add_hats_manager_setup.json", addHatsManagerSetup);
+}
+
+const game::EnemyPumpingData* DefaultRemoteData::EnemyPumpingData() const {
+    return RecordOf(enemyPumpingSetup);
+}
+const game::PlayerPumpingData* DefaultRemoteData::PlayerPumpingData() const {
+    return RecordOf(playerPumpingSetup);
+}
+const game::ElementGeneratorData* DefaultRemoteData::ElementGeneratorData() const {
+    return RecordOf(elementGeneratorSetup);
+}
+const game::EnemiesListData* DefaultRemoteData::EnemiesListData() const {
+    return RecordOf(enemiesListSetup);
+}
+const game::LevelSequenceData* DefaultRemoteData::LevelSequenceData() const {
+    return RecordOf(levelSequenceSetup);
+}
+const game::ChestsManagerData* DefaultRemoteData::ChestsManagerData() const {
+    return RecordOf(chestManagerSetup);
+}
+const game::AddHatsManagerData* DefaultRemoteData::AddHatsManagerData() const {
+    return RecordOf(addHatsManagerSetup);
+}
+
+const BrennikGameConfig& DefaultRemoteData::GameConfig() {
+    if (!gameConfig_) gameConfig_ = BuildGameConfig();
+    return *gameConfig_;
+}
+
+BrennikGameConfig DefaultRemoteData::BuildGameConfig() const {
+    BrennikGameConfig config;
+    config.enemyPumping = DefaultRecordJson(EnemyPumpingData());
+    config.playerPumping = DefaultRecordJson(PlayerPumpingData());
+    config.elementGenerator = DefaultRecordJson(ElementGeneratorData());
+    config.enemiesList = DefaultRecordJson(EnemiesListData());
+    const game::LevelSequenceData* levelSequence = LevelSequenceData();
+    if (!levelSequence && levelSequenceFallback) {
+        levelSequence = levelSequenceFallback(config.levelSequenceIndex);
+    }
+    config.levelSequence = DefaultRecordJson(levelSequence);
+    config.chestManager = DefaultRecordJson(ChestsManagerData());
+    config.addHatsManager = DefaultRecordJson(AddHatsManagerData());
+
+    const engine::PublishingSdk* sdk = engine::PublishingSdk::Running();
+    if (!sdk) return config;
+    // Applied to a copy, so a remote value of the wrong kind leaves no half-applied config.
+    BrennikGameConfig remote = config;
+    const engine::Result<void> applied = sdk->ApplyRemoteConfig(remote);
+    if (!applied) {
+        engine::Log::Error("Remote game configuration: " + applied.error() +
+                           "; the default configuration applies");
+        return config;
+    }
+    return remote;
+}
+
+const BrennikGameConfig& BrennikGameConfig::Current() {
+    if (DefaultRemoteData* defaults = DefaultRemoteData::Instance()) return defaults->GameConfig();
+    static const BrennikGameConfig scalarDefaults;
+    return scalarDefaults;
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/platform/publishing_sdk.h"
+#include "engine/storage/key_value_store.h"
+#include "game/remote/default_remote_data.h"
+
+namespace game::testing {
+
+// A world over an empty in-memory store, a fresh data folder, and helpers to start the
+// publishing SDK and to place the start-up scene's DefaultRemoteData.
+class RemoteTest : public ::testing::Test {
+protected:
+    RemoteTest() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "remote-XXXXXX").string();
+        dataDir_ = mkdtemp(pattern.data());
+        engine::KeyValueStore::InstallDevice(engine::KeyValueStore::InMemory());
+        configuration_.dataFolder = dataDir_;
+        configuration_.initializationDelay = 0.5;
+        configuration_.advertLoadTime = 0.5;
+        configuration_.advertDuration = 1.0;
+    }
+    ~RemoteTest() override {
+        world_.reset();
+        engine::KeyValueStore::InstallDevice(nullptr);
+        std::filesystem::remove_all(dataDir_);
+    }
+
+    engine::PublishingSdk& StartSdk() {
+        return engine::PublishingSdk::Start(*world_, configuration_);
+    }
+    void StartSdkWithRemote(const std::string& remoteJson) {
+        configuration_.remoteConfigFile = dataDir_ / "remote.json";
+        std::ofstream(configuration_.remoteConfigFile) << remoteJson;
+        StartSdk();
+    }
+
+    // The start-up scene's object with the authored assets loaded.
+    DefaultRemoteData& AddDefaults() {
+        auto& object = world_->CreateObjectInScene("DefaultRemoteData", world_->persistentScene());
+        auto& defaults = object.AddComponent<DefaultRemoteData>();
+        defaults.LoadAuthoredAssets();
+        return defaults;
+    }
+
+    void Seconds(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) {
+            world_->Step(1.0f / 60.0f);
+        }
+    }
+
+    std::vector<nlohmann::ordered_json> AnalyticsLines(const std::string& event) const {
+        std::vector<nlohmann::ordered_json> lines;
+        std::ifstream file(dataDir_ / "analytics.jsonl");
+        for (std::string line; std::getline(file, line);) {
+            auto parsed = nlohmann::ordered_json::parse(line);
+            if (parsed["event"] == event) lines.push_back(std::move(parsed));
+        }
+        return lines;
+    }
+
+    std::filesystem::path dataDir_;
+    engine::SdkConfiguration configuration_;
+    std::unique_ptr<engine::World> world_ = std::make_unique<engine::World>();
+    engine::LogCapture log_;
+};
+
+}  // namespace game::testing
