@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/persistence/e_element.h"
+#include "game/core/e_element.h"
 
 // The element generator's memory of past levels.
 namespace game::save {

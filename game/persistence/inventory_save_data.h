@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/persistence/item_type.h"
+#include "game/core/item_type.h"
 
 // What the inventory keeps on the device.
 namespace game::save {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/remote/chest_reward_type.h"
+#include "game/core/chest_reward_type.h"
 #include "game/remote/remote_data.h"
 #include "game/remote/remote_data_asset.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/persistence/e_element.h"
-#include "game/remote/e_layer_type.h"
+#include "game/core/e_element.h"
+#include "game/core/e_layer_type.h"
 #include "game/remote/remote_data.h"
 #include "game/remote/remote_data_asset.h"
 

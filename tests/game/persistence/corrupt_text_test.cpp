@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "game/persistence/e_skin.h"
+#include "game/core/e_skin.h"
 #include "game/persistence/settings.h"
 #include "game/persistence/stored_value.h"
 #include "save_store_fixture.h"
