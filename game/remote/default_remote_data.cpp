@@ -1,5 +1,6 @@
 #include "game/remote/default_remote_data.h"
 
+#include "engine/assets/asset_database.h"
 #include "engine/core/log.h"
 #include "engine/platform/publishing_sdk.h"
 
@@ -7,14 +8,14 @@ namespace game {
 namespace {
 
 template <class T>
-void LoadAsset(const std::filesystem::path& file,
+void LoadAsset(engine::assets::AssetDatabase& database, std::string_view id,
                std::shared_ptr<const RemoteDataAsset<T>>& asset) {
-    auto loaded = LoadRemoteDataAsset<T>(file);
+    auto loaded = database.Load<RemoteDataAsset<T>>(id);
     if (!loaded) {
         engine::Log::Error("Default remote data: " + loaded.error());
         return;
     }
-    asset = std::make_shared<const RemoteDataAsset<T>>(std::move(loaded).value());
+    asset = std::move(loaded).value();
 }
 
 template <class T>
@@ -30,15 +31,14 @@ std::string DefaultRecordJson(const T* authored) {
 
 }  // namespace
 
-void DefaultRemoteData::LoadAuthoredAssets(const std::filesystem::path& assetsRoot) {
-    const std::filesystem::path folder = assetsRoot / "remote";
-    LoadAsset(folder / "enemy_pumping_setup.json", enemyPumpingSetup);
-    LoadAsset(folder / "player_pumping_setup.json", playerPumpingSetup);
-    LoadAsset(folder / "element_generator_setup.json", elementGeneratorSetup);
-    LoadAsset(folder / "enemies_list_setup.json", enemiesListSetup);
-    LoadAsset(folder / "level_sequence_setup.json", levelSequenceSetup);
-    LoadAsset(folder / "chests_manager_setup.json", chestManagerSetup);
-    LoadAsset(folder / "add_hats_manager_setup.json", addHatsManagerSetup);
+void DefaultRemoteData::LoadAuthoredAssets(engine::assets::AssetDatabase& database) {
+    LoadAsset(database, "remote/enemy_pumping_setup", enemyPumpingSetup);
+    LoadAsset(database, "remote/player_pumping_setup", playerPumpingSetup);
+    LoadAsset(database, "remote/element_generator_setup", elementGeneratorSetup);
+    LoadAsset(database, "remote/enemies_list_setup", enemiesListSetup);
+    LoadAsset(database, "remote/level_sequence_setup", levelSequenceSetup);
+    LoadAsset(database, "remote/chests_manager_setup", chestManagerSetup);
+    LoadAsset(database, "remote/add_hats_manager_setup", addHatsManagerSetup);
 }
 
 const game::EnemyPumpingData* DefaultRemoteData::EnemyPumpingData() const {

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "game/core/scene_singleton.h"
 #include "game/remote/add_hats_manager_data.h"
-#include "game/remote/assets_root.h"
 #include "game/remote/brennik_game_config.h"
 #include "game/remote/chests_manager_data.h"
 #include "game/remote/element_generator_data.h"
@@ -15,6 +13,10 @@
 #include "game/remote/enemy_pumping_data.h"
 #include "game/remote/level_sequence_data.h"
 #include "game/remote/player_pumping_data.h"
+
+namespace engine::assets {
+class AssetDatabase;
+}
 
 namespace game {
 
@@ -38,9 +40,9 @@ public:
     std::shared_ptr<const AddHatsManagerSetup> addHatsManagerSetup;
     LevelSequenceFallback levelSequenceFallback;
 
-    // Loads the seven authored assets from assetsRoot/remote/; one that cannot be loaded
-    // logs an error naming its file and stays unset.
-    void LoadAuthoredAssets(const std::filesystem::path& assetsRoot = DefaultAssetsRoot());
+    // Loads the seven authored assets (remote/...); one that cannot be loaded logs an error
+    // naming its file and stays unset.
+    void LoadAuthoredAssets(engine::assets::AssetDatabase& database);
 
     // Each asset's record, or null while that asset is not set.
     const game::EnemyPumpingData* EnemyPumpingData() const;

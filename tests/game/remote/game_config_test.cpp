@@ -151,7 +151,9 @@ TEST_F(GameConfigTest, UnreadableConfigFileLeavesTheDefaults) {
 TEST_F(GameConfigTest, MissingAssetFileLogsAnErrorNamingIt) {
     auto& object = world_->CreateObjectInScene("DefaultRemoteData", world_->persistentScene());
     auto& defaults = object.AddComponent<DefaultRemoteData>();
-    defaults.LoadAuthoredAssets(dataDir_);
+    engine::assets::AssetDatabase empty({.root = dataDir_});
+    RegisterRemoteAssetTypes(empty);
+    defaults.LoadAuthoredAssets(empty);
     EXPECT_EQ(log_.Count(engine::LogLevel::Error), 7);
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "enemy_pumping_setup.json"));
     EXPECT_EQ(defaults.EnemyPumpingData(), nullptr);

@@ -8,13 +8,17 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/assets/asset_database.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/publishing_sdk.h"
 #include "engine/storage/key_value_store.h"
+#include "game/remote/assets_root.h"
 #include "game/remote/default_remote_data.h"
+#include "game/remote/remote_asset_types.h"
 
 namespace game::testing {
 
@@ -50,7 +54,7 @@ protected:
     DefaultRemoteData& AddDefaults() {
         auto& object = world_->CreateObjectInScene("DefaultRemoteData", world_->persistentScene());
         auto& defaults = object.AddComponent<DefaultRemoteData>();
-        defaults.LoadAuthoredAssets();
+        defaults.LoadAuthoredAssets(database_);
         return defaults;
     }
 
@@ -70,6 +74,14 @@ protected:
         return lines;
     }
 
+    static engine::assets::AssetDatabase& ShippedAssets() {
+        static engine::assets::AssetDatabase database({.root = DefaultAssetsRoot()});
+        static const bool registered = (RegisterRemoteAssetTypes(database), true);
+        std::ignore = registered;
+        return database;
+    }
+
+    engine::assets::AssetDatabase& database_ = ShippedAssets();
     std::filesystem::path dataDir_;
     engine::SdkConfiguration configuration_;
     std::unique_ptr<engine::World> world_ = std::make_unique<engine::World>();
