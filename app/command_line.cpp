@@ -58,6 +58,29 @@ const std::map<std::string, Flag>& Flags() {
               o.dataDir = v;
               return std::string();
           }}},
+        {"--remote-config",
+         {true,
+          [](Options& o, const std::string& v) {
+              if (v.empty()) return std::string("--remote-config needs a file");
+              o.remoteConfig = v;
+              return std::string();
+          }}},
+        {"--ads",
+         {true,
+          [](Options& o, const std::string& v) {
+              const auto policy = engine::ParseAdvertPolicy(v);
+              if (!policy) return "--ads takes watch, cancel or unavailable, not '" + v + "'";
+              o.ads = policy.value();
+              return std::string();
+          }}},
+        {"--clock",
+         {true,
+          [](Options& o, const std::string& v) {
+              const auto start = engine::DateTime::Parse(v);
+              if (!start) return "--clock: " + start.error();
+              o.clock = start.value();
+              return std::string();
+          }}},
     };
     return flags;
 }
@@ -98,13 +121,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string Usage() {
     return "usage: game [options]\n"
-           "  --headless        run without a window, at a fixed 1/60 s per frame\n"
-           "  --frames N        stop after N frames\n"
-           "  --seed N          seed for random numbers (same seed, same run)\n"
-           "  --data-dir DIR    where saves and logs live (default: the user data folder)\n"
-           "  --dump-save       print every stored key and its text, then exit\n"
-           "  --version         print the version\n"
-           "  --help            print this text\n";
+           "  --headless            run without a window, at a fixed 1/60 s per frame\n"
+           "  --frames N            stop after N frames\n"
+           "  --seed N              seed for random numbers (same seed, same run)\n"
+           "  --data-dir DIR        where saves and logs live (default: the user data folder)\n"
+           "  --dump-save           print every stored key and its text, then exit\n"
+           "  --remote-config FILE  remote game configuration (JSON); default: none\n"
+           "  --ads MODE            how adverts end without a window: watch, cancel, unavailable\n"
+           "  --clock TEXT          start the device clock at \"YYYY-MM-DD HH:MM:SS\"\n"
+           "  --version             print the version\n"
+           "  --help                print this text\n";
 }
 
 }  // namespace app

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/advert_policy.h"
+#include "engine/platform/date_time.h"
+
 namespace app {
 
 // What the player or a tool asked for on the command line.
@@ -12,7 +15,10 @@ struct Options {
     bool headless = false;
     std::optional<long> frames;  // stop after this many frames
     std::uint64_t seed = 1;
-    std::string dataDir;  // empty: the user data folder
+    std::string dataDir;       // empty: the user data folder
+    std::string remoteConfig;  // a JSON file of remote game configuration; empty: none
+    engine::AdvertPolicy ads = engine::AdvertPolicy::Watch;  // how headless adverts end
+    std::optional<engine::DateTime> clock;  // the device clock starts here; none: system time
     bool dumpSave = false;
     bool showHelp = false;
     bool showVersion = false;

@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/data_folder.h"
 #include "app/headless_runner.h"
+#include "engine/platform/device_clock.h"
 #include "engine/storage/key_value_store.h"
 #include "game/persistence/dump_save.h"
 
@@ -28,13 +29,16 @@ int main(int argc, char** argv) {
         return 0;
     }
     // Opened once, before anything can read a save.
-    engine::KeyValueStore::InstallDevice(
-        engine::KeyValueStore::Open(app::ResolveDataFolder(options.dataDir)));
+    const std::filesystem::path dataFolder = app::ResolveDataFolder(options.dataDir);
+    engine::KeyValueStore::InstallDevice(engine::KeyValueStore::Open(dataFolder));
+    engine::DeviceClock::InstallDevice(options.clock
+                                           ? engine::DeviceClock::StartingAt(*options.clock)
+                                           : engine::DeviceClock::System());
     if (options.dumpSave) {
         game::DumpSave(std::cout);
         return 0;
     }
 
     // The loop lives in the runner; the window build arrives with the renderer.
-    return app::RunHeadless(options);
+    return app::RunHeadless(options, dataFolder);
 }
