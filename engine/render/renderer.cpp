@@ -1,0 +1,67 @@
+#include "engine/render/renderer.h"
+
+#include "engine/core/game_object.h"
+
+namespace engine::render {
+
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    materials_ = std::move(materials);
+    own_.assign(materials_.size(), false);
+}
+
+std::shared_ptr<Material> Renderer::sharedMaterial() const {
+    return materials_.empty() ? nullptr : materials_.front();
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    if (materials_.empty()) {
+        materials_.push_back(std::move(material));
+        own_.push_back(false);
+        return;
+    }
+    materials_.front() = std::move(material);
+    own_.front() = false;
+}
+
+const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
+    for (std::size_t i = 0; i < materials_.size(); ++i) {
+        if (own_[i] || materials_[i] == nullptr) continue;
+        materials_[i] = materials_[i]->Instantiate();
+        own_[i] = true;
+    }
+    return materials_;
+}
+
+Material* Renderer::material() {
+    const auto& own = materials();
+    return own.empty() ? nullptr : own.front().get();
+}
+
+bool Renderer::IsOwnMaterial(int index) const {
+    return index >= 0 && index < static_cast<int>(own_.size()) &&
+           own_[static_cast<std::size_t>(index)];
+}
+
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& block) const {
+    block.Clear();
+    if (block_) block.SetAll(*block_);
+}
+
+void Renderer::AddDraw(std::vector<DrawItem>& draws, const Mesh& mesh, int submesh,
+                       int materialIndex, const Matrix4& localToWorld) const {
+    if (materialIndex < 0 || materialIndex >= static_cast<int>(materials_.size())) return;
+    const Material* material = materials_[static_cast<std::size_t>(materialIndex)].get();
+    if (material == nullptr) return;
+    draws.push_back({
+        .renderer = this,
+        .mesh = &mesh,
+        .submesh = submesh,
+        .material = material,
+        .block = block_ ? &*block_ : nullptr,
+        .localToWorld = localToWorld,
+        .worldBounds = mesh.bounds.Transformed(localToWorld),
+        .layer = gameObject().layer(),
+    });
+}
+
+}  // namespace engine::render
