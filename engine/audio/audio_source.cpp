@@ -1,0 +1,45 @@
+#include "engine/audio/audio_source.h"
+
+#include "engine/audio/audio_system.h"
+
+namespace engine::audio {
+
+void AudioSource::Play() {
+    if (AudioSystem* system = AudioSystem::Running()) system->Play(*this);
+}
+
+void AudioSource::PlayOneShot(const std::string& clip, float volumeScale) {
+    if (AudioSystem* system = AudioSystem::Running()) system->PlayOneShot(*this, clip, volumeScale);
+}
+
+void AudioSource::Stop() {
+    if (AudioSystem* system = AudioSystem::Running()) system->Stop(*this);
+}
+
+void AudioSource::Pause() {
+    if (AudioSystem* system = AudioSystem::Running()) system->SetPaused(*this, true);
+}
+
+void AudioSource::UnPause() {
+    if (AudioSystem* system = AudioSystem::Running()) system->SetPaused(*this, false);
+}
+
+bool AudioSource::isPlaying() const {
+    const AudioSystem* system = AudioSystem::Running();
+    return system != nullptr && system->IsPlaying(*this);
+}
+
+double AudioSource::time() const {
+    const AudioSystem* system = AudioSystem::Running();
+    return system != nullptr ? system->TimeOf(*this) : 0.0;
+}
+
+void AudioSource::OnEnable() {
+    if (playOnAwake_) Play();
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+}
+
+}  // namespace engine::audio

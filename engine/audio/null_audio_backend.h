@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_backend.h"
+#include "engine/core/time.h"
+
+namespace engine::audio {
+
+enum class VoiceEvent { Play, Pause, Resume, Stop };
+
+// One thing the output was told, stamped with the frame and game time it happened in.
+struct VoiceRecord {
+    VoiceEvent event;
+    VoiceId voice;
+    std::string clip;
+    float volume;
+    float pitch;
+    bool loop;
+    std::uint64_t frame;
+    double time;
+};
+
+// The output of headless runs and tests: it plays nothing and records everything, so a run can
+// be checked for what would have been heard.
+class NullAudioBackend final : public AudioBackend {
+public:
+    explicit NullAudioBackend(const Time& time) : time_(time) {}
+
+    std::string_view name() const override { return "null"; }
+    VoiceId Start(const VoiceStart& start) override;
+    void Stop(VoiceId voice) override;
+    void SetPaused(VoiceId voice, bool paused) override;
+    void SetMix(VoiceId voice, VoiceMix mix) override;
+
+    const std::vector<VoiceRecord>& records() const { return records_; }
+    std::vector<VoiceRecord> RecordsOf(VoiceEvent event) const;
+    void ClearRecords() { records_.clear(); }
+
+    int voiceCount() const { return static_cast<int>(voices_.size()); }
+    // The mix a live voice has now; empty once it has stopped.
+    std::optional<VoiceMix> MixOf(VoiceId voice) const;
+
+private:
+    void Record(VoiceEvent event, VoiceId voice);
+
+    const Time& time_;
+    std::map<VoiceId, VoiceStart> voices_;
+    std::vector<VoiceRecord> records_;
+    VoiceId lastVoice_ = 0;
+};
+
+}  // namespace engine::audio
