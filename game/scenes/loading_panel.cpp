@@ -1,0 +1,41 @@
+#include "game/scenes/loading_panel.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+
+namespace game {
+
+void LoadingPanel::Start() {
+    if (!isFollowingLoad_) firstLoading_ = StartCoroutine(FillTowardsMax());
+}
+
+engine::Coroutine LoadingPanel::FillTowardsMax() {
+    _currentFill = 0.0f;
+    while (_currentFill < maxLoading) {
+        _currentFill =
+            std::min(_currentFill + loadingSpeed * world().time().deltaTime(), maxLoading);
+        co_await engine::NextFrame();
+    }
+}
+
+void LoadingPanel::StarSecondLoading(engine::assets::SceneLoadOperation operation) {
+    isFollowingLoad_ = true;
+    if (firstLoading_ != 0) StopCoroutine(firstLoading_);
+    StartCoroutine(FollowLoad(std::move(operation)));
+}
+
+engine::Coroutine LoadingPanel::FollowLoad(engine::assets::SceneLoadOperation operation) {
+    while (true) {
+        _currentFill = maxLoading + (1.0f - maxLoading) * operation.progress();
+        if (operation.isDone()) co_return;
+        co_await engine::NextFrame();
+    }
+}
+
+void LoadingPanel::HidePanel() {
+    gameObject().SetActive(false);
+}
+
+}  // namespace game

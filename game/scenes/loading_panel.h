@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/assets/scene_loader.h"
+#include "engine/core/component.h"
+#include "engine/core/coroutine.h"
+
+namespace game {
+
+// The loading bar of the first level load: it creeps towards maxLoading on its own while the
+// game starts, then follows the scene load over the rest of the way.
+class LoadingPanel : public engine::Component {
+public:
+    float loadingSpeed = 0.15f;  // fill per second before the load begins
+    float maxLoading = 0.7f;
+
+    float FillAmount() const { return _currentFill; }
+    // The fill from here on shows the load's progress.
+    void StarSecondLoading(engine::assets::SceneLoadOperation operation);
+    void HidePanel();
+
+    template <class V>
+    void Reflect(V& v) {
+        v("loadingSpeed", loadingSpeed);
+        v("maxLoading", maxLoading);
+    }
+
+protected:
+    void Start() override;
+
+private:
+    engine::Coroutine FillTowardsMax();
+    engine::Coroutine FollowLoad(engine::assets::SceneLoadOperation operation);
+
+    float _currentFill = 0.0f;
+    bool isFollowingLoad_ = false;
+    engine::CoroutineId firstLoading_ = 0;
+};
+
+}  // namespace game

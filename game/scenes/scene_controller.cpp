@@ -1,0 +1,217 @@
+#include "game/scenes/scene_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/math/math.h"
+#include "game/core/game_controller.h"
+#include "game/remote/brennik_game_config.h"
+#include "game/remote/brennik_wrapper.h"
+#include "game/remote/default_remote_data.h"
+#include "game/scenes/game_content.h"
+
+namespace game {
+namespace {
+constexpr float kFreezeSeconds = 0.2f;
+
+// Holds a flag up for as long as a sequence lives, however it ends.
+class RaisedFlag {
+public:
+    explicit RaisedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~RaisedFlag() { flag_ = false; }
+    RaisedFlag(const RaisedFlag&) = delete;
+    RaisedFlag& operator=(const RaisedFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+}  // namespace
+
+void SceneController::Awake() {
+    FlowScenes::Awake();
+    if (!instance_) instance_ = this;
+    LoadLevelSequences();
+    // The configuration's level-sequence text defaults to the record of the sequence in use
+    // when no other default is authored.
+    if (DefaultRemoteData* defaults = DefaultRemoteData::Instance()) {
+        defaults->levelSequenceFallback =
+            [self = engine::Handle<SceneController>(*this)](int index) -> const LevelSequenceData* {
+            if (!self || self->sequences_.empty()) return nullptr;
+            const int last = static_cast<int>(self->sequences_.size()) - 1;
+            return &self->sequences_[static_cast<std::size_t>(std::clamp(index, 0, last))].data;
+        };
+    }
+}
+
+void SceneController::LoadLevelSequences() {
+    GameContent* content = GameContent::Installed();
+    if (!content) {
+        engine::Log::Error("SceneController: no game content is installed to load sequences from");
+        return;
+    }
+    for (const auto& reference : levelSequence) {
+        auto loaded = content->database().Load(reference);
+        if (!loaded) {
+            engine::Log::Error("SceneController: " + loaded.error());
+            continue;
+        }
+        sequences_.push_back(*loaded.value());
+    }
+}
+
+void SceneController::Start() {
+    GameController::OnLevelLoaded.Subscribe<&SceneController::OnLevelLoaded>(this);
+    StartCoroutine(Initiation());
+}
+
+void SceneController::OnDestroy() {
+    GameController::OnLevelLoaded.Unsubscribe<&SceneController::OnLevelLoaded>(this);
+    if (instance_.Get() == this) instance_ = nullptr;
+}
+
+LevelSequenceSetup* SceneController::LevelSequence() {
+    if (sequences_.empty()) return nullptr;
+    const int last = static_cast<int>(sequences_.size()) - 1;
+    const int index = std::clamp(BrennikGameConfig::Current().levelSequenceIndex, 0, last);
+    return &sequences_[static_cast<std::size_t>(index)];
+}
+
+engine::Coroutine SceneController::Initiation() {
+    co_await engine::WaitUntil([] { return BrennikWrapper::IsInitialized(); });
+    persistentLevelName = world().activeScene().name();
+    LevelSequenceSetup* sequence = LevelSequence();
+    if (!sequence) {
+        engine::Log::Error("SceneController: no level sequence is authored; nothing to load");
+        co_return;
+    }
+    LoadSceneByFade(sequence->CurrentLevel().SceneName());
+}
+
+void SceneController::LoadLevelScene(int level) {
+    LevelSequenceSetup* sequence = LevelSequence();
+    if (!sequence) {
+        engine::Log::Error("SceneController: no level sequence is authored; nothing to load");
+        return;
+    }
+    LoadSceneByFade(sequence->GetLevel(level).SceneName());
+}
+
+void SceneController::LoadSceneByFade(const std::string& sceneName) {
+    LoadSceneBy(Switch::Fade, sceneName);
+}
+
+void SceneController::LoadSceneByFreezeFrame(const std::string& sceneName) {
+    LoadSceneBy(Switch::FreezeFrame, sceneName);
+}
+
+void SceneController::LoadSceneBy(Switch kind, const std::string& sceneName) {
+    if (_isTransitionRunning || _isFading) return;
+    StartCoroutine(Transition(kind, sceneName));
+}
+
+engine::Coroutine SceneController::Transition(Switch kind, std::string sceneName) {
+    const RaisedFlag running(_isTransitionRunning);
+    if (&world().activeScene() == &world().persistentScene()) {
+        co_await FirstLoad(std::move(sceneName));
+    } else if (kind == Switch::Fade) {
+        co_await SwitchWithFade(std::move(sceneName));
+    } else {
+        co_await SwitchByFreezeFrame(std::move(sceneName));
+    }
+}
+
+engine::Coroutine SceneController::FirstLoad(std::string sceneName) {
+    if (FaderCanvasGroup* fader = faderCanvasGroup.get()) fader->alpha = 1.0f;
+    bool loaded = false;
+    co_await LoadAndActivate(std::move(sceneName), loaded);
+    // The fader stays opaque until the level raises OnLevelLoaded.
+    if (loaded) SetCameraActive(false);
+}
+
+engine::Coroutine SceneController::SwitchWithFade(std::string sceneName) {
+    co_await FadeTo(1.0f);
+    SetCameraActive(true);
+    OnBeforeSceneUnload.Raise();
+    co_await UnloadActiveScene();
+    if (GameContent* content = GameContent::Installed()) {
+        content->addressables().ReleaseUnusedAssets();
+    }
+    bool loaded = false;
+    co_await LoadAndActivate(std::move(sceneName), loaded);
+    if (!loaded) co_return;
+    SetCameraActive(false);
+    OnAfterSceneLoad.Raise();
+}
+
+engine::Coroutine SceneController::SwitchByFreezeFrame(std::string sceneName) {
+    co_await engine::WaitSeconds(kFreezeSeconds);
+    SetCameraActive(true);
+    OnBeforeSceneUnload.Raise();
+    co_await UnloadActiveScene();
+    bool loaded = false;
+    co_await LoadAndActivate(std::move(sceneName), loaded);
+    if (!loaded) co_return;
+    SetCameraActive(false);
+    co_await engine::WaitSeconds(kFreezeSeconds);
+    OnAfterSceneLoad.Raise();
+}
+
+engine::Coroutine SceneController::UnloadActiveScene() {
+    world().UnloadScene(world().activeScene());
+    // Its objects go at the end of this frame.
+    co_await engine::NextFrame();
+}
+
+engine::Coroutine SceneController::LoadAndActivate(std::string sceneName, bool& loaded) {
+    GameContent* content = GameContent::Installed();
+    if (!content) {
+        engine::Log::Error("SceneController: no game content is installed to load '" + sceneName +
+                           "' from");
+        co_return;
+    }
+    const engine::assets::SceneLoadOperation operation =
+        content->scenes().LoadSceneAsync(sceneName);
+    if (_isFirsLoading) {
+        if (LoadingPanel* panel = loadingPanel.get()) panel->StarSecondLoading(operation);
+        _isFirsLoading = false;
+    }
+    const engine::Result<engine::Scene*> scene = co_await operation.task();
+    if (!scene) {
+        engine::Log::Error("SceneController: level scene '" + sceneName +
+                           "' did not load: " + scene.error());
+        co_return;
+    }
+    world().SetActiveScene(*world().loadedScenes().back());
+    loaded = true;
+}
+
+engine::Coroutine SceneController::FadeTo(float targetAlpha) {
+    FaderCanvasGroup* fader = faderCanvasGroup.get();
+    if (!fader) co_return;
+    const RaisedFlag fading(_isFading);
+    if (fadeDuration <= 0.0f) fader->alpha = targetAlpha;
+    const float speed =
+        fadeDuration > 0.0f ? std::fabs(fader->alpha - targetAlpha) / fadeDuration : 0.0f;
+    while ((fader = faderCanvasGroup.get()) != nullptr) {
+        if (engine::math::Approximately(fader->alpha, targetAlpha)) {
+            fader->blocksRaycasts = false;
+            co_return;
+        }
+        fader->alpha = engine::math::MoveTowards(fader->alpha, targetAlpha,
+                                                 speed * world().time().deltaTime());
+        co_await engine::NextFrame();
+    }
+}
+
+void SceneController::OnLevelLoaded() {
+    if (LoadingPanel* panel = loadingPanel.get()) panel->HidePanel();
+    StartCoroutine(FadeTo(0.0f));
+}
+
+void SceneController::SetCameraActive(bool active) {
+    if (engine::GameObject* object = camera.get()) object->SetActive(active);
+}
+
+}  // namespace game
