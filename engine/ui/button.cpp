@@ -1,0 +1,9 @@
+#include "engine/ui/button.h"
+
+namespace engine::ui {
+
+void Button::OnPointerClick(PointerEventData&) {
+    if (isActiveAndEnabled() && IsInteractable()) onClick.Raise();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,24 @@
+#include "engine/ui/canvas_group.h"
+
+#include "engine/core/game_object.h"
+#include "engine/math/math.h"
+
+namespace engine::ui {
+
+GroupState CanvasGroup::Apply(GroupState inherited) const {
+    if (!enabled()) return inherited;
+    return {inherited.alpha * math::Clamp01(alpha), inherited.interactable && interactable,
+            inherited.blocksRaycasts && blocksRaycasts};
+}
+
+GroupState InheritedGroupState(const GameObject& object) {
+    GroupState state;
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+        for (const CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>()) {
+            state = group->Apply(state);
+        }
+    }
+    return state;
+}
+
+}  // namespace engine::ui

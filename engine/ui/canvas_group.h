@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace engine::ui {
+
+// What a canvas group and all the groups above it make of an element.
+struct GroupState {
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+
+// Fades, locks or lets touches through a whole subtree: alpha multiplies down the hierarchy,
+// and a group that is not interactable (or does not block raycasts) switches that off for
+// everything below it.
+class CanvasGroup : public Component {
+public:
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+
+    GroupState Apply(GroupState inherited) const;
+};
+
+// The state every enabled group from the object up to the root gives it.
+GroupState InheritedGroupState(const GameObject& object);
+
+}  // namespace engine::ui

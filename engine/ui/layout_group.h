@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/math/math.h"
+#include "engine/ui/layout_controller.h"
+#include "engine/ui/layout_sizes.h"
+
+namespace engine::ui {
+
+class RectTransform;
+
+enum class ChildAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+struct Padding {
+    float left = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+    float bottom = 0.0f;
+};
+
+// Base of the groups that arrange their children inside their own rectangle, less the
+// padding. Children that are inactive or ignore layout are left alone. A placed child is
+// anchored to the group's top-left corner; axis 0 is x (from the left), 1 is y (from the top).
+class LayoutGroup : public Component, public LayoutController, public LayoutSource {
+public:
+    Padding padding;
+    ChildAlignment childAlignment = ChildAlignment::UpperLeft;
+
+protected:
+    std::vector<RectTransform*> LayoutChildren() const;
+    // Where leftover room goes along an axis: 0 before the children, 1 after them.
+    float AlignmentOn(int axis) const;
+    float PaddingStart(int axis) const { return axis == 0 ? padding.left : padding.top; }
+    float PaddingTotal(int axis) const {
+        return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+    }
+    // The group's own size less the padding.
+    Vector2 InnerSize() const;
+    // Puts the child at offset from the group's left (axis 0) or top (axis 1) edge.
+    static void PlaceChild(RectTransform& child, int axis, float offset, float size);
+};
+
+}  // namespace engine::ui

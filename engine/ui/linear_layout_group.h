@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/ui/layout_group.h"
+
+namespace engine::ui {
+
+// Children in one row (horizontal) or one column (vertical), spacing apart. Where the group
+// controls a child's size on an axis it gives it its preferred size, shrinking towards the
+// minimum when room runs short and sharing leftover room by flexible weight (force expand
+// counts every child as flexible); elsewhere a child keeps its size and is only moved.
+class LinearLayoutGroup : public LayoutGroup {
+public:
+    float spacing = 0.0f;
+    bool childControlWidth = false;
+    bool childControlHeight = false;
+    bool childForceExpandWidth = false;
+    bool childForceExpandHeight = false;
+
+    void SetLayout() override;
+    LayoutSizes CalculateLayoutSizes(int axis) const override;
+
+protected:
+    explicit LinearLayoutGroup(int mainAxis) : mainAxis_(mainAxis) {}
+
+private:
+    LayoutSizes ChildSizes(const RectTransform& child, int axis) const;
+    void LayOutAlongMainAxis(const std::vector<RectTransform*>& children, float inner) const;
+    void LayOutAcross(const std::vector<RectTransform*>& children, float inner) const;
+
+    int mainAxis_;
+};
+
+}  // namespace engine::ui
