@@ -1,0 +1,150 @@
+#include <algorithm>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/collision_listener.h"
+#include "engine/physics/physics_world_state.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/trigger_listener.h"
+
+// Which colliders touch after a step, and the enter and exit calls that follow from it.
+namespace engine::physics_detail {
+namespace {
+
+// Calls every live component of object that implements Listener; stops early once keep()
+// turns false (a call ended the pair).
+template <class Listener, class Call, class Keep>
+void Notify(GameObject& object, Call call, Keep keep) {
+    std::vector<Handle<Component>> listeners;
+    for (const auto& component : object.components()) {
+        if (dynamic_cast<Listener*>(component.get()) != nullptr) {
+            listeners.emplace_back(component.get());
+        }
+    }
+    for (const Handle<Component>& handle : listeners) {
+        if (!keep()) return;
+        Component* component = handle.Get();
+        if (component == nullptr || !component->isActiveAndEnabled()) continue;
+        call(*dynamic_cast<Listener*>(component));
+    }
+}
+
+Vector3 VelocityOf(const Collider& collider) {
+    const Rigidbody* body = collider.attachedRigidbody();
+    return body != nullptr ? body->velocity() : Vector3(0.0f);
+}
+
+Collision CollisionWith(Collider& self, Collider& other, const Touch* touch, bool first) {
+    Collision collision;
+    collision.collider = &other;
+    collision.rigidbody = other.attachedRigidbody();
+    collision.relativeVelocity = VelocityOf(self) - VelocityOf(other);
+    if (touch != nullptr) {
+        collision.point = touch->point;
+        collision.normal = first ? touch->normal : -touch->normal;
+    }
+    return collision;
+}
+
+// Tells self's object that other arrived (enter) or left; keep() says whether the pair holds.
+template <class Keep>
+void Tell(Collider& self, Collider& other, bool trigger, bool enter, const Touch* touch, bool first,
+          Keep keep) {
+    GameObject& object = self.gameObject();
+    if (trigger) {
+        Notify<TriggerListener>(
+            object,
+            [&](TriggerListener& listener) {
+                enter ? listener.OnTriggerEnter(other) : listener.OnTriggerExit(other);
+            },
+            keep);
+    } else {
+        const Collision collision = CollisionWith(self, other, touch, first);
+        Notify<CollisionListener>(
+            object,
+            [&](CollisionListener& listener) {
+                enter ? listener.OnCollisionEnter(collision) : listener.OnCollisionExit(collision);
+            },
+            keep);
+    }
+}
+
+}  // namespace
+
+void State::CollectPairs(std::map<PairKey, Touch>& found) const {
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold->getContactPoint(p);
+            if (point.getDistance() > 0.0f) continue;
+            const ColliderSlot* a = SlotOf(manifold->getBody0(), point.m_index0);
+            const ColliderSlot* b = SlotOf(manifold->getBody1(), point.m_index1);
+            if (a == nullptr || b == nullptr || a == b) continue;
+            // Two static colliders never make a pair, as nothing moved them into each other.
+            if (!a->owner->moves() && !b->owner->moves()) continue;
+            const SlotId idA = a->collider.id();
+            const SlotId idB = b->collider.id();
+            const bool trigger = a->isTrigger || b->isTrigger;
+            const bool swap = idB < idA;
+            const PairKey key{swap ? idB : idA, swap ? idA : idB, trigger};
+            const Vector3 normal = FromBullet(point.m_normalWorldOnB);
+            found.try_emplace(
+                key, Touch{FromBullet(point.getPositionWorldOnB()), swap ? -normal : normal});
+        }
+    }
+}
+
+void State::DeliverPairs() {
+    std::map<PairKey, Touch> found;
+    CollectPairs(found);
+    std::vector<PairKey> exited;
+    for (const PairKey& key : pairs) {
+        if (!found.contains(key)) exited.push_back(key);
+    }
+    std::vector<PairKey> entered;
+    for (const auto& [key, touch] : found) {
+        if (!pairs.contains(key)) entered.push_back(key);
+    }
+    pairs.clear();
+    for (const auto& [key, touch] : found) pairs.insert(key);
+
+    for (const PairKey& key : exited) {
+        Collider* a = static_cast<Collider*>(world.ResolveComponent(std::get<0>(key)));
+        Collider* b = static_cast<Collider*>(world.ResolveComponent(std::get<1>(key)));
+        if (a == nullptr || b == nullptr) continue;
+        const auto alive = [&] {
+            return world.ResolveComponent(std::get<0>(key)) != nullptr &&
+                   world.ResolveComponent(std::get<1>(key)) != nullptr;
+        };
+        Tell(*a, *b, std::get<2>(key), false, nullptr, true, alive);
+        Tell(*b, *a, std::get<2>(key), false, nullptr, false, alive);
+    }
+    for (const PairKey& key : entered) {
+        const auto holds = [&] { return pairs.contains(key); };
+        Collider* a = static_cast<Collider*>(world.ResolveComponent(std::get<0>(key)));
+        Collider* b = static_cast<Collider*>(world.ResolveComponent(std::get<1>(key)));
+        if (a == nullptr || b == nullptr || !holds()) continue;
+        const Touch& touch = found.at(key);
+        Tell(*a, *b, std::get<2>(key), true, &touch, true, holds);
+        Tell(*b, *a, std::get<2>(key), true, &touch, false, holds);
+    }
+}
+
+void State::Leave(Collider& collider) {
+    const SlotId leaving = collider.slotId();
+    std::vector<PairKey> ended;
+    for (const PairKey& key : pairs) {
+        if (std::get<0>(key) == leaving || std::get<1>(key) == leaving) ended.push_back(key);
+    }
+    for (const PairKey& key : ended) pairs.erase(key);
+    for (const PairKey& key : ended) {
+        const bool leavingFirst = std::get<0>(key) == leaving;
+        const SlotId otherId = leavingFirst ? std::get<1>(key) : std::get<0>(key);
+        Collider* other = static_cast<Collider*>(world.ResolveComponent(otherId));
+        if (other == nullptr) continue;
+        const auto alive = [&] { return world.ResolveComponent(otherId) != nullptr; };
+        Tell(*other, collider, std::get<2>(key), false, nullptr, !leavingFirst, alive);
+    }
+}
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,160 @@
+#include <algorithm>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/physics_world_state.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+namespace {
+
+using physics_detail::ColliderSlot;
+using physics_detail::FromBullet;
+using physics_detail::ToBullet;
+
+// Rays further than this are cut short; bullet's numbers lose meaning beyond it.
+constexpr float kLongestRay = 1e6f;
+
+bool Accepts(const btBroadphaseProxy* proxy, LayerMask mask, QueryTriggers triggers) {
+    if ((static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & mask.bits) == 0) return false;
+    if (triggers == QueryTriggers::Collide) return true;
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return object->hasContactResponse();
+}
+
+Collider* Resolve(const ColliderSlot* slot) {
+    return slot ? slot->collider.Get() : nullptr;
+}
+
+struct NearestRay final : btCollisionWorld::RayResultCallback {
+    LayerMask mask;
+    QueryTriggers triggers;
+    int childIndex = -1;
+    btVector3 normal{0.0f, 0.0f, 0.0f};
+
+    NearestRay(LayerMask layers, QueryTriggers seeTriggers) : mask(layers), triggers(seeTriggers) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Accepts(proxy, mask, triggers);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
+                             bool normalInWorldSpace) override {
+        m_closestHitFraction = result.m_hitFraction;
+        m_collisionObject = result.m_collisionObject;
+        childIndex = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        normal = normalInWorldSpace
+                     ? result.m_hitNormalLocal
+                     : m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        return result.m_hitFraction;
+    }
+};
+
+// Adds each collider touching the probe once, in the order bullet finds them, while the
+// output has room.
+template <class Output>
+struct BoxOverlap final : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* probe;
+    LayerMask mask;
+    QueryTriggers triggers;
+    Output& output;
+
+    BoxOverlap(const btCollisionObject* box, LayerMask layers, QueryTriggers seeTriggers,
+               Output& out)
+        : probe(box), mask(layers), triggers(seeTriggers), output(out) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Accepts(proxy, mask, triggers);
+    }
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int,
+                             int, const btCollisionObjectWrapper* second, int, int) override {
+        if (point.getDistance() > 0.0f) return 0.0f;
+        const btCollisionObjectWrapper* other =
+            first->getCollisionObject() == probe ? second : first;
+        if (Collider* collider = Resolve(physics_detail::SlotOfShape(other->getCollisionShape()))) {
+            output.Add(collider);
+        }
+        return 0.0f;
+    }
+};
+
+struct SpanOutput {
+    std::span<Collider*> results;
+    int count = 0;
+    void Add(Collider* collider) {
+        const auto written = results.first(static_cast<size_t>(count));
+        if (count == static_cast<int>(results.size()) ||
+            std::find(written.begin(), written.end(), collider) != written.end()) {
+            return;
+        }
+        results[static_cast<size_t>(count++)] = collider;
+    }
+};
+
+struct VectorOutput {
+    std::vector<Collider*> results;
+    void Add(Collider* collider) {
+        if (std::find(results.begin(), results.end(), collider) == results.end()) {
+            results.push_back(collider);
+        }
+    }
+};
+
+template <class Output>
+void Overlap(btCollisionWorld& world, const Vector3& center, const Vector3& halfExtents,
+             const Quaternion& orientation, LayerMask mask, QueryTriggers triggers,
+             Output& output) {
+    btBoxShape box(ToBullet(glm::max(glm::abs(halfExtents), Vector3(1e-4f))));
+    box.setMargin(0.0f);
+    btCollisionObject probe;
+    probe.setCollisionShape(&box);
+    probe.setWorldTransform(physics_detail::Pose{center, orientation}.ToBullet());
+    BoxOverlap<Output> overlap(&probe, mask, triggers, output);
+    world.contactTest(&probe, overlap);
+}
+
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction,
+                                                float maxDistance, LayerMask mask,
+                                                QueryTriggers triggers) {
+    const Vector3 unit = math::Normalized(direction);
+    const float length = std::min(maxDistance, kLongestRay);
+    if (unit == Vector3(0.0f) || !(length > 0.0f)) return std::nullopt;
+    state_->Sync();
+    const btVector3 from = ToBullet(origin);
+    const btVector3 to = ToBullet(origin + unit * length);
+    NearestRay nearest(mask, triggers);
+    state_->dynamics.rayTest(from, to, nearest);
+    if (!nearest.hasHit()) return std::nullopt;
+    Collider* collider =
+        Resolve(physics_detail::SlotOf(nearest.m_collisionObject, nearest.childIndex));
+    if (collider == nullptr) return std::nullopt;
+    RaycastHit hit;
+    hit.distance = nearest.m_closestHitFraction * length;
+    hit.point = origin + unit * hit.distance;
+    hit.normal = math::Normalized(FromBullet(nearest.normal));
+    hit.collider = collider;
+    hit.rigidbody = collider->attachedRigidbody();
+    return hit;
+}
+
+int PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                             const Quaternion& orientation, std::span<Collider*> results,
+                             LayerMask mask, QueryTriggers triggers) {
+    if (results.empty()) return 0;
+    state_->Sync();
+    SpanOutput output{results};
+    Overlap(state_->dynamics, center, halfExtents, orientation, mask, triggers, output);
+    return output.count;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                                const Quaternion& orientation, LayerMask mask,
+                                                QueryTriggers triggers) {
+    state_->Sync();
+    VectorOutput output;
+    Overlap(state_->dynamics, center, halfExtents, orientation, mask, triggers, output);
+    return std::move(output.results);
+}
+
+}  // namespace engine

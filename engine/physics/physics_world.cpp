@@ -1,0 +1,262 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/physics_world_state.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::weak_ptr<PhysicsWorld>>& RunningWorlds() {
+    static std::vector<std::weak_ptr<PhysicsWorld>> running;
+    return running;
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Of(World& world) {
+    auto& running = RunningWorlds();
+    std::erase_if(running, [](const auto& weak) { return weak.expired(); });
+    for (const auto& weak : running) {
+        if (auto physics = weak.lock(); physics && &physics->world_ == &world) return *physics;
+    }
+    auto physics = std::make_shared<PhysicsWorld>(world);
+    world.AddSystem(physics);
+    running.push_back(physics);
+    return *physics;
+}
+
+PhysicsWorld::PhysicsWorld(World& world)
+    : world_(world), state_(std::make_unique<physics_detail::State>(world, layers_)) {
+    SetGravity(gravity_);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::SetGravity(const Vector3& gravity) {
+    gravity_ = gravity;
+    state_->dynamics.setGravity(physics_detail::ToBullet(gravity));
+}
+
+void PhysicsWorld::FixedStep(float step) {
+    state_->Step(step);
+}
+
+void PhysicsWorld::LateFrame() {
+    state_->Interpolate();
+}
+
+void PhysicsWorld::MarkDirty(GameObject& object) {
+    auto& entry = state_->objects[object.slotId()];
+    if (!entry) {
+        entry = std::make_unique<physics_detail::PhysicsObject>();
+        entry->object = object.handle();
+        entry->id = object.slotId();
+    }
+    entry->dirty = true;
+    state_->anyDirty = true;
+}
+
+void PhysicsWorld::ColliderLeaving(Collider& collider) {
+    state_->Leave(collider);
+}
+
+void PhysicsWorld::JointChanged(Joint& joint) {
+    physics_detail::JointEntry& entry = state_->joints[joint.slotId()];
+    entry.joint = Handle<Joint>(joint);
+    entry.dirty = true;
+    state_->anyDirty = true;
+}
+
+namespace physics_detail {
+
+State::State(World& owner, PhysicsLayers& worldLayers) : world(owner), layers(worldLayers) {
+    layersRevision = layers.revision();
+}
+
+State::~State() {
+    for (auto& [id, entry] : joints) RemoveConstraint(entry);
+    for (auto& [id, entry] : objects) Teardown(*entry);
+}
+
+void State::Sync() {
+    if (anyDirty) {
+        anyDirty = false;
+        for (auto it = objects.begin(); it != objects.end();) {
+            PhysicsObject& entry = *it->second;
+            if (entry.dirty) Rebuild(entry);
+            it = entry.object ? std::next(it) : objects.erase(it);
+        }
+        SyncJoints();
+    }
+    if (layersRevision != layers.revision()) {
+        layersRevision = layers.revision();
+        Refilter();
+    } else {
+        for (auto& [id, entry] : objects) {
+            GameObject* object = entry->object.Get();
+            if (object != nullptr && object->layer() != entry->layer) {
+                Refilter();
+                break;
+            }
+        }
+    }
+    ReadTransforms();
+}
+
+void State::Step(float step) {
+    Sync();
+    ApplyForces();
+    dynamics.stepSimulation(step, 0, step);
+    ++stepsThisFrame;
+    std::vector<PhysicsObject*> moved = DynamicByDepth();
+    for (PhysicsObject* entry : moved) {
+        entry->previous = entry->current;
+        entry->current = Pose::FromBullet(entry->body->getWorldTransform());
+    }
+    WriteBack(moved, 1.0f);
+    CheckBrokenJoints();
+    DeliverPairs();
+}
+
+void State::Interpolate() {
+    const double step = world.time().fixedDeltaTime();
+    accumulator += world.time().deltaTime() - step * stepsThisFrame;
+    stepsThisFrame = 0;
+    // The world drops what it cannot catch up on; so do we, to stay in phase with it.
+    if (accumulator + 1e-7 >= step || accumulator < 0.0) accumulator = 0.0;
+    const float alpha = step > 0.0 ? static_cast<float>(accumulator / step) : 1.0f;
+    std::vector<PhysicsObject*> moved = DynamicByDepth();
+    std::erase_if(moved, [](PhysicsObject* entry) {
+        const Rigidbody* rigidbody = entry->rigidbody.Get();
+        return rigidbody == nullptr || !rigidbody->interpolate();
+    });
+    WriteBack(moved, alpha);
+}
+
+std::vector<PhysicsObject*> State::DynamicByDepth() {
+    std::vector<std::pair<int, PhysicsObject*>> byDepth;
+    for (auto& [id, entry] : objects) {
+        GameObject* object = entry->object.Get();
+        if (object == nullptr || !entry->dynamic()) continue;
+        int depth = 0;
+        for (Transform* t = object->transform().parent(); t != nullptr; t = t->parent()) ++depth;
+        byDepth.emplace_back(depth, entry.get());
+    }
+    // Parents first: a child's world placement is written relative to its parent's new one.
+    std::stable_sort(byDepth.begin(), byDepth.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<PhysicsObject*> ordered;
+    ordered.reserve(byDepth.size());
+    for (const auto& [depth, entry] : byDepth) ordered.push_back(entry);
+    return ordered;
+}
+
+void State::WriteBack(std::vector<PhysicsObject*>& moved, float alpha) {
+    for (PhysicsObject* entry : moved) {
+        GameObject* object = entry->object.Get();
+        if (object == nullptr) continue;
+        Transform& transform = object->transform();
+        if (alpha >= 1.0f) {
+            transform.SetPositionAndRotation(entry->current.position, entry->current.rotation);
+        } else {
+            transform.SetPositionAndRotation(
+                math::Lerp(entry->previous.position, entry->current.position, alpha),
+                math::Slerp(entry->previous.rotation, entry->current.rotation, alpha));
+        }
+        // Read back what the transform holds: its parent chain rounds differently.
+        entry->written = {transform.position(), transform.rotation()};
+    }
+}
+
+void State::ReadTransforms() {
+    for (auto& [id, entry] : objects) {
+        GameObject* object = entry->object.Get();
+        if (object == nullptr) continue;
+        const Pose pose{object->transform().position(), object->transform().rotation()};
+        if (entry->body != nullptr) {
+            if (entry->kinematic) {
+                entry->body->setWorldTransform(pose.ToBullet());
+            } else if (!(pose == entry->written)) {
+                // Someone moved the transform: the body jumps there.
+                entry->body->setWorldTransform(pose.ToBullet());
+                entry->body->setInterpolationWorldTransform(pose.ToBullet());
+                entry->body->activate(true);
+                entry->previous = entry->current = entry->written = pose;
+            }
+            const btTransform& bodyPose = entry->body->getWorldTransform();
+            for (Standalone& standalone : entry->standalones) {
+                standalone.object->setWorldTransform(bodyPose * standalone.local);
+                dynamics.updateSingleAabb(standalone.object.get());
+            }
+        } else if (!(pose == entry->staticPose)) {
+            entry->staticPose = pose;
+            const btTransform bodyPose = pose.ToBullet();
+            for (Standalone& standalone : entry->standalones) {
+                standalone.object->setWorldTransform(bodyPose * standalone.local);
+                dynamics.updateSingleAabb(standalone.object.get());
+            }
+        }
+    }
+}
+
+void State::ApplyForces() {
+    for (auto& [id, entry] : objects) {
+        Rigidbody* rigidbody = entry->rigidbody.Get();
+        if (rigidbody == nullptr || entry->body == nullptr) continue;
+        const Vector3 force = std::exchange(rigidbody->pendingForce_, Vector3(0.0f));
+        const Vector3 impulse = std::exchange(rigidbody->pendingImpulse_, Vector3(0.0f));
+        if (entry->kinematic || (force == Vector3(0.0f) && impulse == Vector3(0.0f))) continue;
+        entry->body->activate(true);
+        entry->body->applyCentralForce(ToBullet(force));
+        entry->body->applyCentralImpulse(ToBullet(impulse));
+    }
+}
+
+int State::FilterGroup(const PhysicsObject& entry) const {
+    const Rigidbody* rigidbody = entry.rigidbody.Get();
+    if (rigidbody != nullptr && !rigidbody->detectCollisions()) return 0;
+    return static_cast<int>(LayerMask::Of(entry.layer).bits);
+}
+
+int State::FilterMask(const PhysicsObject& entry) const {
+    if (FilterGroup(entry) == 0) return 0;
+    return static_cast<int>(layers.CollisionMask(entry.layer).bits);
+}
+
+void State::Refilter() {
+    for (auto& [id, entry] : objects) {
+        GameObject* object = entry->object.Get();
+        if (object == nullptr) continue;
+        entry->layer = object->layer();
+        auto refilter = [&](btCollisionObject& collisionObject) {
+            btBroadphaseProxy* proxy = collisionObject.getBroadphaseHandle();
+            if (proxy == nullptr) return;
+            proxy->m_collisionFilterGroup = FilterGroup(*entry);
+            proxy->m_collisionFilterMask = FilterMask(*entry);
+            broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &dispatcher);
+        };
+        if (entry->body != nullptr) refilter(*entry->body);
+        for (Standalone& standalone : entry->standalones) refilter(*standalone.object);
+    }
+}
+
+const ColliderSlot* SlotOfShape(const btCollisionShape* shape) {
+    return shape != nullptr ? static_cast<const ColliderSlot*>(shape->getUserPointer()) : nullptr;
+}
+
+const ColliderSlot* SlotOf(const btCollisionObject* object, int childIndex) {
+    const btCollisionShape* shape = object->getCollisionShape();
+    if (shape != nullptr && shape->isCompound()) {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) return nullptr;
+        shape = compound->getChildShape(childIndex);
+    }
+    return SlotOfShape(shape);
+}
+
+}  // namespace physics_detail
+}  // namespace engine

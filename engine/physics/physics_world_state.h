@@ -1,0 +1,138 @@
+#pragma once
+
+// Internal to the physics: the bullet world and what it holds for each object and joint.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/handle.h"
+#include "engine/core/world.h"
+#include "engine/physics/built_shape.h"
+#include "engine/physics/bullet_convert.h"
+#include "engine/physics/physics_layers.h"
+
+namespace engine {
+
+class Collider;
+class Joint;
+class Rigidbody;
+
+namespace physics_detail {
+
+struct PhysicsObject;
+
+// What a bullet shape or collision object points back to.
+struct ColliderSlot {
+    Handle<Collider> collider;
+    PhysicsObject* owner = nullptr;
+    bool isTrigger = false;
+};
+
+// A collision object that stands on its own: a static collider, or a trigger of any object.
+struct Standalone {
+    std::unique_ptr<btCollisionObject> object;
+    btTransform local;  // from the object's origin to the shape's centre
+};
+
+// Everything bullet holds for one game object; rebuilt as a whole when its physics changes.
+struct PhysicsObject {
+    ObjectHandle object;
+    SlotId id;
+    bool dirty = true;
+    std::uint64_t serial = 0;  // grows with every build, so joints notice new bodies
+    int layer = 0;
+    Handle<Rigidbody> rigidbody;
+    bool kinematic = false;
+    std::vector<std::unique_ptr<ColliderSlot>> slots;
+    std::vector<BuiltShape> shapes;
+    std::unique_ptr<btCollisionShape> bodyShape;  // the compound or empty shape of a body
+    std::unique_ptr<btRigidBody> body;
+    std::vector<Standalone> standalones;
+    Pose staticPose;  // where the standalones were last placed
+    Pose previous;    // body placement one step ago, for interpolation
+    Pose current;     // body placement after the last step
+    Pose written;     // the transform as the last write-back left it
+
+    bool moves() const { return body != nullptr; }
+    bool dynamic() const { return body != nullptr && !kinematic; }
+};
+
+struct JointEntry {
+    Handle<Joint> joint;
+    std::unique_ptr<btTypedConstraint> constraint;
+    bool dirty = true;
+    bool framesKnown = false;
+    btTransform ownFrame;
+    btTransform connectedFrame;
+    std::uint64_t ownSerial = 0;
+    std::uint64_t connectedSerial = 0;
+};
+
+// A pair of colliders in touch; the flag tells a trigger pair from a solid one.
+using PairKey = std::tuple<SlotId, SlotId, bool>;
+
+struct Touch {
+    Vector3 point{0.0f};
+    Vector3 normal{0.0f};  // from the second collider towards the first
+};
+
+class State {
+public:
+    State(World& world, PhysicsLayers& layers);
+    ~State();
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    World& world;
+    PhysicsLayers& layers;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+
+    std::map<SlotId, std::unique_ptr<PhysicsObject>> objects;  // creation order
+    std::map<SlotId, JointEntry> joints;
+    std::set<PairKey> pairs;
+    bool anyDirty = false;
+    std::uint64_t nextSerial = 0;
+    std::uint64_t layersRevision = 0;
+    double accumulator = 0.0;
+    int stepsThisFrame = 0;
+
+    // Applies gathered changes and reads moved transforms into bullet.
+    void Sync();
+    void Step(float step);
+    void Interpolate();
+
+    void Rebuild(PhysicsObject& entry);
+    void Teardown(PhysicsObject& entry);
+    void SyncJoints();
+    void RemoveConstraint(JointEntry& entry);
+    void CheckBrokenJoints();
+    void Refilter();
+    void ReadTransforms();
+    void ApplyForces();
+    void WriteBack(std::vector<PhysicsObject*>& moved, float alpha);
+
+    void CollectPairs(std::map<PairKey, Touch>& found) const;
+    void DeliverPairs();
+    void Leave(Collider& collider);
+
+    int FilterGroup(const PhysicsObject& entry) const;
+    int FilterMask(const PhysicsObject& entry) const;
+    std::vector<PhysicsObject*> DynamicByDepth();
+};
+
+// The collider behind a collision object, or null. childIndex picks the child of a compound.
+const ColliderSlot* SlotOf(const btCollisionObject* object, int childIndex);
+const ColliderSlot* SlotOfShape(const btCollisionShape* shape);
+
+}  // namespace physics_detail
+}  // namespace engine
