@@ -34,7 +34,7 @@ void SequenceNode::AppendCallback(Callback callback) {
     items_.push_back({duration(), 0.0, nullptr, std::move(callback)});
 }
 
-void SequenceNode::Apply(float eased, int loop) {
+void SequenceNode::Apply(double eased, int loop) {
     double from = playhead_;
     if (loop != appliedLoop_) {
         // A restarted loop plays its content again from the start; a yoyo loop turns round
@@ -45,7 +45,7 @@ void SequenceNode::Apply(float eased, int loop) {
         }
         appliedLoop_ = loop;
     }
-    const double to = static_cast<double>(eased) * duration();
+    const double to = eased * duration();
     Move(from, to);
     playhead_ = to;
 }

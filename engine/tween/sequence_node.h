@@ -28,7 +28,7 @@ public:
     int KillNestedOf(const TweenTarget& target, bool complete) override;
 
 protected:
-    void Apply(float eased, int loop) override;
+    void Apply(double eased, int loop) override;
 
 private:
     struct Item {

@@ -104,8 +104,12 @@ void TweenNode::Die(bool notify) {
 
 void TweenNode::ApplyAt(double t, int loop) {
     const bool backwards = settings.loopType == LoopType::Yoyo && loop % 2 == 1;
-    const auto time = static_cast<float>(backwards ? 1.0 - t : t);
-    Apply(Evaluate(settings.ease, time, settings.shape), loop);
+    const double time = backwards ? 1.0 - t : t;
+    // Linear time stays exact, so that what a sequence holds starts and ends on its frame.
+    Apply(settings.ease == Ease::Linear
+              ? time
+              : Evaluate(settings.ease, static_cast<float>(time), settings.shape),
+          loop);
 }
 
 void TweenNode::Fire(const Callback& callback) {

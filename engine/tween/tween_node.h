@@ -77,7 +77,7 @@ protected:
     // Reads the start value: the first time the delay is over.
     virtual void Startup() {}
     // eased is the eased time of loop `loop` (already reversed on yoyo's backward loops).
-    virtual void Apply(float eased, int loop) = 0;
+    virtual void Apply(double eased, int loop) = 0;
     void SetDuration(double duration) { duration_ = duration; }
     void ResetPlayhead() {
         position_ = 0.0;

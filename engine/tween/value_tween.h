@@ -67,8 +67,9 @@ protected:
         captured_ = true;
     }
 
-    void Apply(float eased, int loop) override {
-        float s = punch ? punch->Wave(eased) : eased;
+    void Apply(double eased, int loop) override {
+        auto s = static_cast<float>(eased);
+        if (punch) s = punch->Wave(s);
         if (settings.loopType == LoopType::Incremental) s += static_cast<float>(loop);
         set_(ValueOps<T>::Interpolate(start_, end_, s));
     }
