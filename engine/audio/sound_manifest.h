@@ -3,10 +3,6 @@
 #include <string>
 #include <vector>
 
-namespace engine::assets {
-class AssetDatabase;
-}
-
 namespace engine::audio {
 
 // One name the game plays and the clips it may use, by clip name ("sfx_step" may sound as
@@ -32,8 +28,5 @@ struct SoundManifest {
         v("sounds", sounds);
     }
 };
-
-// Registers "SoundManifest" with the asset database.
-void RegisterAudioAssetTypes(assets::AssetDatabase& database);
 
 }  // namespace engine::audio

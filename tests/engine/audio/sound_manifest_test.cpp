@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/assets/asset_database.h"
+#include "engine/audio/audio_asset_types.h"
 #include "engine/audio/audio_clip_library.h"
 #include "engine/audio/sound_manifest.h"
 
