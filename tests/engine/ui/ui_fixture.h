@@ -14,10 +14,10 @@
 namespace engine::ui {
 
 // A world with an event system and one canvas over a 1080 x 1920 screen, so canvas units are
-// screen pixels until a test changes the screen.
-class UiFixture : public ::testing::Test {
-protected:
-    UiFixture() {
+// screen pixels until a test changes the screen. Tables of cases build a fresh one per case.
+class UiScene {
+public:
+    UiScene() {
         world.input().SetScreenSize({1080.0f, 1920.0f});
         world.CreateObject("EventSystem").AddComponent<EventSystem>();
         canvas = &MakeCanvas("Canvas", 0);
@@ -60,5 +60,7 @@ protected:
     World world;
     Canvas* canvas = nullptr;
 };
+
+class UiFixture : public ::testing::Test, public UiScene {};
 
 }  // namespace engine::ui
