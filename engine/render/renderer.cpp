@@ -49,19 +49,24 @@ void Renderer::GetPropertyBlock(MaterialPropertyBlock& block) const {
 
 void Renderer::AddDraw(std::vector<DrawItem>& draws, const Mesh& mesh, int submesh,
                        int materialIndex, const Matrix4& localToWorld) const {
-    if (materialIndex < 0 || materialIndex >= static_cast<int>(materials_.size())) return;
+    DrawItem* item = AddItem(draws, materialIndex);
+    if (item == nullptr) return;
+    item->mesh = &mesh;
+    item->submesh = submesh;
+    item->localToWorld = localToWorld;
+    item->worldBounds = mesh.bounds.Transformed(localToWorld);
+}
+
+DrawItem* Renderer::AddItem(std::vector<DrawItem>& draws, int materialIndex) const {
+    if (materialIndex < 0 || materialIndex >= static_cast<int>(materials_.size())) return nullptr;
     const Material* material = materials_[static_cast<std::size_t>(materialIndex)].get();
-    if (material == nullptr) return;
-    draws.push_back({
-        .renderer = this,
-        .mesh = &mesh,
-        .submesh = submesh,
-        .material = material,
-        .block = block_ ? &*block_ : nullptr,
-        .localToWorld = localToWorld,
-        .worldBounds = mesh.bounds.Transformed(localToWorld),
-        .layer = gameObject().layer(),
-    });
+    if (material == nullptr) return nullptr;
+    DrawItem& item = draws.emplace_back();
+    item.renderer = this;
+    item.material = material;
+    item.block = block_ ? &*block_ : nullptr;
+    item.layer = gameObject().layer();
+    return &item;
 }
 
 }  // namespace engine::render

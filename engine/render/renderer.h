@@ -44,6 +44,9 @@ protected:
     // The item for one submesh at one placement, or nothing without a material for it.
     void AddDraw(std::vector<DrawItem>& draws, const Mesh& mesh, int submesh, int materialIndex,
                  const Matrix4& localToWorld) const;
+    // The item with the renderer's own fields (material, block, layer) and nothing placed yet;
+    // null without a material at that index.
+    DrawItem* AddItem(std::vector<DrawItem>& draws, int materialIndex) const;
 
 private:
     std::vector<std::shared_ptr<Material>> materials_;
