@@ -162,8 +162,9 @@ void State::Rebuild(PhysicsObject& entry) {
                                   RigidbodyConstraints::FreezeRotationZ));
     dynamics.addRigidBody(&body, FilterGroup(entry), FilterMask(entry));
     if (!entry.kinematic) {
-        body.setLinearVelocity(ToBullet(rigidbody->velocity_));
-        body.setAngularVelocity(ToBullet(rigidbody->angularVelocity_));
+        // Frozen axes hold from the start: bullet's factors only scale what forces add.
+        body.setLinearVelocity(ToBullet(rigidbody->velocity_) * body.getLinearFactor());
+        body.setAngularVelocity(ToBullet(rigidbody->angularVelocity_) * body.getAngularFactor());
     }
     rigidbody->body_ = &body;
     entry.previous = entry.current = entry.written = pose;

@@ -28,26 +28,9 @@ void Notify(GameObject& object, Call call, Keep keep) {
     }
 }
 
-Vector3 VelocityOf(const Collider& collider) {
-    const Rigidbody* body = collider.attachedRigidbody();
-    return body != nullptr ? body->velocity() : Vector3(0.0f);
-}
-
-Collision CollisionWith(Collider& self, Collider& other, const Touch* touch, bool first) {
-    Collision collision;
-    collision.collider = &other;
-    collision.rigidbody = other.attachedRigidbody();
-    collision.relativeVelocity = VelocityOf(self) - VelocityOf(other);
-    if (touch != nullptr) {
-        collision.point = touch->point;
-        collision.normal = first ? touch->normal : -touch->normal;
-    }
-    return collision;
-}
-
 // Tells self's object that other arrived (enter) or left; keep() says whether the pair holds.
 template <class Keep>
-void Tell(Collider& self, Collider& other, bool trigger, bool enter, const Touch* touch, bool first,
+void Tell(Collider& self, Collider& other, bool trigger, bool enter, const Collision& collision,
           Keep keep) {
     GameObject& object = self.gameObject();
     if (trigger) {
@@ -58,7 +41,6 @@ void Tell(Collider& self, Collider& other, bool trigger, bool enter, const Touch
             },
             keep);
     } else {
-        const Collision collision = CollisionWith(self, other, touch, first);
         Notify<CollisionListener>(
             object,
             [&](CollisionListener& listener) {
@@ -69,6 +51,25 @@ void Tell(Collider& self, Collider& other, bool trigger, bool enter, const Touch
 }
 
 }  // namespace
+
+Vector3 State::VelocityBeforeStep(const Collider& collider) const {
+    auto found = objects.find(collider.gameObject().slotId());
+    return found != objects.end() && found->second->moves() ? found->second->velocityBefore
+                                                            : Vector3(0.0f);
+}
+
+Collision State::CollisionWith(Collider& self, Collider& other, const Touch* touch,
+                               bool first) const {
+    Collision collision;
+    collision.collider = &other;
+    collision.rigidbody = other.attachedRigidbody();
+    collision.relativeVelocity = VelocityBeforeStep(self) - VelocityBeforeStep(other);
+    if (touch != nullptr) {
+        collision.point = touch->point;
+        collision.normal = first ? touch->normal : -touch->normal;
+    }
+    return collision;
+}
 
 void State::CollectPairs(std::map<PairKey, Touch>& found) const {
     const int manifolds = dispatcher.getNumManifolds();
@@ -116,8 +117,8 @@ void State::DeliverPairs() {
             return world.ResolveComponent(std::get<0>(key)) != nullptr &&
                    world.ResolveComponent(std::get<1>(key)) != nullptr;
         };
-        Tell(*a, *b, std::get<2>(key), false, nullptr, true, alive);
-        Tell(*b, *a, std::get<2>(key), false, nullptr, false, alive);
+        Tell(*a, *b, std::get<2>(key), false, CollisionWith(*a, *b, nullptr, true), alive);
+        Tell(*b, *a, std::get<2>(key), false, CollisionWith(*b, *a, nullptr, false), alive);
     }
     for (const PairKey& key : entered) {
         const auto holds = [&] { return pairs.contains(key); };
@@ -125,8 +126,8 @@ void State::DeliverPairs() {
         Collider* b = static_cast<Collider*>(world.ResolveComponent(std::get<1>(key)));
         if (a == nullptr || b == nullptr || !holds()) continue;
         const Touch& touch = found.at(key);
-        Tell(*a, *b, std::get<2>(key), true, &touch, true, holds);
-        Tell(*b, *a, std::get<2>(key), true, &touch, false, holds);
+        Tell(*a, *b, std::get<2>(key), true, CollisionWith(*a, *b, &touch, true), holds);
+        Tell(*b, *a, std::get<2>(key), true, CollisionWith(*b, *a, &touch, false), holds);
     }
 }
 
@@ -143,7 +144,8 @@ void State::Leave(Collider& collider) {
         Collider* other = static_cast<Collider*>(world.ResolveComponent(otherId));
         if (other == nullptr) continue;
         const auto alive = [&] { return world.ResolveComponent(otherId) != nullptr; };
-        Tell(*other, collider, std::get<2>(key), false, nullptr, !leavingFirst, alive);
+        Tell(*other, collider, std::get<2>(key), false,
+             CollisionWith(*other, collider, nullptr, !leavingFirst), alive);
     }
 }
 

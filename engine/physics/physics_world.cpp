@@ -110,6 +110,11 @@ void State::Sync() {
 void State::Step(float step) {
     Sync();
     ApplyForces();
+    for (auto& [id, entry] : objects) {
+        if (entry->body != nullptr) {
+            entry->velocityBefore = FromBullet(entry->body->getLinearVelocity());
+        }
+    }
     dynamics.stepSimulation(step, 0, step);
     ++stepsThisFrame;
     std::vector<PhysicsObject*> moved = DynamicByDepth();

@@ -15,6 +15,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/built_shape.h"
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/collision_listener.h"
 #include "engine/physics/physics_layers.h"
 
 namespace engine {
@@ -54,10 +55,11 @@ struct PhysicsObject {
     std::unique_ptr<btCollisionShape> bodyShape;  // the compound or empty shape of a body
     std::unique_ptr<btRigidBody> body;
     std::vector<Standalone> standalones;
-    Pose staticPose;  // where the standalones were last placed
-    Pose previous;    // body placement one step ago, for interpolation
-    Pose current;     // body placement after the last step
-    Pose written;     // the transform as the last write-back left it
+    Pose staticPose;               // where the standalones were last placed
+    Pose previous;                 // body placement one step ago, for interpolation
+    Pose current;                  // body placement after the last step
+    Pose written;                  // the transform as the last write-back left it
+    Vector3 velocityBefore{0.0f};  // before the last step, for how hard contacts struck
 
     bool moves() const { return body != nullptr; }
     bool dynamic() const { return body != nullptr && !kinematic; }
@@ -123,6 +125,8 @@ public:
 
     void CollectPairs(std::map<PairKey, Touch>& found) const;
     void DeliverPairs();
+    Vector3 VelocityBeforeStep(const Collider& collider) const;
+    Collision CollisionWith(Collider& self, Collider& other, const Touch* touch, bool first) const;
     void Leave(Collider& collider);
 
     int FilterGroup(const PhysicsObject& entry) const;

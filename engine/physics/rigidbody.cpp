@@ -59,7 +59,7 @@ Vector3 Rigidbody::velocity() const {
 void Rigidbody::SetVelocity(const Vector3& velocity) {
     velocity_ = velocity;
     if (body_ != nullptr) {
-        body_->setLinearVelocity(ToBullet(velocity));
+        body_->setLinearVelocity(ToBullet(velocity) * body_->getLinearFactor());
         body_->activate(true);
     }
 }
@@ -71,7 +71,7 @@ Vector3 Rigidbody::angularVelocity() const {
 void Rigidbody::SetAngularVelocity(const Vector3& angularVelocity) {
     angularVelocity_ = angularVelocity;
     if (body_ != nullptr) {
-        body_->setAngularVelocity(ToBullet(angularVelocity));
+        body_->setAngularVelocity(ToBullet(angularVelocity) * body_->getAngularFactor());
         body_->activate(true);
     }
 }
