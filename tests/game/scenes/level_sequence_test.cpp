@@ -129,7 +129,8 @@ TEST_F(LevelSequenceTest, ABrokenRemoteRecordFallsBackToTheAuthoredOneWithOneWar
         R"(not a record)",
     };
     for (const char* text : broken) {
-        world_ = std::make_unique<engine::World>();
+        NewWorld();
+        InstallContent();
         StartSdkWithRemote(std::string(R"({"levelSequence": ")") + text + "\"}");
         log_.Clear();
         const LevelSequenceSetup sequence = Sequence();

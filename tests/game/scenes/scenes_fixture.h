@@ -119,6 +119,15 @@ protected:
             .AddComponent<DefaultRemoteData>();
     }
 
+    // A fresh world with an empty save. The old world goes first: a world destroyed while
+    // another is current would not see its own objects.
+    void NewWorld() {
+        GameContent::Install(nullptr);
+        world_.reset();
+        world_ = std::make_unique<engine::World>();
+        engine::KeyValueStore::InstallDevice(engine::KeyValueStore::InMemory());
+    }
+
     void StoreLevel(int level) { PlayerData::Instance().level.SetValue(level); }
 
     void Frames(int count) {
