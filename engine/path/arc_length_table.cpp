@@ -9,7 +9,12 @@ namespace {
 constexpr double kSampleSpacing = 0.5;
 constexpr int kMinSamplesPerCurve = 8;
 constexpr int kMaxSamplesPerCurve = 4096;
-// Far below a millimetre, yet reached in one or two steps from the table's guess.
+// How far the interpolation may stray from the measured curve, and how often a span may be
+// halved to get there (a thousandth of its first width).
+constexpr double kInterpolationTolerance = 1e-6;
+constexpr int kMaxSplits = 10;
+// Where a span is measured on every lookup: far below a millimetre, yet reached in one or two
+// Newton steps.
 constexpr double kDistanceTolerance = 1e-7;
 constexpr int kMaxRefineSteps = 8;
 
@@ -21,45 +26,102 @@ int SamplesFor(const CubicBezier& curve) {
         std::clamp(wanted, double{kMinSamplesPerCurve}, double{kMaxSamplesPerCurve}));
 }
 
-}  // namespace
-
-ArcLengthTable::ArcLengthTable(const BezierSpline& spline) {
-    const int curves = spline.curveCount();
-    firstSampleOfCurve_.reserve(curves + 1);
-    for (int curve = 0; curve < curves; ++curve) {
-        firstSampleOfCurve_.push_back(static_cast<int>(parameters_.size()));
-        const int samples = SamplesFor(spline.curve(curve));
-        for (int j = 0; j < samples; ++j) {
-            parameters_.push_back(curve + static_cast<double>(j) / samples);
-        }
-    }
-    firstSampleOfCurve_.push_back(static_cast<int>(parameters_.size()));
-    parameters_.push_back(curves);
-
-    distances_.reserve(parameters_.size());
-    distances_.push_back(0.0);
-    for (std::size_t i = 1; i < parameters_.size(); ++i) {
-        distances_.push_back(distances_.back() + spline.Length(parameters_[i - 1], parameters_[i]));
-    }
+// The cubic Hermite piece on [0, 1] through a and b with slopes da and db (per unit of x).
+double Hermite(double a, double b, double da, double db, double x) {
+    const double x2 = x * x;
+    const double x3 = x2 * x;
+    return (2 * x3 - 3 * x2 + 1) * a + (x3 - 2 * x2 + x) * da + (-2 * x3 + 3 * x2) * b +
+           (x3 - x2) * db;
 }
 
-double ArcLengthTable::ParameterAt(const BezierSpline& spline, double distance) const {
+}  // namespace
+
+double ArcLengthTable::Span::InterpolatedParameter(double distance) const {
+    // d(parameter)/d(distance) is one over the speed; scaled here to the span's unit interval.
+    const double length = endDistance - startDistance;
+    return Hermite(start, end, length / startSpeed, length / endSpeed,
+                   (distance - startDistance) / length);
+}
+
+double ArcLengthTable::Span::InterpolatedDistance(double u) const {
+    const double width = end - start;
+    return Hermite(startDistance, endDistance, width * startSpeed, width * endSpeed,
+                   (u - start) / width);
+}
+
+ArcLengthTable::ArcLengthTable(const BezierSpline& spline) {
+    distances_.push_back(0.0);
+    for (int curve = 0; curve < spline.curveCount(); ++curve) {
+        const int samples = SamplesFor(spline.curve(curve));
+        for (int j = 0; j < samples; ++j) {
+            AddSpans(spline, curve + static_cast<double>(j) / samples,
+                     curve + static_cast<double>(j + 1) / samples, 0);
+        }
+    }
+    parameters_.push_back(spline.curveCount());
+}
+
+void ArcLengthTable::AddSpans(const BezierSpline& spline, double start, double end, int splits) {
+    const int index = static_cast<int>(std::floor(start));
+    const CubicBezier& curve = spline.curve(index);
+    Span span{start,
+              end,
+              distances_.back(),
+              distances_.back() + spline.Length(start, end),
+              glm::length(curve.Velocity(start - index)),
+              glm::length(curve.Velocity(end - index))};
+    const double length = span.endDistance - span.startDistance;
+    span.interpolates = span.startSpeed > 0.0 && span.endSpeed > 0.0 && length > 0.0;
+    for (double fraction : {0.25, 0.5, 0.75}) {
+        if (!span.interpolates) {
+            break;
+        }
+        const double u = start + fraction * (end - start);
+        const double distance = span.startDistance + fraction * length;
+        const double parameterError =
+            spline.Length(start, span.InterpolatedParameter(distance)) - fraction * length;
+        const double distanceError =
+            span.InterpolatedDistance(u) - span.startDistance - spline.Length(start, u);
+        span.interpolates = std::abs(parameterError) < kInterpolationTolerance &&
+                            std::abs(distanceError) < kInterpolationTolerance;
+    }
+    if (!span.interpolates && splits < kMaxSplits && length > 0.0) {
+        const double middle = 0.5 * (start + end);
+        AddSpans(spline, start, middle, splits + 1);
+        AddSpans(spline, middle, end, splits + 1);
+        return;
+    }
+    parameters_.push_back(start);
+    distances_.push_back(span.endDistance);
+    spans_.push_back(span);
+}
+
+int ArcLengthTable::SpanAtDistance(double distance) const {
     const auto after = std::upper_bound(distances_.begin(), distances_.end(), distance);
-    const std::ptrdiff_t last = static_cast<std::ptrdiff_t>(distances_.size()) - 2;
-    const std::ptrdiff_t i = std::clamp<std::ptrdiff_t>(after - distances_.begin() - 1, 0, last);
-    const double start = parameters_[i];
-    const double span = distances_[i + 1] - distances_[i];
-    const double target = distance - distances_[i];
-    if (span <= 0.0) {
-        return start;
+    const int last = static_cast<int>(spans_.size()) - 1;
+    return std::clamp(static_cast<int>(after - distances_.begin()) - 1, 0, last);
+}
+
+int ArcLengthTable::SpanAtParameter(double u) const {
+    const auto after = std::upper_bound(parameters_.begin(), parameters_.end(), u);
+    const int last = static_cast<int>(spans_.size()) - 1;
+    return std::clamp(static_cast<int>(after - parameters_.begin()) - 1, 0, last);
+}
+
+double ArcLengthTable::MeasuredParameter(const BezierSpline& spline, const Span& span,
+                                         double distance) const {
+    const double length = span.endDistance - span.startDistance;
+    const double target = distance - span.startDistance;
+    if (length <= 0.0) {
+        return span.start;
     }
     // Newton on the span's own length, kept inside the span; where the speed gives no good
-    // step (a control on its anchor), halve the bracket instead.
-    double low = start;
-    double high = parameters_[i + 1];
-    double u = std::clamp(start + (high - start) * target / span, low, high);
+    // step, halve the bracket instead.
+    double low = span.start;
+    double high = span.end;
+    double u = std::clamp(low + (high - low) * target / length, low, high);
     for (int step = 0; step < kMaxRefineSteps; ++step) {
-        const double error = spline.Length(start, u) - target;
+        const double error = spline.Length(span.start, u) - target;
         if (std::abs(error) < kDistanceTolerance) {
             break;
         }
@@ -71,13 +133,16 @@ double ArcLengthTable::ParameterAt(const BezierSpline& spline, double distance) 
     return u;
 }
 
+double ArcLengthTable::ParameterAt(const BezierSpline& spline, double distance) const {
+    const Span& span = spans_[SpanAtDistance(distance)];
+    return span.interpolates ? span.InterpolatedParameter(distance)
+                             : MeasuredParameter(spline, span, distance);
+}
+
 double ArcLengthTable::DistanceAt(const BezierSpline& spline, double u) const {
-    const int curves = static_cast<int>(firstSampleOfCurve_.size()) - 1;
-    const int curve = std::clamp(static_cast<int>(std::floor(u)), 0, curves - 1);
-    const int first = firstSampleOfCurve_[curve];
-    const int samples = firstSampleOfCurve_[curve + 1] - first;
-    const int j = std::clamp(static_cast<int>((u - curve) * samples), 0, samples - 1);
-    return distances_[first + j] + spline.Length(parameters_[first + j], u);
+    const Span& span = spans_[SpanAtParameter(u)];
+    return span.interpolates ? span.InterpolatedDistance(u)
+                             : span.startDistance + spline.Length(span.start, u);
 }
 
 }  // namespace engine::path_detail

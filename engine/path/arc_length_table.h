@@ -8,9 +8,10 @@
 namespace engine::path_detail {
 
 // Distance along a spline against its parameter, sampled once: every curve is cut into spans
-// of about half a unit, and each span's length summed into a running distance. A lookup finds
-// its span in the table and finishes the few centimetres inside it exactly, so the answer does
-// not depend on how fine the table is.
+// of at most half a unit and each span measured. Inside a span the two are interpolated by
+// cubic Hermite pieces matched to the curve's speed at both ends. Building the table checks
+// each span and halves it until the interpolation is within a micrometre; where halving does
+// not get there (a control on its anchor stops the curve dead) lookups measure that span.
 class ArcLengthTable {
 public:
     explicit ArcLengthTable(const BezierSpline& spline);
@@ -25,9 +26,26 @@ public:
     double DistanceAt(const BezierSpline& spline, double u) const;
 
 private:
-    std::vector<double> parameters_;
-    std::vector<double> distances_;
-    std::vector<int> firstSampleOfCurve_;  // one more than there are curves
+    // One span from parameter start to end and from distance startDistance to endDistance,
+    // with the curve's speed at either end (both taken on the span's own curve).
+    struct Span {
+        double start, end;
+        double startDistance, endDistance;
+        double startSpeed, endSpeed;
+        bool interpolates = false;  // whether the Hermite pieces are good enough here
+
+        double InterpolatedParameter(double distance) const;
+        double InterpolatedDistance(double u) const;
+    };
+
+    void AddSpans(const BezierSpline& spline, double start, double end, int splits);
+    int SpanAtDistance(double distance) const;
+    int SpanAtParameter(double u) const;
+    double MeasuredParameter(const BezierSpline& spline, const Span& span, double distance) const;
+
+    std::vector<double> parameters_;  // every span's start, then the end of the last
+    std::vector<double> distances_;   // the same for distances
+    std::vector<Span> spans_;
 };
 
 }  // namespace engine::path_detail

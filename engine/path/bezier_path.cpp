@@ -15,6 +15,9 @@ std::string Member(std::string_view prefix, std::string_view name) {
     return prefix.empty() ? std::string(name) : std::string(prefix) + "." + std::string(name);
 }
 
+// Below this the road runs too near to straight up for a level right axis.
+constexpr float kSteepest = 1e-6f;
+
 Error Failure(const std::string& member, const std::string& reason) {
     return Error{"member '" + member + "': " + reason};
 }
@@ -112,7 +115,7 @@ Vector3 BezierPath::TangentAtDistance(float distance) const {
 }
 
 Quaternion BezierPath::RotationAtDistance(float distance) const {
-    return math::LookRotation(TangentAtDistance(distance), math::kUp);
+    return FrameAtDistance(distance).rotation;
 }
 
 RoadFrame BezierPath::FrameAtDistance(float distance) const {
@@ -120,9 +123,19 @@ RoadFrame BezierPath::FrameAtDistance(float distance) const {
     RoadFrame frame;
     frame.position = Vector3(spline_.Point(u));
     frame.forward = Vector3(spline_.Direction(u));
-    frame.rotation = math::LookRotation(frame.forward, math::kUp);
-    frame.right = frame.rotation * math::kRight;
-    frame.up = frame.rotation * math::kUp;
+    const Vector3 level = glm::cross(math::kUp, frame.forward);
+    const float levelLength = glm::length(level);
+    if (levelLength < kSteepest) {
+        // Straight up or down there is no level right; take whatever the look rotation picks.
+        frame.rotation = math::LookRotation(frame.forward, math::kUp);
+        frame.right = frame.rotation * math::kRight;
+        frame.up = frame.rotation * math::kUp;
+        return frame;
+    }
+    frame.right = level / levelLength;
+    frame.up = glm::cross(frame.forward, frame.right);
+    frame.rotation =
+        glm::normalize(glm::quat_cast(glm::mat3(frame.right, frame.up, frame.forward)));
     return frame;
 }
 

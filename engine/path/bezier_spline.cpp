@@ -17,20 +17,6 @@ constexpr double kWeights[5] = {0.5688888888888889, 0.4786286704993665, 0.478628
 constexpr double kStillSpeed = 1e-9;
 constexpr double kDirectionStep = 1e-4;
 
-glm::dvec3 PointOf(const CubicBezier& c, double t) {
-    const double s = 1.0 - t;
-    return s * s * s * c.p0 + 3.0 * s * s * t * c.p1 + 3.0 * s * t * t * c.p2 + t * t * t * c.p3;
-}
-
-glm::dvec3 VelocityOf(const CubicBezier& c, double t) {
-    const double s = 1.0 - t;
-    return 3.0 * s * s * (c.p1 - c.p0) + 6.0 * s * t * (c.p2 - c.p1) + 3.0 * t * t * (c.p3 - c.p2);
-}
-
-glm::dvec3 AccelerationOf(const CubicBezier& c, double t) {
-    return 6.0 * (1.0 - t) * (c.p2 - 2.0 * c.p1 + c.p0) + 6.0 * t * (c.p3 - 2.0 * c.p2 + c.p1);
-}
-
 }  // namespace
 
 BezierSpline::Local BezierSpline::Locate(double u) const {
@@ -41,30 +27,30 @@ BezierSpline::Local BezierSpline::Locate(double u) const {
 
 glm::dvec3 BezierSpline::Point(double u) const {
     const Local at = Locate(u);
-    return PointOf(at.curve, at.t);
+    return at.curve.Point(at.t);
 }
 
 glm::dvec3 BezierSpline::Velocity(double u) const {
     const Local at = Locate(u);
-    return VelocityOf(at.curve, at.t);
+    return at.curve.Velocity(at.t);
 }
 
 glm::dvec3 BezierSpline::Acceleration(double u) const {
     const Local at = Locate(u);
-    return AccelerationOf(at.curve, at.t);
+    return at.curve.Acceleration(at.t);
 }
 
 glm::dvec3 BezierSpline::Direction(double u) const {
     const Local at = Locate(u);
-    const glm::dvec3 velocity = VelocityOf(at.curve, at.t);
+    const glm::dvec3 velocity = at.curve.Velocity(at.t);
     const double speed = glm::length(velocity);
     if (speed > kStillSpeed) {
         return velocity / speed;
     }
     // A control sitting on its anchor stops the curve for an instant; the chord around that
     // instant still points the way the road goes.
-    const glm::dvec3 chord = PointOf(at.curve, std::min(at.t + kDirectionStep, 1.0)) -
-                             PointOf(at.curve, std::max(at.t - kDirectionStep, 0.0));
+    const glm::dvec3 chord = at.curve.Point(std::min(at.t + kDirectionStep, 1.0)) -
+                             at.curve.Point(std::max(at.t - kDirectionStep, 0.0));
     const double chordLength = glm::length(chord);
     return chordLength > 0.0 ? chord / chordLength : glm::dvec3(0.0);
 }
@@ -77,7 +63,7 @@ double BezierSpline::Length(double from, double to) const {
     const double middle = 0.5 * (t0 + t1);
     double sum = 0.0;
     for (int i = 0; i < 5; ++i) {
-        sum += kWeights[i] * glm::length(VelocityOf(at.curve, middle + half * kNodes[i]));
+        sum += kWeights[i] * glm::length(at.curve.Velocity(middle + half * kNodes[i]));
     }
     return sum * half;
 }

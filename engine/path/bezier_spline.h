@@ -10,6 +10,18 @@ namespace engine::path_detail {
 // One cubic curve from p0 to p3, pulled towards p1 and p2.
 struct CubicBezier {
     glm::dvec3 p0, p1, p2, p3;
+
+    glm::dvec3 Point(double t) const {
+        const double s = 1.0 - t;
+        return s * s * s * p0 + 3.0 * s * s * t * p1 + 3.0 * s * t * t * p2 + t * t * t * p3;
+    }
+    glm::dvec3 Velocity(double t) const {
+        const double s = 1.0 - t;
+        return 3.0 * s * s * (p1 - p0) + 6.0 * s * t * (p2 - p1) + 3.0 * t * t * (p3 - p2);
+    }
+    glm::dvec3 Acceleration(double t) const {
+        return 6.0 * (1.0 - t) * (p2 - 2.0 * p1 + p0) + 6.0 * t * (p3 - 2.0 * p2 + p1);
+    }
 };
 
 // Cubic curves joined end to end, evaluated by one parameter u in [0, curveCount]: the integer

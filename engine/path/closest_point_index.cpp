@@ -7,9 +7,9 @@
 namespace engine::path_detail {
 namespace {
 
-constexpr int kSpansPerRun = 16;
+constexpr int kSpansPerLeaf = 8;
 constexpr int kMaxRefineSteps = 8;
-constexpr double kParameterTolerance = 1e-12;
+constexpr double kParameterTolerance = 1e-10;
 
 // Squared distance from point to the segment a-b, and where along it the nearest point lies.
 float SegmentDistanceSquared(const Vector3& a, const Vector3& b, const Vector3& point,
@@ -20,6 +20,12 @@ float SegmentDistanceSquared(const Vector3& a, const Vector3& b, const Vector3& 
                    ? std::clamp(glm::dot(point - a, along) / lengthSquared, 0.0f, 1.0f)
                    : 0.0f;
     const Vector3 gap = a + along * fraction - point;
+    return glm::dot(gap, gap);
+}
+
+template <class Box>
+float BoxDistanceSquared(const Box& box, const Vector3& point) {
+    const Vector3 gap = glm::max(glm::max(box.low - point, point - box.high), Vector3(0.0f));
     return glm::dot(gap, gap);
 }
 
@@ -37,79 +43,95 @@ ClosestPointIndex::ClosestPointIndex(const BezierSpline& spline, std::span<const
     for (double u : parameters_) {
         points_.push_back(Vector3(spline.Point(u)));
     }
-    for (int first = 0; first < spanCount(); first += kSpansPerRun) {
-        const int end = std::min(first + kSpansPerRun, spanCount());
-        Vector3 low = points_[first];
-        Vector3 high = points_[first];
-        for (int i = first; i <= end; ++i) {
-            low = glm::min(low, points_[i]);
-            high = glm::max(high, points_[i]);
-        }
-        const Vector3 center = 0.5f * (low + high);
-        float radius = 0.0f;
-        for (int i = first; i <= end; ++i) {
-            radius = std::max(radius, glm::length(points_[i] - center));
-        }
-        runs_.push_back({center, radius, first, end});
-    }
+    nodes_.reserve(4 * spanCount() / kSpansPerLeaf + 1);
+    Build(0, spanCount());
 }
 
-void ClosestPointIndex::SearchRun(const Run& run, const Vector3& point, SpanHit& best) const {
-    for (int span = run.firstSpan; span < run.endSpan; ++span) {
-        float fraction = 0.0f;
-        const float distanceSquared =
-            SegmentDistanceSquared(points_[span], points_[span + 1], point, fraction);
-        if (distanceSquared < best.distanceSquared) {
-            best = {span, fraction, distanceSquared};
+int ClosestPointIndex::Build(int firstSpan, int endSpan) {
+    const int index = static_cast<int>(nodes_.size());
+    Node node{points_[firstSpan], points_[firstSpan], firstSpan, endSpan, 0};
+    for (int i = firstSpan; i <= endSpan; ++i) {
+        node.low = glm::min(node.low, points_[i]);
+        node.high = glm::max(node.high, points_[i]);
+    }
+    nodes_.push_back(node);
+    if (endSpan - firstSpan > kSpansPerLeaf) {
+        const int middle = (firstSpan + endSpan) / 2;
+        Build(firstSpan, middle);
+        nodes_[index].secondChild = Build(middle, endSpan);
+    }
+    return index;
+}
+
+void ClosestPointIndex::Search(int index, const Vector3& point, SpanHit& best) const {
+    const Node& node = nodes_[index];
+    if (node.secondChild == 0) {
+        for (int span = node.firstSpan; span < node.endSpan; ++span) {
+            float fraction = 0.0f;
+            const float distanceSquared =
+                SegmentDistanceSquared(points_[span], points_[span + 1], point, fraction);
+            if (distanceSquared < best.distanceSquared) {
+                best = {span, fraction, distanceSquared};
+            }
         }
+        return;
+    }
+    // Nearer box first: its spans usually shrink the best enough to skip the other.
+    int near = index + 1;
+    int far = node.secondChild;
+    float nearBound = BoxDistanceSquared(nodes_[near], point);
+    float farBound = BoxDistanceSquared(nodes_[far], point);
+    if (farBound < nearBound) {
+        std::swap(near, far);
+        std::swap(nearBound, farBound);
+    }
+    if (nearBound < best.distanceSquared) {
+        Search(near, point, best);
+    }
+    if (farBound < best.distanceSquared) {
+        Search(far, point, best);
     }
 }
 
 double ClosestPointIndex::RefineInSpan(const BezierSpline& spline, const glm::dvec3& point,
                                        int span, double guess) const {
-    const double low = parameters_[span];
-    const double high = parameters_[span + 1];
+    // A span lies within one curve: work on that curve's own parameter.
+    const int index = static_cast<int>(std::floor(parameters_[span]));
+    const CubicBezier& curve = spline.curve(index);
+    const double low = parameters_[span] - index;
+    const double high = parameters_[span + 1] - index;
     // Newton on the slope of the squared distance; where the curve bends away from the point
     // the slope gives no minimum, so walk downhill to the span's end instead.
-    double u = std::clamp(guess, low, high);
-    for (int step = 0; step < kMaxRefineSteps; ++step) {
-        const glm::dvec3 gap = spline.Point(u) - point;
-        const glm::dvec3 velocity = spline.Velocity(u);
+    double t = std::clamp(guess - index, low, high);
+    bool settled = false;
+    for (int step = 0; step < kMaxRefineSteps && !settled; ++step) {
+        const glm::dvec3 gap = curve.Point(t) - point;
+        const glm::dvec3 velocity = curve.Velocity(t);
         const double slope = glm::dot(gap, velocity);
         const double curvature =
-            glm::dot(velocity, velocity) + glm::dot(gap, spline.Acceleration(u));
-        const double next = curvature > 0.0 ? std::clamp(u - slope / curvature, low, high)
+            glm::dot(velocity, velocity) + glm::dot(gap, curve.Acceleration(t));
+        const double next = curvature > 0.0 ? std::clamp(t - slope / curvature, low, high)
                                             : (slope > 0 ? low : high);
-        const bool settled = std::abs(next - u) < kParameterTolerance;
-        u = next;
-        if (settled) {
-            break;
+        settled = std::abs(next - t) < kParameterTolerance;
+        t = next;
+    }
+    if (!settled) {
+        const auto distanceSquared = [&](double at) {
+            const glm::dvec3 gap = curve.Point(at) - point;
+            return glm::dot(gap, gap);
+        };
+        for (double end : {low, high}) {
+            if (distanceSquared(end) < distanceSquared(t)) {
+                t = end;
+            }
         }
     }
-    double best = u;
-    for (double end : {low, high}) {
-        if (DistanceSquared(spline, end, point) < DistanceSquared(spline, best, point)) {
-            best = end;
-        }
-    }
-    return best;
+    return index + t;
 }
 
 double ClosestPointIndex::ClosestParameter(const BezierSpline& spline, const Vector3& point) const {
-    const auto lowerBound = [&point](const Run& run) {
-        return glm::length(point - run.center) - run.radius;
-    };
-    const auto nearestRun =
-        std::min_element(runs_.begin(), runs_.end(),
-                         [&](const Run& a, const Run& b) { return lowerBound(a) < lowerBound(b); });
     SpanHit best{.distanceSquared = std::numeric_limits<float>::infinity()};
-    SearchRun(*nearestRun, point, best);
-    for (auto run = runs_.begin(); run != runs_.end(); ++run) {
-        const float bound = lowerBound(*run);
-        if (run != nearestRun && (bound <= 0.0f || bound * bound < best.distanceSquared)) {
-            SearchRun(*run, point, best);
-        }
-    }
+    Search(0, point, best);
 
     const glm::dvec3 target(point);
     const int span = best.span;

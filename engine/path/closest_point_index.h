@@ -8,10 +8,10 @@
 
 namespace engine::path_detail {
 
-// Finds the spline parameter nearest to a world point. The sampled points form a polyline,
-// grouped in runs with a bounding sphere each: runs that cannot beat the best span found so
-// far are skipped, the nearest span is found on the polyline, and the curve itself is then
-// searched around it.
+// Finds the spline parameter nearest to a world point. The sampled points form a polyline; a
+// tree of boxes over runs of it (a road's spans lie in order, so halving the run halves the
+// ground too) skips every run that cannot beat the nearest span found so far. The curve
+// itself is then searched around that span.
 class ClosestPointIndex {
 public:
     // parameters: the sample parameters, rising from 0 to the curve count.
@@ -20,11 +20,14 @@ public:
     double ClosestParameter(const BezierSpline& spline, const Vector3& point) const;
 
 private:
-    struct Run {
-        Vector3 center;
-        float radius;
+    // A box round the sample points of spans [firstSpan, endSpan); a branch has two
+    // children, the first at the next index.
+    struct Node {
+        Vector3 low;
+        Vector3 high;
         int firstSpan;
         int endSpan;
+        int secondChild;  // 0 for a leaf
     };
     struct SpanHit {
         int span = 0;
@@ -32,7 +35,8 @@ private:
         float distanceSquared = 0;
     };
 
-    void SearchRun(const Run& run, const Vector3& point, SpanHit& best) const;
+    int Build(int firstSpan, int endSpan);
+    void Search(int node, const Vector3& point, SpanHit& best) const;
     // The nearest parameter of the curve within one span, starting from a guess.
     double RefineInSpan(const BezierSpline& spline, const glm::dvec3& point, int span,
                         double guess) const;
@@ -40,7 +44,7 @@ private:
 
     std::vector<double> parameters_;
     std::vector<Vector3> points_;
-    std::vector<Run> runs_;
+    std::vector<Node> nodes_;
     bool closed_;
 };
 
