@@ -233,19 +233,21 @@ int State::FilterMask(const PhysicsObject& entry) const {
 }
 
 void State::Refilter() {
+    // Taken out and put back: the broadphase only pairs proxies anew when they are added.
     for (auto& [id, entry] : objects) {
         GameObject* object = entry->object.Get();
         if (object == nullptr) continue;
         entry->layer = object->layer();
-        auto refilter = [&](btCollisionObject& collisionObject) {
-            btBroadphaseProxy* proxy = collisionObject.getBroadphaseHandle();
-            if (proxy == nullptr) return;
-            proxy->m_collisionFilterGroup = FilterGroup(*entry);
-            proxy->m_collisionFilterMask = FilterMask(*entry);
-            broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &dispatcher);
-        };
-        if (entry->body != nullptr) refilter(*entry->body);
-        for (Standalone& standalone : entry->standalones) refilter(*standalone.object);
+        if (entry->body != nullptr) {
+            dynamics.removeRigidBody(entry->body.get());
+            dynamics.addRigidBody(entry->body.get(), FilterGroup(*entry), FilterMask(*entry));
+            entry->body->activate(true);
+        }
+        for (Standalone& standalone : entry->standalones) {
+            dynamics.removeCollisionObject(standalone.object.get());
+            dynamics.addCollisionObject(standalone.object.get(), FilterGroup(*entry),
+                                        FilterMask(*entry));
+        }
     }
 }
 
