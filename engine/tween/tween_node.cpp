@@ -80,7 +80,8 @@ void TweenNode::GoTo(double position, bool forward) {
 }
 
 void TweenNode::Complete() {
-    if (killed_) return;
+    if (killed_ || completing_) return;
+    completing_ = true;
     if (isInfinite()) settings.loops = completedLoops_ + 1;
     GoTo(FullLength(), true);
     Die(true);

@@ -96,6 +96,7 @@ private:
     bool paused_ = false;
     bool killed_ = false;
     bool nested_ = false;
+    bool completing_ = false;  // its end callbacks may ask for the end again
 };
 
 }  // namespace engine::tween::detail

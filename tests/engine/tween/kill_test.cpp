@@ -147,5 +147,15 @@ TEST_F(KillTest, CallbacksMayKillTheirOwnTweenOrStartNewOnes) {
     EXPECT_TRUE(journal.empty());
 }
 
+TEST_F(KillTest, CompletingFromItsOwnCallbacksEndsItOnce) {
+    float value = 0.0f;
+    Tween tween = Linear(value, 1.0f, 1.0f);
+    tween.OnUpdate([&] { tween.Complete(); }).OnComplete(Note("complete")).OnKill(Note("kill"));
+    Step();
+    EXPECT_FLOAT_EQ(value, 1.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"complete", "kill"}));
+    EXPECT_FALSE(tween.IsActive());
+}
+
 }  // namespace
 }  // namespace engine::tween::testing
