@@ -36,13 +36,16 @@ bool Bounds::Intersects(const Bounds& other) const {
 
 Bounds Bounds::Transformed(const Matrix4& matrix) const {
     if (empty_) return {};
-    Bounds result;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 local{(corner & 1) ? max_.x : min_.x, (corner & 2) ? max_.y : min_.y,
-                            (corner & 4) ? max_.z : min_.z};
-        result.Encapsulate(Vector3(matrix * Vector4(local, 1.0f)));
+    // The centre moves with the matrix; each new half-extent sums the old ones through the
+    // absolute values of the matrix's rotation and scale, which is the box around all eight
+    // moved corners without moving them one by one.
+    const Vector3 centre(matrix * Vector4(center(), 1.0f));
+    const Vector3 half = extents();
+    Vector3 reach{0.0f};
+    for (int column = 0; column < 3; ++column) {
+        reach += glm::abs(Vector3(matrix[column])) * half[column];
     }
-    return result;
+    return Bounds(centre - reach, centre + reach);
 }
 
 }  // namespace engine::render

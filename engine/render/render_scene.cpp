@@ -50,8 +50,10 @@ bool IsBlended(const DrawItem& item) {
 }  // namespace
 
 std::vector<DrawItem> RenderScene::CollectDraws() const {
+    const std::vector<Renderer*> renderers = world_.FindObjectsOfType<Renderer>();
     std::vector<DrawItem> draws;
-    for (const Renderer* renderer : world_.FindObjectsOfType<Renderer>()) {
+    draws.reserve(renderers.size());
+    for (const Renderer* renderer : renderers) {
         if (renderer->isActiveAndEnabled()) renderer->CollectDraws(draws);
     }
     return draws;
@@ -65,6 +67,7 @@ CameraView RenderScene::ViewOf(const Camera& camera, const std::vector<DrawItem>
                     .draws = {}};
     const Frustum frustum(view.projection * view.view);
     std::vector<DrawItem> blended;
+    view.draws.reserve(draws.size());
     for (const DrawItem& item : draws) {
         if (!camera.Sees(item.layer) || !frustum.Overlaps(item.worldBounds)) continue;
         (IsBlended(item) ? blended : view.draws).push_back(item);
