@@ -1,5 +1,6 @@
 #include "engine/tween/transform_tweens.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -26,25 +27,32 @@ std::unique_ptr<detail::ValueTween<T>> Make(typename detail::ValueTween<T>::Gett
     return std::make_unique<detail::ValueTween<T>>(std::move(get), std::move(set), end, duration);
 }
 
+// The rotation a tween turns, in the object's parent space (local) or in the world.
+struct RotationAccess {
+    std::function<Quaternion()> get;
+    std::function<void(const Quaternion&)> set;
+};
+
+RotationAccess Rotation(Transform& transform, bool local) {
+    Transform* t = &transform;
+    if (local) {
+        return {[t] { return t->localRotation(); },
+                [t](const Quaternion& q) { t->SetLocalRotation(q); }};
+    }
+    return {[t] { return t->rotation(); }, [t](const Quaternion& q) { t->SetRotation(q); }};
+}
+
 // Angles added to the rotation the tween starts from, about the object's own axes. The
 // getter reads that rotation when the tween starts and answers "no angle added yet".
-std::unique_ptr<detail::ValueTween<Vector3>> TurnAboutOwnAxes(Transform& transform, bool local,
+std::unique_ptr<detail::ValueTween<Vector3>> TurnAboutOwnAxes(RotationAccess rotation,
                                                               const Vector3& by, float duration) {
-    Transform* t = &transform;
     auto base = std::make_shared<Quaternion>(1, 0, 0, 0);
     auto node = Make<Vector3>(
-        [t, base, local] {
-            *base = local ? t->localRotation() : t->rotation();
+        [get = rotation.get, base] {
+            *base = get();
             return Vector3(0.0f);
         },
-        [t, base, local](const Vector3& degrees) {
-            const Quaternion turned = *base * math::Euler(degrees);
-            if (local) {
-                t->SetLocalRotation(turned);
-            } else {
-                t->SetRotation(turned);
-            }
-        },
+        [set = rotation.set, base](const Vector3& degrees) { set(*base * math::Euler(degrees)); },
         by, duration);
     node->settings.relative = true;
     return node;
@@ -52,27 +60,21 @@ std::unique_ptr<detail::ValueTween<Vector3>> TurnAboutOwnAxes(Transform& transfo
 
 Tween StartRotation(Transform& transform, bool local, const Vector3& eulerDegrees, float duration,
                     RotateMode mode) {
-    Transform* t = &transform;
+    RotationAccess rotation = Rotation(transform, local);
     switch (mode) {
         case RotateMode::Fast:
-            return Start(
-                transform,
-                Make<Quaternion>([t, local] { return local ? t->localRotation() : t->rotation(); },
-                                 [t, local](const Quaternion& q) {
-                                     local ? t->SetLocalRotation(q) : t->SetRotation(q);
-                                 },
-                                 math::Euler(eulerDegrees), duration));
+            return Start(transform,
+                         Make<Quaternion>(std::move(rotation.get), std::move(rotation.set),
+                                          math::Euler(eulerDegrees), duration));
         case RotateMode::FastBeyond360:
-            return Start(
-                transform,
-                Make<Vector3>(
-                    [t, local] { return local ? t->localEulerAngles() : t->eulerAngles(); },
-                    [t, local](const Vector3& degrees) {
-                        local ? t->SetLocalEulerAngles(degrees) : t->SetEulerAngles(degrees);
-                    },
-                    eulerDegrees, duration));
+            return Start(transform,
+                         Make<Vector3>([get = rotation.get] { return math::EulerAngles(get()); },
+                                       [set = rotation.set](const Vector3& degrees) {
+                                           set(math::Euler(degrees));
+                                       },
+                                       eulerDegrees, duration));
         case RotateMode::LocalAxisAdd:
-            return Start(transform, TurnAboutOwnAxes(transform, local, eulerDegrees, duration));
+            return Start(transform, TurnAboutOwnAxes(std::move(rotation), eulerDegrees, duration));
     }
     return {};
 }
@@ -131,8 +133,9 @@ Tween PunchPosition(Transform& transform, const Vector3& punch, float duration, 
 
 Tween PunchRotation(Transform& transform, const Vector3& punchDegrees, float duration, int vibrato,
                     float elasticity) {
-    return Start(transform, AsPunch(TurnAboutOwnAxes(transform, true, punchDegrees, duration),
-                                    vibrato, elasticity));
+    return Start(transform,
+                 AsPunch(TurnAboutOwnAxes(Rotation(transform, true), punchDegrees, duration),
+                         vibrato, elasticity));
 }
 
 Tween PunchScale(Transform& transform, const Vector3& punch, float duration, int vibrato,

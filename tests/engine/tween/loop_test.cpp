@@ -3,12 +3,39 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "tests/engine/tween/tween_fixture.h"
 
 namespace engine::tween::testing {
 namespace {
 
 using LoopTest = TweenTest;
+
+// Starts a tween in its first Update and notes the value in every LateUpdate.
+class Animated : public Component {
+public:
+    float value = 0.0f;
+    std::vector<float> seenLate;
+
+protected:
+    void Update() override {
+        if (!started_) {
+            To([this] { return value; }, [this](float v) { value = v; }, 1.0f, 1.0f)
+                .SetEase(Ease::Linear);
+            started_ = true;
+        }
+    }
+    void LateUpdate() override { seenLate.push_back(value); }
+
+private:
+    bool started_ = false;
+};
+
+TEST_F(LoopTest, ATweenStartedInUpdateMovesInItsFrameBeforeLateUpdate) {
+    Animated& animated = world.CreateObject("animated").AddComponent<Animated>();
+    Step(2);
+    EXPECT_EQ(animated.seenLate, (std::vector<float>{0.25f, 0.5f}));
+}
 
 TEST_F(LoopTest, LoopsPlayTheValueAsTheirTypeSays) {
     struct Case {
