@@ -102,12 +102,6 @@ int ArcLengthTable::SpanAtDistance(double distance) const {
     return std::clamp(static_cast<int>(after - distances_.begin()) - 1, 0, last);
 }
 
-int ArcLengthTable::SpanAtParameter(double u) const {
-    const auto after = std::upper_bound(parameters_.begin(), parameters_.end(), u);
-    const int last = static_cast<int>(spans_.size()) - 1;
-    return std::clamp(static_cast<int>(after - parameters_.begin()) - 1, 0, last);
-}
-
 double ArcLengthTable::MeasuredParameter(const BezierSpline& spline, const Span& span,
                                          double distance) const {
     const double length = span.endDistance - span.startDistance;
@@ -139,8 +133,8 @@ double ArcLengthTable::ParameterAt(const BezierSpline& spline, double distance) 
                              : MeasuredParameter(spline, span, distance);
 }
 
-double ArcLengthTable::DistanceAt(const BezierSpline& spline, double u) const {
-    const Span& span = spans_[SpanAtParameter(u)];
+double ArcLengthTable::DistanceAt(const BezierSpline& spline, int index, double u) const {
+    const Span& span = spans_[index];
     return span.interpolates ? span.InterpolatedDistance(u)
                              : span.startDistance + spline.Length(span.start, u);
 }

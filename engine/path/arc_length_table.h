@@ -22,8 +22,9 @@ public:
 
     // The parameter at a distance in [0, length].
     double ParameterAt(const BezierSpline& spline, double distance) const;
-    // The distance at a parameter in [0, curve count].
-    double DistanceAt(const BezierSpline& spline, double u) const;
+    // The distance at a parameter in [0, curve count] that lies in the given span (spans run
+    // between consecutive parameters()).
+    double DistanceAt(const BezierSpline& spline, int span, double u) const;
 
 private:
     // One span from parameter start to end and from distance startDistance to endDistance,
@@ -40,7 +41,6 @@ private:
 
     void AddSpans(const BezierSpline& spline, double start, double end, int splits);
     int SpanAtDistance(double distance) const;
-    int SpanAtParameter(double u) const;
     double MeasuredParameter(const BezierSpline& spline, const Span& span, double distance) const;
 
     std::vector<double> parameters_;  // every span's start, then the end of the last

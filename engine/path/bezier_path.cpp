@@ -140,7 +140,8 @@ RoadFrame BezierPath::FrameAtDistance(float distance) const {
 }
 
 float BezierPath::ClosestDistance(const Vector3& point) const {
-    const double distance = table_.DistanceAt(spline_, closest_.ClosestParameter(spline_, point));
+    const auto nearest = closest_.ClosestParameter(spline_, point);
+    const double distance = table_.DistanceAt(spline_, nearest.span, nearest.u);
     const float wrapped = static_cast<float>(distance);
     return closed_ && wrapped >= Length() ? 0.0f : wrapped;
 }

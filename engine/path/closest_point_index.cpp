@@ -11,18 +11,6 @@ constexpr int kSpansPerLeaf = 8;
 constexpr int kMaxRefineSteps = 8;
 constexpr double kParameterTolerance = 1e-10;
 
-// Squared distance from point to the segment a-b, and where along it the nearest point lies.
-float SegmentDistanceSquared(const Vector3& a, const Vector3& b, const Vector3& point,
-                             float& fraction) {
-    const Vector3 along = b - a;
-    const float lengthSquared = glm::dot(along, along);
-    fraction = lengthSquared > 0.0f
-                   ? std::clamp(glm::dot(point - a, along) / lengthSquared, 0.0f, 1.0f)
-                   : 0.0f;
-    const Vector3 gap = a + along * fraction - point;
-    return glm::dot(gap, gap);
-}
-
 template <class Box>
 float BoxDistanceSquared(const Box& box, const Vector3& point) {
     const Vector3 gap = glm::max(glm::max(box.low - point, point - box.high), Vector3(0.0f));
@@ -42,6 +30,12 @@ ClosestPointIndex::ClosestPointIndex(const BezierSpline& spline, std::span<const
     points_.reserve(parameters_.size());
     for (double u : parameters_) {
         points_.push_back(Vector3(spline.Point(u)));
+    }
+    segments_.reserve(spanCount());
+    for (int span = 0; span < spanCount(); ++span) {
+        const Vector3 along = points_[span + 1] - points_[span];
+        const float lengthSquared = glm::dot(along, along);
+        segments_.push_back({points_[span], along, lengthSquared > 0 ? 1 / lengthSquared : 0});
     }
     nodes_.reserve(4 * spanCount() / kSpansPerLeaf + 1);
     Build(0, spanCount());
@@ -67,9 +61,12 @@ void ClosestPointIndex::Search(int index, const Vector3& point, SpanHit& best) c
     const Node& node = nodes_[index];
     if (node.secondChild == 0) {
         for (int span = node.firstSpan; span < node.endSpan; ++span) {
-            float fraction = 0.0f;
-            const float distanceSquared =
-                SegmentDistanceSquared(points_[span], points_[span + 1], point, fraction);
+            const Segment& segment = segments_[span];
+            const Vector3 fromStart = point - segment.start;
+            const float fraction = std::clamp(
+                glm::dot(fromStart, segment.along) * segment.inverseLengthSquared, 0.0f, 1.0f);
+            const Vector3 gap = fromStart - segment.along * fraction;
+            const float distanceSquared = glm::dot(gap, gap);
             if (distanceSquared < best.distanceSquared) {
                 best = {span, fraction, distanceSquared};
             }
@@ -129,7 +126,8 @@ double ClosestPointIndex::RefineInSpan(const BezierSpline& spline, const glm::dv
     return index + t;
 }
 
-double ClosestPointIndex::ClosestParameter(const BezierSpline& spline, const Vector3& point) const {
+ClosestPointIndex::Nearest ClosestPointIndex::ClosestParameter(const BezierSpline& spline,
+                                                               const Vector3& point) const {
     SpanHit best{.distanceSquared = std::numeric_limits<float>::infinity()};
     Search(0, point, best);
 
@@ -137,23 +135,23 @@ double ClosestPointIndex::ClosestParameter(const BezierSpline& spline, const Vec
     const int span = best.span;
     const double low = parameters_[span];
     const double high = parameters_[span + 1];
-    double u = RefineInSpan(spline, target, span, low + (high - low) * best.fraction);
+    Nearest nearest{span, RefineInSpan(spline, target, span, low + (high - low) * best.fraction)};
     // The nearest point may lie just over the span's end, in the neighbouring span (on a
     // closed road, over the seam too).
     int neighbour = -1;
-    if (u == low) {
+    if (nearest.u == low) {
         neighbour = span > 0 ? span - 1 : (closed_ ? spanCount() - 1 : -1);
-    } else if (u == high) {
+    } else if (nearest.u == high) {
         neighbour = span + 1 < spanCount() ? span + 1 : (closed_ ? 0 : -1);
     }
     if (neighbour >= 0) {
         const double guess = 0.5 * (parameters_[neighbour] + parameters_[neighbour + 1]);
         const double other = RefineInSpan(spline, target, neighbour, guess);
-        if (DistanceSquared(spline, other, target) < DistanceSquared(spline, u, target)) {
-            u = other;
+        if (DistanceSquared(spline, other, target) < DistanceSquared(spline, nearest.u, target)) {
+            nearest = {neighbour, other};
         }
     }
-    return u;
+    return nearest;
 }
 
 }  // namespace engine::path_detail

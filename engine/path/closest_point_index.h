@@ -17,7 +17,12 @@ public:
     // parameters: the sample parameters, rising from 0 to the curve count.
     ClosestPointIndex(const BezierSpline& spline, std::span<const double> parameters, bool closed);
 
-    double ClosestParameter(const BezierSpline& spline, const Vector3& point) const;
+    // The nearest parameter, and the span it lies in (the spans of the given parameters).
+    struct Nearest {
+        int span;
+        double u;
+    };
+    Nearest ClosestParameter(const BezierSpline& spline, const Vector3& point) const;
 
 private:
     // A box round the sample points of spans [firstSpan, endSpan); a branch has two
@@ -43,7 +48,14 @@ private:
     int spanCount() const { return static_cast<int>(parameters_.size()) - 1; }
 
     std::vector<double> parameters_;
+    // The polyline's pieces, ready for projecting a point onto them.
+    struct Segment {
+        Vector3 start;
+        Vector3 along;
+        float inverseLengthSquared;  // 0 for a piece of no length
+    };
     std::vector<Vector3> points_;
+    std::vector<Segment> segments_;
     std::vector<Node> nodes_;
     bool closed_;
 };

@@ -140,6 +140,12 @@ TEST(BezierPathTest, AControlOnItsAnchorStillGivesTheWayTheRoadGoes) {
         SCOPED_TRACE(c.distance);
         EXPECT_LT(glm::length(path.TangentAtDistance(c.distance) - c.forward), 1e-3f);
     }
+    // Where the curve stops dead the distances still come out exact.
+    const Vector3 diagonal = math::Normalized(Vector3(1, 0, 1));
+    for (float along : {0.001f, 0.02f, 0.5f, 0.5f * d, d - 0.02f}) {
+        EXPECT_LT(glm::length(path.PointAtDistance(along) - diagonal * along), 1e-5f) << along;
+    }
+    EXPECT_LT(glm::length(path.PointAtDistance(d + 0.01f) - Vector3(10, 0, 10.01f)), 1e-5f);
 }
 
 }  // namespace

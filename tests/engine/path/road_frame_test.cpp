@@ -70,5 +70,15 @@ TEST(RoadFrameTest, PointsRightOfTravelAndLeansBackOnAClimb) {
     }
 }
 
+TEST(RoadFrameTest, StaysSquareWhereTheRoadGoesStraightUp) {
+    const BezierPath path = Make({.points = {P(0, 0, 0), P(0, 10, 0), P(0, 20, 0), P(0, 30, 0)}});
+    const RoadFrame frame = path.FrameAtDistance(15);
+    ExpectNear(frame.forward, math::kUp, 1e-5f);
+    EXPECT_NEAR(glm::dot(frame.right, frame.up), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::dot(frame.right, frame.forward), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::length(frame.right), 1.0f, 1e-5f);
+    ExpectNear(frame.rotation * math::kForward, frame.forward, 1e-5f);
+}
+
 }  // namespace
 }  // namespace engine
