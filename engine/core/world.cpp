@@ -50,8 +50,7 @@ World::~World() {
     tearingDown_ = true;
     coroutines_.StopAll();
     for (auto& scene : scenes_) {
-        for (GameObject* root : std::vector<GameObject*>(scene->roots_))
-            Destroy(*root);
+        for (GameObject* root : std::vector<GameObject*>(scene->roots_)) Destroy(*root);
     }
     FlushDestroyed();
     std::erase(g_worlds, this);
@@ -89,15 +88,13 @@ void World::RegisterScene(std::string name, SceneBuilder builder) {
 
 int World::SceneBuildIndex(std::string_view name) const {
     for (size_t i = 0; i < sceneBuilders_.size(); ++i) {
-        if (sceneBuilders_[i].first == name)
-            return static_cast<int>(i);
+        if (sceneBuilders_[i].first == name) return static_cast<int>(i);
     }
     return -1;
 }
 
 std::string World::SceneNameByBuildIndex(int buildIndex) const {
-    if (buildIndex < 0 || buildIndex >= static_cast<int>(sceneBuilders_.size()))
-        return {};
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(sceneBuilders_.size())) return {};
     return sceneBuilders_[static_cast<size_t>(buildIndex)].first;
 }
 
@@ -119,19 +116,15 @@ void World::UnloadScene(Scene& scene) {
         Log::Error("UnloadScene: the persistent scene is never unloaded");
         return;
     }
-    if (!scene.loaded_)
-        return;
+    if (!scene.loaded_) return;
     scene.loaded_ = false;
-    for (GameObject* root : scene.roots_)
-        Destroy(*root);
-    if (activeScene_ == &scene)
-        activeScene_ = &persistentScene();
+    for (GameObject* root : scene.roots_) Destroy(*root);
+    if (activeScene_ == &scene) activeScene_ = &persistentScene();
 }
 
 Scene* World::FindScene(std::string_view name) const {
     for (const auto& scene : scenes_) {
-        if (scene->loaded_ && scene->name() == name)
-            return scene.get();
+        if (scene->loaded_ && scene->name() == name) return scene.get();
     }
     return nullptr;
 }
@@ -139,8 +132,7 @@ Scene* World::FindScene(std::string_view name) const {
 std::vector<Scene*> World::loadedScenes() const {
     std::vector<Scene*> loaded;
     for (const auto& scene : scenes_) {
-        if (scene->loaded_)
-            loaded.push_back(scene.get());
+        if (scene->loaded_) loaded.push_back(scene.get());
     }
     return loaded;
 }
@@ -150,8 +142,7 @@ std::vector<Scene*> World::loadedScenes() const {
 GameObject& World::CreateObject(std::string name, Transform* parent) {
     Scene& scene = parent ? parent->gameObject().scene() : *activeScene_;
     GameObject& object = CreateObjectInScene(std::move(name), scene);
-    if (parent != nullptr)
-        object.transform().SetParent(parent, false);
+    if (parent != nullptr) object.transform().SetParent(parent, false);
     return object;
 }
 
@@ -166,8 +157,7 @@ GameObject& World::CreateObjectInScene(std::string name, Scene& scene) {
 
 void World::Register(GameObject& object) {
     object.id_ = objectSlots_.Insert(&object);
-    if (objects_.size() <= object.id_.index)
-        objects_.resize(object.id_.index + 1);
+    if (objects_.size() <= object.id_.index) objects_.resize(object.id_.index + 1);
 }
 
 void World::Register(Component& component) {
@@ -177,25 +167,21 @@ void World::Register(Component& component) {
 }
 
 void World::Destroy(GameObject& object) {
-    if (object.destroying_)
-        return;
+    if (object.destroying_) return;
     object.destroying_ = true;
     destroyQueue_.push_back(object.handle());
 }
 
 void World::Destroy(Component& component) {
-    if (component.destroying_)
-        return;
+    if (component.destroying_) return;
     component.destroying_ = true;
     componentDestroyQueue_.push_back(Handle<Component>(component));
 }
 
 bool World::Findable(const Component& component, bool includeInactive) {
-    if (component.destroyed_ || component.destroying_)
-        return false;
+    if (component.destroyed_ || component.destroying_) return false;
     const GameObject& object = component.gameObject();
-    if (!object.scene().isLoaded() || object.isDestroying())
-        return false;
+    if (!object.scene().isLoaded() || object.isDestroying()) return false;
     return includeInactive || object.activeInHierarchy();
 }
 
@@ -211,8 +197,7 @@ void World::Step(float realDelta) {
     RunPosted();
     ForEachLive(&Component::LateUpdate);
     RunFixedSteps();
-    for (const auto& system : systems_)
-        system->LateFrame();
+    ForEachSystem([](WorldSystem& system) { system.LateFrame(); });
     FlushDestroyed();
     inFrame_ = false;
 }
@@ -221,10 +206,8 @@ void World::RunStarts() {
     // A Start may add components; they start in this same pass.
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* component = pendingStart_[i];
-        if (component == nullptr || component->destroyed_ || component->started_)
-            continue;
-        if (!component->live_)
-            continue;  // starts when it is first enabled
+        if (component == nullptr || component->destroyed_ || component->started_) continue;
+        if (!component->live_) continue;  // starts when it is first enabled
         component->started_ = true;
         component->Start();
     }
@@ -242,15 +225,21 @@ void World::ForEachLive(void (Component::*step)()) {
     }
 }
 
+void World::ForEachSystem(const std::function<void(WorldSystem&)>& call) {
+    // By index and by shared ownership: a system may add another while it runs.
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        const std::shared_ptr<WorldSystem> system = systems_[i];
+        call(*system);
+    }
+}
+
 void World::RunPosted() {
-    for (auto& work : std::exchange(posted_, {}))
-        work();
+    for (auto& work : std::exchange(posted_, {})) work();
 }
 
 void World::RunFixedSteps() {
     const float step = time_.fixedDeltaTime();
-    if (step <= 0.0f)
-        return;
+    if (step <= 0.0f) return;
     fixedAccumulator_ += time_.deltaTime();
     int steps = 0;
     while (fixedAccumulator_ + 1e-7 >= step) {
@@ -259,8 +248,7 @@ void World::RunFixedSteps() {
             break;
         }
         ForEachLive(&Component::FixedUpdate);
-        for (const auto& system : systems_)
-            system->FixedStep(step);
+        ForEachSystem([step](WorldSystem& system) { system.FixedStep(step); });
         fixedAccumulator_ -= step;
         ++steps;
     }
@@ -268,23 +256,19 @@ void World::RunFixedSteps() {
 
 void World::FlushDestroyed() {
     for (int round = 0; round < kMaxDestroyRounds; ++round) {
-        if (destroyQueue_.empty() && componentDestroyQueue_.empty())
-            break;
+        if (destroyQueue_.empty() && componentDestroyQueue_.empty()) break;
         for (const Handle<Component>& handle : std::exchange(componentDestroyQueue_, {})) {
-            if (Component* component = handle.Get())
-                DestroyNow(*component);
+            if (Component* component = handle.Get()) DestroyNow(*component);
         }
         for (const ObjectHandle& handle : std::exchange(destroyQueue_, {})) {
-            if (GameObject* object = handle.Get())
-                DestroyNow(*object);
+            if (GameObject* object = handle.Get()) DestroyNow(*object);
         }
     }
 }
 
 void World::DestroyNow(Component& component) {
     component.RunDisable();
-    if (component.awoken_)
-        component.OnDestroy();
+    if (component.awoken_) component.OnDestroy();
     component.destroyed_ = true;
     std::erase(components_, &component);
     std::erase(pendingStart_, &component);
@@ -308,24 +292,21 @@ void World::DestroyNow(GameObject& object) {
     }
     for (const ObjectHandle& handle : subtree) {
         if (GameObject* current = handle.Get()) {
-            for (const auto& component : current->components_)
-                component->RunDisable();
+            for (const auto& component : current->components_) component->RunDisable();
         }
     }
     for (const ObjectHandle& handle : subtree) {
         if (GameObject* current = handle.Get()) {
             for (size_t i = 0; i < current->components_.size(); ++i) {
                 Component& component = *current->components_[i];
-                if (component.awoken_ && !component.destroyed_)
-                    component.OnDestroy();
+                if (component.awoken_ && !component.destroyed_) component.OnDestroy();
                 component.destroyed_ = true;
             }
         }
     }
     for (const ObjectHandle& handle : subtree) {
         GameObject* current = handle.Get();
-        if (current == nullptr)
-            continue;
+        if (current == nullptr) continue;
         Transform* parent = current->transform().parent();
         if (parent == nullptr) {
             std::erase(current->scene().roots_, current);
@@ -337,10 +318,8 @@ void World::DestroyNow(GameObject& object) {
     std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
     for (const ObjectHandle& handle : subtree) {
         GameObject* current = handle.Get();
-        if (current == nullptr)
-            continue;
-        for (const auto& component : current->components_)
-            componentSlots_.Remove(component->id_);
+        if (current == nullptr) continue;
+        for (const auto& component : current->components_) componentSlots_.Remove(component->id_);
         const std::uint32_t index = current->id_.index;
         objectSlots_.Remove(current->id_);
         objects_[index].reset();

@@ -120,6 +120,7 @@ private:
     void Register(Component& component);
     void QueueStart(Component& component) { pendingStart_.push_back(&component); }
     void RunStarts();
+    void ForEachSystem(const std::function<void(WorldSystem&)>& call);
     void RunPosted();
     void RunFixedSteps();
     void FlushDestroyed();
