@@ -5,7 +5,25 @@
 #include <utility>
 #include <vector>
 
+#include "engine/path/arc_length_table.h"
+#include "engine/path/bezier_spline.h"
+#include "engine/path/closest_point_index.h"
+
 namespace engine {
+
+struct BezierPath::Road {
+    Road(path_detail::BezierSpline curves, bool isClosed)
+        : closed(isClosed),
+          spline(std::move(curves)),
+          table(spline),
+          closest(spline, table.parameters(), isClosed) {}
+
+    bool closed;
+    path_detail::BezierSpline spline;
+    path_detail::ArcLengthTable table;
+    path_detail::ClosestPointIndex closest;
+};
+
 namespace {
 
 using path_detail::BezierSpline;
@@ -77,20 +95,26 @@ Result<BezierPath> BezierPath::Create(const BezierPathSetup& setup, std::string_
     if (!curves) {
         return Error{curves.error()};
     }
-    BezierPath path(BezierSpline(std::move(curves).value()), setup.closed);
-    const double length = path.table_.length();
+    auto road = std::make_shared<const Road>(BezierSpline(std::move(curves).value()), setup.closed);
+    const double length = road->table.length();
     if (!(length > 0.0) || !std::isfinite(length)) {
         return Failure(member,
                        "the road needs a positive, finite length, got " + std::to_string(length));
     }
-    return path;
+    return BezierPath(std::move(road));
 }
 
-BezierPath::BezierPath(BezierSpline spline, bool closed)
-    : closed_(closed),
-      spline_(std::move(spline)),
-      table_(spline_),
-      closest_(spline_, table_.parameters(), closed) {}
+float BezierPath::Length() const {
+    return static_cast<float>(road_->table.length());
+}
+
+bool BezierPath::closed() const {
+    return road_->closed;
+}
+
+int BezierPath::anchorCount() const {
+    return road_->spline.curveCount() + (road_->closed ? 0 : 1);
+}
 
 double BezierPath::ParameterAt(float distance) const {
     // Loop by the length callers see, so that Length() itself and its negative land exactly on
@@ -103,15 +127,15 @@ double BezierPath::ParameterAt(float distance) const {
     if (wrapped >= length) {
         wrapped = 0.0;  // a hair below zero, pushed up to the end by rounding
     }
-    return table_.ParameterAt(spline_, wrapped);
+    return road_->table.ParameterAt(road_->spline, wrapped);
 }
 
 Vector3 BezierPath::PointAtDistance(float distance) const {
-    return Vector3(spline_.Point(ParameterAt(distance)));
+    return Vector3(road_->spline.Point(ParameterAt(distance)));
 }
 
 Vector3 BezierPath::TangentAtDistance(float distance) const {
-    return Vector3(spline_.Direction(ParameterAt(distance)));
+    return Vector3(road_->spline.Direction(ParameterAt(distance)));
 }
 
 Quaternion BezierPath::RotationAtDistance(float distance) const {
@@ -121,8 +145,8 @@ Quaternion BezierPath::RotationAtDistance(float distance) const {
 RoadFrame BezierPath::FrameAtDistance(float distance) const {
     const double u = ParameterAt(distance);
     RoadFrame frame;
-    frame.position = Vector3(spline_.Point(u));
-    frame.forward = Vector3(spline_.Direction(u));
+    frame.position = Vector3(road_->spline.Point(u));
+    frame.forward = Vector3(road_->spline.Direction(u));
     const Vector3 level = glm::cross(math::kUp, frame.forward);
     const float levelLength = glm::length(level);
     if (levelLength < kSteepest) {
@@ -140,10 +164,10 @@ RoadFrame BezierPath::FrameAtDistance(float distance) const {
 }
 
 float BezierPath::ClosestDistance(const Vector3& point) const {
-    const auto nearest = closest_.ClosestParameter(spline_, point);
-    const double distance = table_.DistanceAt(spline_, nearest.span, nearest.u);
-    const float wrapped = static_cast<float>(distance);
-    return closed_ && wrapped >= Length() ? 0.0f : wrapped;
+    const auto nearest = road_->closest.ClosestParameter(road_->spline, point);
+    const auto distance =
+        static_cast<float>(road_->table.DistanceAt(road_->spline, nearest.span, nearest.u));
+    return road_->closed && distance >= Length() ? 0.0f : distance;
 }
 
 }  // namespace engine

@@ -1,13 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/core/result.h"
 #include "engine/math/math.h"
-#include "engine/path/arc_length_table.h"
 #include "engine/path/bezier_path_setup.h"
-#include "engine/path/bezier_spline.h"
-#include "engine/path/closest_point_index.h"
 #include "engine/path/road_frame.h"
 
 namespace engine {
@@ -19,7 +17,8 @@ namespace engine {
 // road that jump is a real gap; on a closed one the end meets the start.
 //
 // Distances are exact to well under a millimetre on roads of a few kilometres: a table built
-// once finds the right half-unit span and the last stretch is measured, not interpolated.
+// once finds the right span of at most half a unit, and inside it an interpolation checked
+// against the curve when the table was built. Copies share the built road.
 class BezierPath {
 public:
     // Fails when a point is not three finite numbers, the count of points does not fit the
@@ -28,9 +27,9 @@ public:
     static Result<BezierPath> Create(const BezierPathSetup& setup,
                                      std::string_view memberPath = {});
 
-    float Length() const { return static_cast<float>(table_.length()); }
-    bool closed() const { return closed_; }
-    int anchorCount() const { return spline_.curveCount() + (closed_ ? 0 : 1); }
+    float Length() const;
+    bool closed() const;
+    int anchorCount() const;
 
     Vector3 PointAtDistance(float distance) const;
     Vector3 TangentAtDistance(float distance) const;  // unit length
@@ -42,14 +41,12 @@ public:
     float ClosestDistance(const Vector3& point) const;
 
 private:
-    BezierPath(path_detail::BezierSpline spline, bool closed);
+    struct Road;
+    explicit BezierPath(std::shared_ptr<const Road> road) : road_(std::move(road)) {}
 
     double ParameterAt(float distance) const;
 
-    bool closed_;
-    path_detail::BezierSpline spline_;
-    path_detail::ArcLengthTable table_;
-    path_detail::ClosestPointIndex closest_;
+    std::shared_ptr<const Road> road_;
 };
 
 }  // namespace engine

@@ -35,11 +35,6 @@ glm::dvec3 BezierSpline::Velocity(double u) const {
     return at.curve.Velocity(at.t);
 }
 
-glm::dvec3 BezierSpline::Acceleration(double u) const {
-    const Local at = Locate(u);
-    return at.curve.Acceleration(at.t);
-}
-
 glm::dvec3 BezierSpline::Direction(double u) const {
     const Local at = Locate(u);
     const glm::dvec3 velocity = at.curve.Velocity(at.t);

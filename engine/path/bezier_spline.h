@@ -35,8 +35,7 @@ public:
     const CubicBezier& curve(int index) const { return curves_[index]; }
 
     glm::dvec3 Point(double u) const;
-    glm::dvec3 Velocity(double u) const;      // d Point / du
-    glm::dvec3 Acceleration(double u) const;  // d Velocity / du
+    glm::dvec3 Velocity(double u) const;  // d Point / du
     // Unit direction of travel, also where the velocity vanishes (a control on its anchor).
     glm::dvec3 Direction(double u) const;
     // Arc length between two parameters of the same curve.

@@ -27,15 +27,12 @@ double DistanceSquared(const BezierSpline& spline, double u, const glm::dvec3& p
 ClosestPointIndex::ClosestPointIndex(const BezierSpline& spline, std::span<const double> parameters,
                                      bool closed)
     : parameters_(parameters.begin(), parameters.end()), closed_(closed) {
-    points_.reserve(parameters_.size());
-    for (double u : parameters_) {
-        points_.push_back(Vector3(spline.Point(u)));
-    }
     segments_.reserve(spanCount());
     for (int span = 0; span < spanCount(); ++span) {
-        const Vector3 along = points_[span + 1] - points_[span];
+        const Vector3 start(spline.Point(parameters_[span]));
+        const Vector3 along = Vector3(spline.Point(parameters_[span + 1])) - start;
         const float lengthSquared = glm::dot(along, along);
-        segments_.push_back({points_[span], along, lengthSquared > 0 ? 1 / lengthSquared : 0});
+        segments_.push_back({start, along, lengthSquared > 0 ? 1 / lengthSquared : 0});
     }
     nodes_.reserve(4 * spanCount() / kSpansPerLeaf + 1);
     Build(0, spanCount());
@@ -43,10 +40,11 @@ ClosestPointIndex::ClosestPointIndex(const BezierSpline& spline, std::span<const
 
 int ClosestPointIndex::Build(int firstSpan, int endSpan) {
     const int index = static_cast<int>(nodes_.size());
-    Node node{points_[firstSpan], points_[firstSpan], firstSpan, endSpan, 0};
-    for (int i = firstSpan; i <= endSpan; ++i) {
-        node.low = glm::min(node.low, points_[i]);
-        node.high = glm::max(node.high, points_[i]);
+    Node node{segments_[firstSpan].start, segments_[firstSpan].start, firstSpan, endSpan, 0};
+    for (int span = firstSpan; span < endSpan; ++span) {
+        const Segment& segment = segments_[span];
+        node.low = glm::min(node.low, glm::min(segment.start, segment.start + segment.along));
+        node.high = glm::max(node.high, glm::max(segment.start, segment.start + segment.along));
     }
     nodes_.push_back(node);
     if (endSpan - firstSpan > kSpansPerLeaf) {

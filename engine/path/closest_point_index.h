@@ -54,7 +54,6 @@ private:
         Vector3 along;
         float inverseLengthSquared;  // 0 for a piece of no length
     };
-    std::vector<Vector3> points_;
     std::vector<Segment> segments_;
     std::vector<Node> nodes_;
     bool closed_;
