@@ -131,3 +131,41 @@ TEST_F(JointTest, SwitchingBodiesToKinematicAndBackKeepsTheRestPose) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+using RagdollTest = PhysicsTest;
+
+// Bodies that are children of each other, as the bones of an armature are, each written back
+// after its parent.
+TEST_F(RagdollTest, AChainOfChildBodiesFallsAndComesToRestOnTheFloor) {
+    Floor();
+    std::vector<Rigidbody*> bones;
+    Transform* parent = nullptr;
+    for (int i = 0; i < 6; ++i) {
+        GameObject& bone = world.CreateObject("bone", parent);
+        bone.transform().SetLocalPosition(parent ? Vector3(0.6f, 0.0f, 0.0f) : Vector3(0, 3, 0));
+        auto& capsule = bone.AddComponent<CapsuleCollider>();
+        capsule.SetDirection(CapsuleDirection::X);
+        capsule.SetRadius(0.1f);
+        capsule.SetHeight(0.5f);
+        Rigidbody& body = bone.AddComponent<Rigidbody>();
+        if (parent != nullptr) {
+            auto& joint = bone.AddComponent<ConeTwistJoint>();
+            joint.SetAnchor({-0.3f, 0.0f, 0.0f});
+            joint.SetConnectedBody(parent->gameObject().GetComponent<Rigidbody>());
+        }
+        bones.push_back(&body);
+        parent = &bone.transform();
+    }
+    Frames(300);
+    for (Rigidbody* bone : bones) {
+        EXPECT_NEAR(bone->transform().position().y, 0.1f, 0.05f);
+        EXPECT_NEAR(math::Distance(bone->transform().position(), bone->position()), 0.0f, 0.01f);
+        EXPECT_LT(math::Magnitude(bone->velocity()), 0.05f);
+    }
+}
+
+}  // namespace
+}  // namespace engine::testing
