@@ -31,6 +31,7 @@ const std::map<std::string, Flag>& Flags() {
     static const std::map<std::string, Flag> flags = {
         {"--headless", Switch(&Options::headless)},
         {"--dump-save", Switch(&Options::dumpSave)},
+        {"--check-assets", Switch(&Options::checkAssets)},
         {"--help", Switch(&Options::showHelp)},
         {"--version", Switch(&Options::showVersion)},
         {"--frames",
@@ -56,6 +57,20 @@ const std::map<std::string, Flag>& Flags() {
           [](Options& o, const std::string& v) {
               if (v.empty()) return std::string("--data-dir needs a folder");
               o.dataDir = v;
+              return std::string();
+          }}},
+        {"--assets-dir",
+         {true,
+          [](Options& o, const std::string& v) {
+              if (v.empty()) return std::string("--assets-dir needs a folder");
+              o.assetsDir = v;
+              return std::string();
+          }}},
+        {"--screenshot",
+         {true,
+          [](Options& o, const std::string& v) {
+              if (v.empty()) return std::string("--screenshot needs a file");
+              o.screenshot = v;
               return std::string();
           }}},
         {"--remote-config",
@@ -126,6 +141,9 @@ std::string Usage() {
            "  --seed N              seed for random numbers (same seed, same run)\n"
            "  --data-dir DIR        where saves and logs live (default: the user data folder)\n"
            "  --dump-save           print every stored key and its text, then exit\n"
+           "  --check-assets        validate every asset file, stop at the first bad one\n"
+           "  --assets-dir DIR      the design-time assets (default: this build's assets)\n"
+           "  --screenshot FILE     window: write the frame after --frames N (default 1) as PNG\n"
            "  --remote-config FILE  remote game configuration (JSON); default: none\n"
            "  --ads MODE            how adverts end without a window: watch, cancel, unavailable\n"
            "  --clock TEXT          start the device clock at \"YYYY-MM-DD HH:MM:SS\"\n"

@@ -19,6 +19,9 @@ struct Options {
     std::string remoteConfig;  // a JSON file of remote game configuration; empty: none
     engine::AdvertPolicy ads = engine::AdvertPolicy::Watch;  // how headless adverts end
     std::optional<engine::DateTime> clock;  // the device clock starts here; none: system time
+    std::string assetsDir;  // the design-time assets; empty: this build's assets folder
+    bool checkAssets = false;
+    std::string screenshot;  // window build: write the frame after --frames N as this PNG and exit
     bool dumpSave = false;
     bool showHelp = false;
     bool showVersion = false;

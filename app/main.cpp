@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "app/check_assets.h"
 #include "app/command_line.h"
 #include "app/data_folder.h"
 #include "app/headless_runner.h"
 #include "engine/platform/device_clock.h"
 #include "engine/storage/key_value_store.h"
 #include "game/persistence/dump_save.h"
+#include "game/remote/assets_root.h"
 
 int main(int argc, char** argv) {
     // Initialization
@@ -27,6 +29,11 @@ int main(int argc, char** argv) {
     if (options.showVersion) {
         std::printf("game %s\n", GAME_VERSION);
         return 0;
+    }
+    if (options.checkAssets) {
+        return app::CheckAssets(options.assetsDir.empty()
+                                    ? game::DefaultAssetsRoot()
+                                    : std::filesystem::path(options.assetsDir));
     }
     // Opened once, before anything can read a save.
     const std::filesystem::path dataFolder = app::ResolveDataFolder(options.dataDir);

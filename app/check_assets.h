@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+
+namespace app {
+
+// Loads every asset file under root with all game types known; prints the first bad one's
+// message to stderr and returns 1, or says how many files are sound and returns 0.
+int CheckAssets(const std::filesystem::path& root);
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#include "app/game_asset_types.h"
+
+#include "engine/anim/anim_assets.h"
+#include "engine/assets/asset_database.h"
+#include "engine/audio/audio_asset_types.h"
+#include "game/economy/economy_asset_types.h"
+#include "game/remote/remote_asset_types.h"
+#include "game/scenes/scenes_asset_types.h"
+
+namespace app {
+
+void RegisterGameAssetTypes(engine::assets::AssetDatabase& database) {
+    engine::anim::RegisterAnimationAssets(database);
+    engine::audio::RegisterAudioAssetTypes(database);
+    game::RegisterRemoteAssetTypes(database);
+    game::RegisterScenesAssetTypes(database);
+    game::RegisterEconomyAssetTypes(database);
+}
+
+}  // namespace app
