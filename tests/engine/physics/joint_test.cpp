@@ -129,12 +129,6 @@ TEST_F(JointTest, SwitchingBodiesToKinematicAndBackKeepsTheRestPose) {
     EXPECT_LT(widest, 5.0f + 3.0f);
 }
 
-}  // namespace
-}  // namespace engine::testing
-
-namespace engine::testing {
-namespace {
-
 using RagdollTest = PhysicsTest;
 
 // Bodies that are children of each other, as the bones of an armature are, each written back
@@ -164,6 +158,31 @@ TEST_F(RagdollTest, AChainOfChildBodiesFallsAndComesToRestOnTheFloor) {
         EXPECT_NEAR(bone->transform().position().y, 0.1f, 0.05f);
         EXPECT_NEAR(math::Distance(bone->transform().position(), bone->position()), 0.0f, 0.01f);
         EXPECT_LT(math::Magnitude(bone->velocity()), 0.05f);
+    }
+}
+
+TEST_F(JointTest, UnevenTwistLimitsStopEachWayAtTheirOwnAngle) {
+    struct Case {
+        float spin;
+        float stop;
+    };
+    for (const Case& c : {Case{5.0f, 40.0f}, Case{-5.0f, -10.0f}}) {
+        SCOPED_TRACE(c.spin);
+        ConeTwistJoint& joint = Limb<ConeTwistJoint>();
+        joint.SetTwistLimits(-10.0f, 40.0f);
+        Frames(1);
+        limb->SetAngularVelocity({c.spin, 0.0f, 0.0f});
+        // The extreme on the side it was spun towards; it may bounce back off the limit.
+        float furthest = 0.0f;
+        for (int i = 0; i < 60; ++i) {
+            Frames(1);
+            const float turn = TurnAbout(math::kRight);
+            furthest = c.spin > 0.0f ? std::max(furthest, turn) : std::min(furthest, turn);
+        }
+        EXPECT_NEAR(furthest, c.stop, 4.0f);
+        world.Destroy(anchor->gameObject());
+        world.Destroy(limb->gameObject());
+        Frames(1);
     }
 }
 
