@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/result.h"
 #include "engine/math/math.h"
