@@ -1,0 +1,95 @@
+// Level loading costs: a shipped level scene loaded beside the persistent scene and made the
+// active one (from the files and with the asset already in memory), the level sequence read
+// from its files, and level lookups far along the sequence.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/core/world.h"
+#include "game/remote/assets_root.h"
+#include "game/scenes/game_content.h"
+#include "game/scenes/level_sequence_setup.h"
+#include "game/scenes/scenes_asset_types.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+// A world with the shipped content installed.
+struct ShippedContent {
+    ShippedContent() {
+        game::GameContentSettings settings;
+        settings.assetsRoot = game::DefaultAssetsRoot();
+        game::GameContent::Install(std::make_unique<game::GameContent>(world, std::move(settings)));
+        game::RegisterScenesAssetTypes(content().database());
+        if (!content().scenes().RegisterScenes("scenes")) std::abort();
+    }
+    ~ShippedContent() { game::GameContent::Install(nullptr); }
+    game::GameContent& content() { return *game::GameContent::Installed(); }
+
+    engine::World world;
+};
+
+void LoadAndActivate(benchmark::State& state, bool cached) {
+    ShippedContent shipped;
+    engine::World& world = shipped.world;
+    long frames = 0;
+    for (auto _ : state) {
+        if (!cached) {
+            state.PauseTiming();
+            shipped.content().database().ReleaseUnused();
+            state.ResumeTiming();
+        }
+        const auto operation = shipped.content().scenes().LoadSceneAsync("Level_05");
+        while (!operation.isDone()) {
+            world.Step(kFrame);
+            ++frames;
+        }
+        world.SetActiveScene(*operation.task().result().value());
+        state.PauseTiming();
+        world.UnloadScene(world.activeScene());
+        world.Step(kFrame);
+        state.ResumeTiming();
+    }
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+
+void BM_LevelSceneLoadFromFiles(benchmark::State& state) {
+    LoadAndActivate(state, false);
+}
+BENCHMARK(BM_LevelSceneLoadFromFiles)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelSceneLoadCached(benchmark::State& state) {
+    LoadAndActivate(state, true);
+}
+BENCHMARK(BM_LevelSceneLoadCached)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelSequenceFromFiles(benchmark::State& state) {
+    ShippedContent shipped;
+    for (auto _ : state) {
+        auto sequence = shipped.content().database().Load<game::LevelSequenceSetup>(
+            "sequences/level_sequence_0");
+        benchmark::DoNotOptimize(sequence);
+        sequence = engine::Error{};
+        shipped.content().database().ReleaseUnused();
+    }
+}
+BENCHMARK(BM_LevelSequenceFromFiles)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelLookup(benchmark::State& state) {
+    ShippedContent shipped;
+    auto loaded =
+        shipped.content().database().Load<game::LevelSequenceSetup>("sequences/level_sequence_0");
+    game::LevelSequenceSetup sequence = *loaded.value();
+    int level = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&sequence.GetLevel(level));
+        level = level % 100000 + 7919;
+    }
+}
+BENCHMARK(BM_LevelLookup);
+
+}  // namespace
+
+BENCHMARK_MAIN();
