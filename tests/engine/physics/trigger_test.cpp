@@ -40,6 +40,11 @@ class TriggerTest : public PhysicsTest {
 protected:
     std::vector<std::string> lines;
 
+    // The world's teardown still tells survivors who left, but lines go before the world.
+    void TearDown() override {
+        for (Journal* journal : world.FindObjectsOfType<Journal>(true)) journal->SetEnabled(false);
+    }
+
     Journal& Listen(GameObject& object) { return object.AddComponent<Journal>(lines); }
     // A kinematic box carried through the zone along x, one step per frame.
     Rigidbody& Runner() {
