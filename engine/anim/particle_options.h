@@ -11,6 +11,14 @@ struct ParticleBurst {
     int count = 10;
     int cycles = 1;
     float interval = 0.01f;
+
+    template <class V>
+    void Reflect(V& v) {
+        v("time", time);
+        v("count", count);
+        v("cycles", cycles);
+        v("interval", interval);
+    }
 };
 
 // Where particles are born and which way they fly, in the system's own space.

@@ -48,6 +48,27 @@ public:
     bool useAutoRandomSeed = true;
     std::uint32_t randomSeed = 0;
 
+    // What asset files set (the start colour is set in code).
+    template <class V>
+    void Reflect(V& v) {
+        v("duration", duration);
+        v("looping", looping);
+        v("playOnAwake", playOnAwake);
+        v("startLifetime", startLifetime);
+        v("startSpeed", startSpeed);
+        v("startSize", startSize);
+        v("gravityModifier", gravityModifier);
+        v("simulationSpace", simulationSpace);
+        v("maxParticles", maxParticles);
+        v("rateOverTime", rateOverTime);
+        v("bursts", bursts);
+        v("shape", shape);
+        v("shapeRadius", shapeRadius);
+        v("shapeAngle", shapeAngle);
+        v("useAutoRandomSeed", useAutoRandomSeed);
+        v("randomSeed", randomSeed);
+    }
+
     // --- Run time: effects driven by an amount scale these ---
     float rateOverTimeMultiplier = 1.0f;
     float startSizeMultiplier = 1.0f;

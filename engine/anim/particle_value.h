@@ -13,6 +13,12 @@ struct ParticleFloat {
     static ParticleFloat Constant(float value) { return {value, value}; }
     static ParticleFloat Between(float a, float b) { return {a, b}; }
 
+    template <class V>
+    void Reflect(V& v) {
+        v("min", min);
+        v("max", max);
+    }
+
     bool isConstant() const { return min == max; }
     // A constant draws nothing, so adding a constant never shifts the other draws.
     float Evaluate(Random& random) const { return isConstant() ? min : random.Range(min, max); }

@@ -43,6 +43,19 @@ public:
     Viewport rect;
     float depth = 0.0f;
 
+    // What asset files set (colours and textures are set in code).
+    template <class V>
+    void Reflect(V& v) {
+        v("fieldOfView", fieldOfView);
+        v("nearClipPlane", nearClipPlane);
+        v("farClipPlane", farClipPlane);
+        v("orthographic", orthographic);
+        v("orthographicSize", orthographicSize);
+        v("clearFlags", clearFlags);
+        v("cullingMask", cullingMask);
+        v("depth", depth);
+    }
+
     // The first enabled camera on an active object tagged "MainCamera", or null.
     static Camera* main(World& world);
 

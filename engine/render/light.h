@@ -13,6 +13,12 @@ public:
     float intensity = 1.0f;
     bool shadows = true;
 
+    template <class V>
+    void Reflect(V& v) {
+        v("intensity", intensity);
+        v("shadows", shadows);
+    }
+
     Vector3 direction() const { return transform().forward(); }
 };
 

@@ -31,6 +31,7 @@ public:
     void SetTexture(const PropertyId& id, std::string textureName) {
         own_.SetTexture(id, std::move(textureName));
     }
+    void Set(const PropertyId& id, PropertyValue value) { own_.Set(id, std::move(value)); }
     // Tiling in xy, offset in zw, kept under the texture's name + "_ST".
     void SetTextureScaleOffset(const PropertyId& texture, const Vector4& scaleOffset);
 

@@ -4,32 +4,32 @@
 
 namespace engine::render {
 
-void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<const Material>> materials) {
     materials_ = std::move(materials);
-    own_.assign(materials_.size(), false);
+    own_.assign(materials_.size(), nullptr);
 }
 
-std::shared_ptr<Material> Renderer::sharedMaterial() const {
+std::shared_ptr<const Material> Renderer::sharedMaterial() const {
     return materials_.empty() ? nullptr : materials_.front();
 }
 
-void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+void Renderer::SetSharedMaterial(std::shared_ptr<const Material> material) {
     if (materials_.empty()) {
         materials_.push_back(std::move(material));
-        own_.push_back(false);
+        own_.push_back(nullptr);
         return;
     }
     materials_.front() = std::move(material);
-    own_.front() = false;
+    own_.front() = nullptr;
 }
 
 const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
     for (std::size_t i = 0; i < materials_.size(); ++i) {
-        if (own_[i] || materials_[i] == nullptr) continue;
-        materials_[i] = materials_[i]->Instantiate();
-        own_[i] = true;
+        if (own_[i] != nullptr || materials_[i] == nullptr) continue;
+        own_[i] = materials_[i]->Instantiate();
+        materials_[i] = own_[i];
     }
-    return materials_;
+    return own_;
 }
 
 Material* Renderer::material() {
@@ -39,7 +39,7 @@ Material* Renderer::material() {
 
 bool Renderer::IsOwnMaterial(int index) const {
     return index >= 0 && index < static_cast<int>(own_.size()) &&
-           own_[static_cast<std::size_t>(index)];
+           own_[static_cast<std::size_t>(index)] != nullptr;
 }
 
 void Renderer::GetPropertyBlock(MaterialPropertyBlock& block) const {

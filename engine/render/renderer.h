@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/assets/asset_ref.h"
 #include "engine/core/component.h"
 #include "engine/render/draw_item.h"
 #include "engine/render/material.h"
@@ -14,18 +15,30 @@ namespace engine::render {
 // What draws an object: a list of materials (entry i draws submesh i), an enabled flag (the
 // component's), and an optional property block laid over the materials.
 //
-// Materials start shared. The first call to material() or materials() swaps each shared
-// entry for a copy of its own, which this renderer alone changes from then on; setting shared
-// materials again drops the copies.
+// Shared materials are read-only: many renderers (and the asset database) hold them. The
+// first call to material() or materials() gives this renderer a writable copy of each entry,
+// which it draws with from then on; setting shared materials again drops the copies.
 class Renderer : public Component {
 public:
-    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
-    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
-    // Entry 0, or null.
-    std::shared_ptr<Material> sharedMaterial() const;
-    // Replaces entry 0 (making it when the list is empty).
-    void SetSharedMaterial(std::shared_ptr<Material> material);
+    // Design time: the material assets, made the shared materials by LoadRenderAssets.
+    std::vector<assets::AssetRef<Material>> materialAssets;
 
+    template <class V>
+    void Reflect(V& v) {
+        v("materials", materialAssets);
+    }
+
+    // What this renderer draws with: its own copies where it made them, else the shared ones.
+    const std::vector<std::shared_ptr<const Material>>& sharedMaterials() const {
+        return materials_;
+    }
+    void SetSharedMaterials(std::vector<std::shared_ptr<const Material>> materials);
+    // Entry 0, or null.
+    std::shared_ptr<const Material> sharedMaterial() const;
+    // Replaces entry 0 (making it when the list is empty).
+    void SetSharedMaterial(std::shared_ptr<const Material> material);
+
+    // This renderer's own copies, one per entry (null where the entry is empty).
     const std::vector<std::shared_ptr<Material>>& materials();
     // This renderer's own copy of entry 0, or null when it has no material.
     Material* material();
@@ -49,8 +62,8 @@ protected:
     DrawItem* AddItem(std::vector<DrawItem>& draws, int materialIndex) const;
 
 private:
-    std::vector<std::shared_ptr<Material>> materials_;
-    std::vector<bool> own_;
+    std::vector<std::shared_ptr<const Material>> materials_;
+    std::vector<std::shared_ptr<Material>> own_;  // same length; null until copied
     std::optional<MaterialPropertyBlock> block_;
 };
 

@@ -1,0 +1,94 @@
+#include "engine/render/mesh_asset.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/assets/read_fields.h"
+#include "engine/render/asset_members.h"
+#include "engine/render/procedural_meshes.h"
+
+namespace engine::render {
+namespace {
+
+using detail::CheckNumbers;
+using detail::Member;
+using detail::MemberError;
+
+Vector3 ToVector3(const std::vector<float>& n) {
+    return {n[0], n[1], n[2]};
+}
+
+Result<Mesh> BuildShape(const MeshPartData& part, const std::string& path) {
+    const auto rings = [&](int fallback) { return part.rings > 0 ? part.rings : fallback; };
+    if (part.shape == "box" || part.shape == "plane") {
+        if (auto size = CheckNumbers(part.size, 3, "three numbers [x, y, z]", Member(path, "size"));
+            !size) {
+            return Error{size.error()};
+        }
+        if (part.shape == "box") return meshes::Box(ToVector3(part.size));
+        return meshes::Plane(part.size[0], part.size[2], part.subdivisions);
+    }
+    if (part.shape == "sphere") return meshes::Sphere(part.radius, part.segments, rings(8));
+    if (part.shape == "cylinder") return meshes::Cylinder(part.radius, part.height, part.segments);
+    if (part.shape == "capsule") {
+        return meshes::Capsule(part.radius, part.height, part.segments, rings(4));
+    }
+    if (part.shape == "cone") return meshes::Cone(part.radius, part.height, part.segments);
+    return MemberError(
+        Member(path, "shape"),
+        "no shape '" + part.shape + "' (box, plane, sphere, cylinder, capsule or cone)");
+}
+
+Result<Matrix4> Placement(const MeshPartData& part, const std::string& path) {
+    for (const auto& [numbers, name] :
+         {std::pair{&part.position, "position"}, std::pair{&part.rotation, "rotation"},
+          std::pair{&part.scale, "scale"}}) {
+        if (auto checked = CheckNumbers(*numbers, 3, "three numbers [x, y, z]", Member(path, name));
+            !checked) {
+            return Error{checked.error()};
+        }
+    }
+    return glm::translate(Matrix4(1.0f), ToVector3(part.position)) *
+           glm::mat4_cast(math::Euler(ToVector3(part.rotation))) *
+           glm::scale(Matrix4(1.0f), ToVector3(part.scale));
+}
+
+class MeshAssetType final : public assets::AssetType {
+public:
+    MeshAssetType() : AssetType("Mesh", typeid(Mesh)) {}
+
+    Result<std::shared_ptr<const void>> Load(const nlohmann::ordered_json& body,
+                                             assets::AssetDatabase& database) const override {
+        MeshData data;
+        if (auto read = assets::ReadFields(body, data, {.required = {"parts"}}, database); !read) {
+            return Error{read.error()};
+        }
+        if (data.parts.empty()) return MemberError("parts", "a mesh has at least one part");
+        auto mesh = std::make_shared<Mesh>();
+        for (std::size_t i = 0; i < data.parts.size(); ++i) {
+            const MeshPartData& part = data.parts[i];
+            const std::string path = "parts[" + std::to_string(i) + "]";
+            auto shape = BuildShape(part, path);
+            if (!shape) return Error{shape.error()};
+            auto placement = Placement(part, path);
+            if (!placement) return Error{placement.error()};
+            if (auto color =
+                    CheckNumbers(part.color, 4, "four numbers [r, g, b, a]", Member(path, "color"));
+                !color) {
+                return Error{color.error()};
+            }
+            shape.value().SetColor(
+                Color{part.color[0], part.color[1], part.color[2], part.color[3]});
+            mesh->Append(shape.value(), placement.value());
+        }
+        mesh->submeshes = {{0, static_cast<int>(mesh->indices.size())}};
+        return std::shared_ptr<const void>(std::move(mesh));
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<assets::AssetType> MakeMeshAssetType() {
+    return std::make_unique<MeshAssetType>();
+}
+
+}  // namespace engine::render

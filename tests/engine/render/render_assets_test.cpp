@@ -1,0 +1,152 @@
+#include "engine/render/render_assets.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/anim/particle_system.h"
+#include "engine/assets/asset_database.h"
+#include "engine/assets/instantiate.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_scene.h"
+
+namespace engine::render {
+namespace {
+
+// An assets folder of its own per test, written by the test.
+class RenderAssetsTest : public ::testing::Test {
+protected:
+    RenderAssetsTest() {
+        std::filesystem::remove_all(root);
+        RegisterRenderAssets(database);
+    }
+    ~RenderAssetsTest() override { std::filesystem::remove_all(root); }
+
+    void Write(const std::string& id, const std::string& text) {
+        const auto file = root / (id + ".json");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+
+    std::string LoadError(const std::string& id) {
+        const Result<void> loaded = database.Validate(id);
+        return loaded.ok() ? "" : loaded.error();
+    }
+
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() /
+        ("render_assets_" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    assets::AssetDatabase database{{root}};
+    World world;
+};
+
+TEST_F(RenderAssetsTest, ATemplateGetsItsMeshAndMaterialsAndDraws) {
+    Write("materials/fire",
+          R"({"type": "Material", "shader": "Lit", "name": "Fire",
+              "properties": {"_MainColor": [1, 0.4, 0.1, 1], "_Specular": 0.3, "_MainTex": "embers",
+                             "_Wind": [1, 2, 3, 4]}})");
+    Write("meshes/barrel",
+          R"({"type": "Mesh", "parts": [
+                {"shape": "cylinder", "radius": 0.4, "height": 1.2, "segments": 8, "color": [0.8, 0.2, 0.1, 1]},
+                {"shape": "box", "size": [1, 0.1, 1], "position": [0, 0.65, 0], "rotation": [0, 45, 0]}]})");
+    Write("templates/barrel",
+          R"({"type": "Template", "root": {"name": "Barrel", "position": [0, 0, 10], "components": [
+                {"type": "MeshFilter", "fields": {"mesh": {"id": "meshes/barrel"}}},
+                {"type": "MeshRenderer", "fields": {"materials": [{"id": "materials/fire"}]}},
+                {"type": "ParticleSystem", "fields": {"playOnAwake": false, "duration": 2,
+                  "startSize": {"min": 0.1, "max": 0.3}, "bursts": [{"time": 0, "count": 12}]}}]}})");
+    auto barrel = database.Load<assets::TemplateAsset>("templates/barrel");
+    ASSERT_TRUE(barrel.ok()) << barrel.error();
+    GameObject& object = assets::Instantiate(world, *barrel.value());
+    ASSERT_TRUE(LoadRenderAssets(database, object).ok());
+
+    const auto* filter = object.GetComponent<MeshFilter>();
+    ASSERT_NE(filter->sharedMesh(), nullptr);
+    EXPECT_EQ(filter->sharedMesh()->vertexCount(), 4 * 9 + 24);
+    ASSERT_EQ(filter->sharedMesh()->submeshes.size(), 1u);
+    EXPECT_EQ(filter->sharedMesh()->colors.front(), (Color{0.8f, 0.2f, 0.1f, 1}));
+    EXPECT_NEAR(filter->sharedMesh()->bounds.max().y, 0.7f, 1e-5f);
+    EXPECT_NEAR(filter->sharedMesh()->bounds.max().x, std::sqrt(0.5f), 1e-4f);  // turned box
+
+    auto* renderer = object.GetComponent<MeshRenderer>();
+    const auto material = renderer->sharedMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->name(), "Fire");
+    EXPECT_EQ(material->GetColor("_MainColor"), (Color{1, 0.4f, 0.1f, 1}));
+    EXPECT_FLOAT_EQ(material->GetFloat("_Specular"), 0.3f);
+    EXPECT_EQ(material->GetTexture("_MainTex"), "embers");
+    EXPECT_EQ(material->GetVector("_Wind"), (Vector4{1, 2, 3, 4}));
+
+    const auto* particles = object.GetComponent<anim::ParticleSystem>();
+    EXPECT_FALSE(particles->playOnAwake);
+    EXPECT_FLOAT_EQ(particles->startSize.max, 0.3f);
+    ASSERT_EQ(particles->bursts.size(), 1u);
+    EXPECT_EQ(particles->bursts[0].count, 12);
+
+    world.CreateObject("Main Camera").AddComponent<Camera>();
+    const RenderFrame frame = RenderScene(world).Gather(720, 1280);
+    ASSERT_EQ(frame.views.size(), 1u);
+    ASSERT_EQ(frame.views[0].draws.size(), 1u);
+    EXPECT_EQ(frame.views[0].draws[0].material, material.get());
+
+    // A second barrel shares the loaded mesh and material.
+    GameObject& second = assets::Instantiate(world, *barrel.value());
+    ASSERT_TRUE(LoadRenderAssets(database, second).ok());
+    EXPECT_EQ(second.GetComponent<MeshFilter>()->sharedMesh(), filter->sharedMesh());
+    EXPECT_EQ(second.GetComponent<MeshRenderer>()->sharedMaterial(), material);
+}
+
+TEST_F(RenderAssetsTest, BadFilesAreRefusedNamingTheMember) {
+    struct Case {
+        const char* body;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"type": "Material"})", "member 'shader': missing required field"},
+        {R"({"type": "Material", "shader": "Lti"})",
+         "member 'shader': no shader 'Lti' (Lit, Unlit, Character, Hair, Particles)"},
+        {R"({"type": "Material", "shader": "Lit", "properties": {"_MainColor": 1}})",
+         "member 'properties._MainColor': shader 'Lit' takes a colour [r, g, b, a] here"},
+        {R"({"type": "Material", "shader": "Lit", "properties": {"_LodFade": "x"}})",
+         "member 'properties._LodFade': shader 'Lit' takes a number here"},
+        {R"({"type": "Material", "shader": "Lit", "properties": {"_X": [1, 2]}})",
+         "member 'properties._X': expected a number, a texture name or four numbers"},
+        {R"({"type": "Mesh", "parts": []})", "member 'parts': a mesh has at least one part"},
+        {R"({"type": "Mesh", "parts": [{"shape": "cube"}]})",
+         "member 'parts[0].shape': no shape 'cube' (box, plane, sphere, cylinder, capsule or "
+         "cone)"},
+        {R"({"type": "Mesh", "parts": [{"shape": "box", "size": [1, 2]}]})",
+         "member 'parts[0].size': expected three numbers [x, y, z], got 2 numbers"},
+        {R"({"type": "Mesh", "parts": [{"shape": "cone", "color": [1, 0, 0]}]})",
+         "member 'parts[0].color': expected four numbers [r, g, b, a], got 3 numbers"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        const std::string id = "bad/case" + std::to_string(index++);
+        Write(id, c.body);
+        const std::string file = (root / (id + ".json")).string();
+        EXPECT_EQ(LoadError(id), file + ": " + c.error) << c.body;
+    }
+}
+
+TEST_F(RenderAssetsTest, AMissingMaterialFailsTheLoadAndLeavesTheEntryEmpty) {
+    Write("meshes/crate", R"({"type": "Mesh", "parts": [{"shape": "box"}]})");
+    GameObject& crate = world.CreateObject("Crate");
+    crate.AddComponent<MeshFilter>().mesh.id = "meshes/crate";
+    auto& renderer = crate.AddComponent<MeshRenderer>();
+    renderer.materialAssets = {{"materials/gone"}, {}};
+    const Result<void> loaded = LoadRenderAssets(database, crate);
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_NE(loaded.error().find("materials/gone"), std::string::npos) << loaded.error();
+    EXPECT_NE(crate.GetComponent<MeshFilter>()->sharedMesh(), nullptr);
+    ASSERT_EQ(renderer.sharedMaterials().size(), 2u);
+    EXPECT_EQ(renderer.sharedMaterial(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::render
