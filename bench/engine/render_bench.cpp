@@ -95,7 +95,7 @@ void BM_LookupBodyProperty(benchmark::State& state) {
     const Material body("Character");
     const PropertyId last = "_StoneCol02";
     const PropertyLookup lookup(body, nullptr, nullptr);
-    for (auto _ : state) benchmark::DoNotOptimize(lookup.ColorValue(last));
+    for (auto _ : state) benchmark::DoNotOptimize(lookup.GetColor(last));
 }
 BENCHMARK(BM_LookupBodyProperty);
 

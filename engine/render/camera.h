@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/math/math.h"
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -42,6 +43,9 @@ public:
     std::shared_ptr<RenderTexture> targetTexture;
     Viewport rect;
     float depth = 0.0f;
+    // When set, the camera's picture reaches its target through this material (a full-screen
+    // pass reading the picture as "_MainTex").
+    std::shared_ptr<const Material> postProcessMaterial;
 
     // What asset files set (colours and textures are set in code).
     template <class V>

@@ -17,22 +17,22 @@ bool PropertyLookup::Overridden(Find find, const PropertyId& id, T& out) const {
     return false;
 }
 
-float PropertyLookup::Float(const PropertyId& id) const {
+float PropertyLookup::GetFloat(const PropertyId& id) const {
     float value = 0.0f;
     return Overridden(&PropertySheet::FindFloat, id, value) ? value : material_.GetFloat(id);
 }
 
-Color PropertyLookup::ColorValue(const PropertyId& id) const {
+Color PropertyLookup::GetColor(const PropertyId& id) const {
     Color value;
     return Overridden(&PropertySheet::FindColor, id, value) ? value : material_.GetColor(id);
 }
 
-Vector4 PropertyLookup::Vector(const PropertyId& id) const {
+Vector4 PropertyLookup::GetVector(const PropertyId& id) const {
     Vector4 value{0.0f};
     return Overridden(&PropertySheet::FindVector, id, value) ? value : material_.GetVector(id);
 }
 
-std::string PropertyLookup::Texture(const PropertyId& id) const {
+std::string PropertyLookup::GetTexture(const PropertyId& id) const {
     std::string value;
     return Overridden(&PropertySheet::FindTexture, id, value) ? value : material_.GetTexture(id);
 }

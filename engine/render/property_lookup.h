@@ -16,10 +16,10 @@ public:
                    const PropertySheet* globals)
         : material_(material), block_(block), globals_(globals) {}
 
-    float Float(const PropertyId& id) const;
-    Color ColorValue(const PropertyId& id) const;
-    Vector4 Vector(const PropertyId& id) const;
-    std::string Texture(const PropertyId& id) const;
+    float GetFloat(const PropertyId& id) const;
+    Color GetColor(const PropertyId& id) const;
+    Vector4 GetVector(const PropertyId& id) const;
+    std::string GetTexture(const PropertyId& id) const;
 
 private:
     template <class T, class Find>

@@ -22,10 +22,13 @@ class Renderer : public Component {
 public:
     // Design time: the material assets, made the shared materials by LoadRenderAssets.
     std::vector<assets::AssetRef<Material>> materialAssets;
+    // Whether the sun's shadow pass draws this renderer (the road and the sky do not).
+    bool castShadows = true;
 
     template <class V>
     void Reflect(V& v) {
         v("materials", materialAssets);
+        v("castShadows", castShadows);
     }
 
     // What this renderer draws with: its own copies where it made them, else the shared ones.

@@ -153,17 +153,17 @@ TEST_F(RendererMaterialTest, PropertyBlockBeatsMaterialWhichBeatsGlobalsWhichBea
     MaterialPropertyBlock read;
     renderer.GetPropertyBlock(read);
     const PropertyLookup lookup(*shared, &read, &globals);
-    EXPECT_EQ(lookup.ColorValue("_MainColor"), (Color{0, 0, 1, 1}));               // block
-    EXPECT_FLOAT_EQ(lookup.Float("_Specular"), 0.5f);                              // material
-    EXPECT_EQ(lookup.ColorValue("_IndirectLight"), (Color{0.2f, 0.2f, 0.2f, 1}));  // global
-    EXPECT_FLOAT_EQ(lookup.Float("_LodFade"), 1.0f);                               // default
-    EXPECT_EQ(lookup.Texture("_MainTex"), "white");
+    EXPECT_EQ(lookup.GetColor("_MainColor"), (Color{0, 0, 1, 1}));               // block
+    EXPECT_FLOAT_EQ(lookup.GetFloat("_Specular"), 0.5f);                         // material
+    EXPECT_EQ(lookup.GetColor("_IndirectLight"), (Color{0.2f, 0.2f, 0.2f, 1}));  // global
+    EXPECT_FLOAT_EQ(lookup.GetFloat("_LodFade"), 1.0f);                          // default
+    EXPECT_EQ(lookup.GetTexture("_MainTex"), "white");
     EXPECT_EQ(shared->GetColor("_MainColor"), (Color{1, 1, 1, 1}));  // untouched by the block
 
     renderer.ClearPropertyBlock();
     renderer.GetPropertyBlock(read);
     EXPECT_TRUE(read.empty());
-    EXPECT_EQ(PropertyLookup(*shared, nullptr, nullptr).ColorValue("_MainColor"),
+    EXPECT_EQ(PropertyLookup(*shared, nullptr, nullptr).GetColor("_MainColor"),
               (Color{1, 1, 1, 1}));
 }
 

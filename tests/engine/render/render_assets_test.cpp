@@ -57,7 +57,7 @@ TEST_F(RenderAssetsTest, ATemplateGetsItsMeshAndMaterialsAndDraws) {
     Write("templates/barrel",
           R"({"type": "Template", "root": {"name": "Barrel", "position": [0, 0, 10], "components": [
                 {"type": "MeshFilter", "fields": {"mesh": {"id": "meshes/barrel"}}},
-                {"type": "MeshRenderer", "fields": {"materials": [{"id": "materials/fire"}]}},
+                {"type": "MeshRenderer", "fields": {"materials": [{"id": "materials/fire"}], "castShadows": false}},
                 {"type": "ParticleSystem", "fields": {"playOnAwake": false, "duration": 2,
                   "startSize": {"min": 0.1, "max": 0.3}, "bursts": [{"time": 0, "count": 12}]}}]}})");
     auto barrel = database.Load<assets::TemplateAsset>("templates/barrel");
@@ -74,6 +74,7 @@ TEST_F(RenderAssetsTest, ATemplateGetsItsMeshAndMaterialsAndDraws) {
     EXPECT_NEAR(filter->sharedMesh()->bounds.max().x, std::sqrt(0.5f), 1e-4f);  // turned box
 
     auto* renderer = object.GetComponent<MeshRenderer>();
+    EXPECT_FALSE(renderer->castShadows);
     const auto material = renderer->sharedMaterial();
     ASSERT_NE(material, nullptr);
     EXPECT_EQ(material->name(), "Fire");
