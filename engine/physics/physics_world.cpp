@@ -75,6 +75,8 @@ namespace physics_detail {
 
 State::State(World& owner, PhysicsLayers& worldLayers) : world(owner), layers(worldLayers) {
     layersRevision = layers.revision();
+    // Static colliders get new bounds when they are moved, not on every step.
+    dynamics.setForceUpdateAllAabbs(false);
 }
 
 State::~State() {

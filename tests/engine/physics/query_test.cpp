@@ -106,6 +106,16 @@ TEST_F(QueryTest, QueriesSeeCollidersAddedAndRemovedThisFrame) {
     EXPECT_FALSE(physics.Raycast({0.0f, 0.0f, 5.0f}, {0.0f, 0.0f, -1.0f}, 10.0f).has_value());
 }
 
+TEST_F(QueryTest, AStaticColliderMovedByItsTransformIsFoundWhereItNowStands) {
+    near->transform().SetPosition({2.0f, 0.0f, 10.0f});
+    const auto hit = physics.Raycast({0.0f, 0.0f, 10.0f}, {1.0f, 0.0f, 0.0f}, 100.0f);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider, near);
+    const auto behind = physics.Raycast({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 100.0f);
+    ASSERT_TRUE(behind.has_value());
+    EXPECT_EQ(behind->collider, middle);
+}
+
 TEST_F(QueryTest, LayersHaveUniqueNamesAndASymmetricMatrix) {
     PhysicsLayers& layers = physics.layers();
     EXPECT_EQ(layers.NameToLayer("Default"), 0);
