@@ -47,6 +47,9 @@ World::World(WorldSettings settings)
 }
 
 World::~World() {
+    // Handles resolve against the current world: while this one tears down, it is that world,
+    // even when a newer one exists, so its objects still get OnDisable and OnDestroy.
+    g_current = this;
     tearingDown_ = true;
     coroutines_.StopAll();
     for (auto& scene : scenes_) {

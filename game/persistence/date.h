@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/platform/date_time.h"
 
@@ -22,5 +23,9 @@ struct Date {
 
 // The moment every reward clock starts from on a new device: 20 June 2021, 18:30:25.
 Date DefaultDate();
+
+// The moment a stored date names, read from its text. A text that cannot be read counts as
+// the default moment (so a cool-down counts as over), with one warning naming the key.
+engine::DateTime ReadMoment(const Date& date, std::string_view key);
 
 }  // namespace game::save

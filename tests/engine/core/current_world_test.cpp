@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/component.h"
 #include "engine/core/world.h"
 
 namespace engine::testing {
@@ -23,6 +24,25 @@ TEST(CurrentWorldTest, NewestLivingWorldIsCurrentWhateverOrderWorldsDieIn) {
 
     second.reset();
     EXPECT_EQ(World::Current(), nullptr);
+}
+
+class Farewell : public Component {
+public:
+    inline static int destroyed = 0;
+
+protected:
+    void OnDestroy() override { ++destroyed; }
+};
+
+TEST(CurrentWorldTest, AWorldDestroyedWhileANewerOneRunsStillDestroysItsObjects) {
+    Farewell::destroyed = 0;
+    auto older = std::make_unique<World>();
+    older->CreateObject("a").AddComponent<Farewell>();
+    older->Step(0.1f);
+    auto newer = std::make_unique<World>();
+    older.reset();
+    EXPECT_EQ(Farewell::destroyed, 1);
+    EXPECT_EQ(World::Current(), newer.get());
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "game/core/pumping_type.h"
+#include "game/core/scene_singleton.h"
+#include "game/remote/player_pumping_data.h"
+#include "game/remote/remote_setup.h"
+
+namespace game {
+
+// The player's two upgrades bought with money, health and damage: their effects and prices by
+// level, and the advert-paid upgrade offered, at most once per cool-down, on a button the
+// player cannot afford.
+class PlayerPumpingController : public SceneSingleton<PlayerPumpingController> {
+public:
+    RemoteSetup<PlayerPumpingData> setup{&BrennikGameConfig::playerPumping, "playerPumping"};
+    std::vector<int> prices;  // every price computed in this scene
+
+    const PlayerPumpingData& DefaultSetupData() const { return setup.DefaultSetupData(); }
+    const PlayerPumpingData& CurrentSetupData() { return setup.CurrentSetupData(); }
+
+    bool IsPumpingAvailable();
+    float InitialAdrenalinMultiplier();
+    // At the current upgrade levels.
+    float GetHealth();
+    float GetDamage();
+    int CalculatePrice(PumpingType type);
+
+    // The level start screen opened: announces the buttons on the bus.
+    void Show();
+    void InstantiatePumpingElement(PumpingType type);
+    bool GetRewardButton(int price);
+    bool SetRewardButton(PumpingType type, std::string_view rewardKey);
+
+    // Buy one level (paying the price computed last when money is true); returns what the
+    // level adds.
+    float SetHealth(bool money);
+    float SetDamage(bool money);
+
+    void ControlDateTime();
+    void SetDate();
+    int GetTimeStarting();
+
+private:
+    float BuyLevel(PumpingType type, bool money);
+
+    int _priceDamage = 0;
+    int _priceHealth = 0;
+};
+
+}  // namespace game

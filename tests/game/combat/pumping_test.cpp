@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "game/combat/stepped_progression.h"
+#include "pumping_fixture.h"
+
+namespace game::testing {
+namespace {
+
+TEST(SteppedProgressionTest, IncrementsGrowEveryStepSteps) {
+    struct Case {
+        SteppedProgression<int> progression;
+        std::vector<int> values;  // after 0, 1, 2, ... steps
+    };
+    const Case cases[] = {
+        {{100, 50, 2, 25}, {100, 150, 200, 275, 350}},
+        {{10, 2, 3, 1}, {10, 12, 14, 16, 19, 22}},
+        {{5, 1, 0, 4}, {5, 10, 15}},  // step 0: the increment grows once, at the first step
+    };
+    for (const Case& c : cases) {
+        for (int n = 0; n < static_cast<int>(c.values.size()); ++n) {
+            EXPECT_EQ(c.progression.ValueAfter(n), c.values[n]) << "after " << n;
+        }
+    }
+    EXPECT_EQ((SteppedProgression<int>{10, 2, 3, 1}.LastIncrementAt(4)), 3);
+    EXPECT_EQ((SteppedProgression<int>{10, 2, 3, 1}.LastIncrementAt(0)), 0);
+}
+
+constexpr const char* kPlayer =
+    R"({"timeStartingReward": 300, "showElementsUI": 2, "initialHealth": 100,
+        "initialDamage": 10, "damageUp": 2, "damageStep": 3, "damageUpStep": 1,
+        "levelStartDamage": 2, "levelStartHealth": 3,
+        "priceDamageStart": 100, "priceUpLevelDamage": 50, "priceStepDamage": 2,
+        "priceUpStepDamage": 25, "priceHealthStart": 100, "priceUpLevelHealth": 50,
+        "priceStepHealth": 2, "priceUpStepHealth": 25, "healthUp": 20, "healthStep": 5,
+        "healthUpStep": 5})";
+
+TEST_F(PumpingTest, PricesAndEffectsFollowTheUpgradeLevels) {
+    PlayerPumpingController& pumping = Start(kPlayer);
+    std::vector<int> healthPrices;
+    for (int level = 1; level <= 5; ++level) {
+        PlayerData::Instance().charInfo.MutableValue().levelHealth = level;
+        healthPrices.push_back(pumping.CalculatePrice(PumpingType::HEALTH));
+    }
+    EXPECT_EQ(healthPrices, (std::vector<int>{100, 150, 200, 275, 350}));
+
+    std::vector<float> damage;
+    for (int level = 1; level <= 6; ++level) {
+        PlayerData::Instance().charInfo.MutableValue().levelDamage = level;
+        damage.push_back(pumping.GetDamage());
+    }
+    EXPECT_EQ(damage, (std::vector<float>{10, 12, 14, 16, 19, 22}));
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, "DAMAGE: 19"));
+}
+
+TEST_F(PumpingTest, BuyingALevelPaysTheLastPriceAndReturnsWhatItAdds) {
+    PlayerPumpingController& pumping = Start(kPlayer);
+    PlayerData& data = PlayerData::Instance();
+    data.SetMoney(500);
+    data.charInfo.MutableValue().levelDamage = 4;
+    EXPECT_EQ(pumping.CalculatePrice(PumpingType::DAMAGE), 275);
+    EXPECT_EQ(pumping.SetDamage(true), 3.0f);
+    EXPECT_EQ(data.GetMoney(), 225);
+    EXPECT_EQ(data.charInfo.Value().levelDamage, 5);
+    EXPECT_EQ(pumping.SetDamage(false), 3.0f);  // the advert path leaves the wallet
+    EXPECT_EQ(data.GetMoney(), 225);
+}
+
+TEST_F(PumpingTest, TheMostExpensiveUnaffordableButtonOffersTheAdvert) {
+    struct Case {
+        int money;
+        bool allButtons;
+        std::vector<std::tuple<PumpingType, int, bool>> buttons;
+    };
+    const Case cases[] = {
+        {0, false, {{PumpingType::DAMAGE, 150, false}, {PumpingType::HEALTH, 200, true}}},
+        {0, true, {{PumpingType::DAMAGE, 150, true}, {PumpingType::HEALTH, 200, true}}},
+        {1000, false, {{PumpingType::DAMAGE, 150, false}, {PumpingType::HEALTH, 200, false}}},
+    };
+    for (const Case& c : cases) {
+        std::string player = kPlayer;
+        if (c.allButtons) player.insert(1, "\"setAllButtonReward\": true, ");
+        PlayerPumpingController& pumping = Start(player);
+        PlayerData& data = PlayerData::Instance();
+        data.level.SetValue(3);
+        data.charInfo.MutableValue() = {3, 2, 1};
+        data.SetMoney(c.money - data.GetMoney());
+        buttons_.clear();
+        pumping.Show();
+        EXPECT_EQ(buttons_, c.buttons) << c.money << c.allButtons;
+    }
+}
+
+TEST_F(PumpingTest, AfterAnAdvertPaidUpgradeNoAdvertIsOfferedUntilTheCoolDownEnds) {
+    PlayerPumpingController& pumping = Start(kPlayer);
+    PlayerData::Instance().level.SetValue(3);
+    pumping.SetDate();
+    buttons_.clear();
+    pumping.Show();
+    EXPECT_FALSE(std::get<2>(buttons_.at(1)));  // cooling down
+    SetClock("2026-06-01 12:05:01");            // 301 s later
+    buttons_.clear();
+    pumping.Show();
+    EXPECT_TRUE(std::get<2>(buttons_.at(1)));
+}
+
+TEST_F(PumpingTest, AnUnreadableRewardDateCountsAsTheDefaultDateWithOneWarning) {
+    PlayerPumpingController& pumping = Start(kPlayer);
+    PlayerData& data = PlayerData::Instance();
+    data.dateTimeReward.SetValue({{}, "22/06/2026 10:00"});
+    data.pumpingEnabled = true;
+    pumping.ControlDateTime();
+    EXPECT_FALSE(data.pumpingEnabled);
+    EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "DateTimeReward"));
+}
+
+TEST_F(PumpingTest, TheBossGrowsWithTheLevelAndWeakensWithRevives) {
+    Start(kPlayer, R"({"damageStart": 8, "damageUp": 1.5, "damageStep": 5, "damageUpStep": 0.5,
+                      "healthStart": 120, "healthUp": 15, "healthStep": 5, "healthUpStep": 5,
+                      "reviveDamageMultiplier": 0.7, "reviveMinMultiplier": 0.5})");
+    EnemyPumpingController& boss = *EnemyPumpingController::Instance();
+    struct Case {
+        int level, revives;
+        float health, damage;
+    };
+    for (const Case& c :
+         {Case{1, 0, 120, 8}, Case{3, 0, 150, 11}, Case{1, 1, 120, 8 * 0.7f}, Case{1, 2, 120, 4}}) {
+        PlayerData::Instance().level.SetValue(c.level);
+        PlayerData::Instance().revivesCount.SetValue(c.revives);
+        EXPECT_FLOAT_EQ(boss.GetHealth(), c.health) << c.level << "/" << c.revives;
+        EXPECT_FLOAT_EQ(boss.GetDamage(), c.damage) << c.level << "/" << c.revives;
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
