@@ -13,37 +13,41 @@ void Mesh::SetColor(const Color& color) {
     colors.assign(positions.size(), color);
 }
 
+namespace {
+// Keeps an attribute list one per position when either mesh has it: this mesh's entries (fill
+// where it had none), then the other's converted (fill where that one has none).
+template <class T, class Convert>
+void AppendAttribute(std::vector<T>& list, std::size_t ownCount, const std::vector<T>& from,
+                     std::size_t added, const T& fill, Convert convert) {
+    if (list.empty() && from.empty()) return;
+    list.resize(ownCount, fill);
+    for (std::size_t i = 0; i < added; ++i) {
+        list.push_back(i < from.size() ? convert(from[i]) : fill);
+    }
+}
+}  // namespace
+
 void Mesh::Append(const Mesh& other, const Matrix4& placement) {
-    const auto base = static_cast<std::uint32_t>(positions.size());
+    const std::size_t ownCount = positions.size();
+    const std::size_t added = other.positions.size();
     const int indexBase = static_cast<int>(indices.size());
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(placement));
-    // Attributes this mesh lacks but other has (or the reverse) are padded so every list stays
-    // one per position.
-    auto pad = [&](auto& list, const auto& fill) {
-        if (list.size() < positions.size()) list.resize(positions.size(), fill);
-    };
-    const bool hasNormals = !normals.empty() || !other.normals.empty();
-    const bool hasUvs = !uvs.empty() || !other.uvs.empty();
-    const bool hasColors = !colors.empty() || !other.colors.empty();
-    if (hasNormals) pad(normals, Vector3{0, 1, 0});
-    if (hasUvs) pad(uvs, Vector2{0.0f});
-    if (hasColors) pad(colors, Color{});
+    const auto same = [](const auto& value) { return value; };
 
-    for (std::size_t i = 0; i < other.positions.size(); ++i) {
-        positions.push_back(Vector3(placement * Vector4(other.positions[i], 1.0f)));
-        if (hasNormals) {
-            normals.push_back(i < other.normals.size()
-                                  ? glm::normalize(normalMatrix * other.normals[i])
-                                  : Vector3{0, 1, 0});
-        }
-        if (hasUvs) uvs.push_back(i < other.uvs.size() ? other.uvs[i] : Vector2{0.0f});
-        if (hasColors) colors.push_back(i < other.colors.size() ? other.colors[i] : Color{});
+    AppendAttribute(positions, ownCount, other.positions, added, Vector3{0.0f},
+                    [&](const Vector3& p) { return Vector3(placement * Vector4(p, 1.0f)); });
+    AppendAttribute(normals, ownCount, other.normals, added, Vector3{0, 1, 0},
+                    [&](const Vector3& n) { return glm::normalize(normalMatrix * n); });
+    AppendAttribute(uvs, ownCount, other.uvs, added, Vector2{0.0f}, same);
+    AppendAttribute(colors, ownCount, other.colors, added, Color{}, same);
+
+    for (std::uint32_t index : other.indices) {
+        indices.push_back(static_cast<std::uint32_t>(ownCount) + index);
     }
-    for (std::uint32_t index : other.indices) indices.push_back(base + index);
-    if (other.submeshes.empty()) {
-        submeshes.push_back({indexBase, static_cast<int>(other.indices.size())});
-    }
-    for (const SubMesh& submesh : other.submeshes) {
+    // This mesh's own triangles keep a submesh of their own once others are listed.
+    if (submeshes.empty() && indexBase > 0) submeshes.push_back({0, indexBase});
+    for (int i = 0; i < other.submeshCount(); ++i) {
+        const SubMesh submesh = other.submesh(i);
         submeshes.push_back({indexBase + submesh.indexStart, submesh.indexCount});
     }
     RecalculateBounds();

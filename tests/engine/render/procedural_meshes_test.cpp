@@ -121,6 +121,18 @@ TEST(MeshTest, AppendPlacesTheOtherMeshAndKeepsItsOwnSubmesh) {
     EXPECT_NEAR(hat.bounds.min().y, -0.1f, 1e-5f);
 }
 
+TEST(MeshTest, AppendingToAMeshWithoutSubmeshesKeepsItsOwnTrianglesDrawn) {
+    Mesh plain = meshes::Plane(1, 1);
+    plain.submeshes.clear();  // one submesh of all its indices
+    plain.Append(meshes::Box({1, 1, 1}), Matrix4(1.0f));
+    ASSERT_EQ(plain.submeshCount(), 2);
+    EXPECT_EQ(plain.submesh(0).indexStart, 0);
+    EXPECT_EQ(plain.submesh(0).indexCount, 6);
+    EXPECT_EQ(plain.submesh(1).indexStart, 6);
+    EXPECT_EQ(plain.submesh(1).indexCount, 36);
+    EXPECT_TRUE(plain.Validate().ok());
+}
+
 TEST(MeshTest, ValidateNamesWhatIsWrong) {
     Mesh mesh = meshes::Box({1, 1, 1});
     mesh.name = "Crate";
