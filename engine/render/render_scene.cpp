@@ -84,9 +84,12 @@ CameraView RenderScene::ViewOf(const Camera& camera, const std::vector<DrawItem>
 
 RenderFrame RenderScene::Gather(int screenWidth, int screenHeight) const {
     RenderFrame frame;
-    const RenderEnvironment& environment = RenderEnvironment::Of(world_);
-    frame.settings = environment.settings;
-    frame.globals = &environment.globals();
+    // A query creates nothing: without an environment the defaults apply and there are no
+    // globals.
+    if (const auto* environment = world_.FindObjectOfType<RenderEnvironment>(true)) {
+        frame.settings = environment->settings;
+        frame.globals = &environment->globals();
+    }
 
     for (const Light* light : world_.FindObjectsOfType<Light>()) {
         if (!light->isActiveAndEnabled()) continue;

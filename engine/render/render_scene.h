@@ -37,7 +37,7 @@ struct RenderFrame {
     std::vector<CameraView> views;
     std::vector<LightItem> lights;
     RenderSettings settings;
-    const PropertySheet* globals = nullptr;
+    const PropertySheet* globals = nullptr;  // null when the world has no RenderEnvironment
 };
 
 // The query between the world and a backend: which enabled renderers each enabled camera sees

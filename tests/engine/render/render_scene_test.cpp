@@ -115,6 +115,10 @@ TEST_F(RenderSceneTest, CamerasDrawTextureTargetsFirstThenByDepth) {
 }
 
 TEST_F(RenderSceneTest, FrameCarriesLightsAtmosphereAndGlobals) {
+    const int components = world.componentCount();
+    EXPECT_EQ(RenderScene(world).Gather(720, 1280).globals, nullptr);
+    EXPECT_EQ(world.componentCount(), components);  // gathering made no environment
+
     GameObject& sun = world.CreateObject("Sun");
     sun.transform().SetEulerAngles({90, 0, 0});
     sun.AddComponent<Light>().intensity = 1.5f;
