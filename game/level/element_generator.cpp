@@ -6,6 +6,7 @@
 #include "game/economy/inventory_manager.h"
 #include "game/persistence/player_data.h"
 #include "game/remote/brennik_manager.h"
+#include "game/scenes/scene_controller.h"
 
 namespace game {
 namespace {
@@ -62,6 +63,13 @@ std::vector<Point> FixedLayout(bool infosGiven) {
     }
     return {MakePoint(EElement::Fire, true, 1), MakePoint(EElement::Ice, false, 0),
             MakePoint(EElement::Stone, true, 2), MakePoint(EElement::Lightning, false, 0)};
+}
+
+// The points of the level the scene controller is playing; none without a controller.
+std::function<const std::vector<GenerationInfo>*()> SceneLevelInfos() {
+    SceneController* controller = SceneController::Instance();
+    if (controller == nullptr || controller->LevelSequence() == nullptr) return {};
+    return [controller] { return &controller->LevelSequence()->CurrentLevel().GenerationInfos(); };
 }
 
 std::vector<ElementSpawnerSetupData> Values(const std::vector<Point>& points) {
@@ -170,11 +178,12 @@ std::vector<ElementSpawnerSetupData> ElementGenerator::GenerateLevelElements(
 ElementGenerator::Entries ElementGenerator::Generate(
     std::vector<EElement> available, bool isBoss,
     const std::vector<GenerationInfo>* generationInfos) {
-    if (!levelGenerationInfos) return FixedLayout(generationInfos != nullptr);
+    const auto levelInfos = levelGenerationInfos ? levelGenerationInfos : SceneLevelInfos();
+    if (!levelInfos) return FixedLayout(generationInfos != nullptr);
 
     // 1. The points, all empty.
     static const std::vector<GenerationInfo> kNoPoints;
-    if (generationInfos == nullptr) generationInfos = levelGenerationInfos();
+    if (generationInfos == nullptr) generationInfos = levelInfos();
     const std::vector<GenerationInfo>& infos = generationInfos ? *generationInfos : kNoPoints;
     Entries points(infos.size());
 

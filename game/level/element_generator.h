@@ -25,8 +25,8 @@ namespace game {
 // scene; the random numbers are seeded with the level number, so a replay gives the same layout.
 class ElementGenerator : public SceneSingleton<ElementGenerator> {
 public:
-    // The points of the level being played; unset when no scene controller runs the level (a
-    // level scene started on its own gets the fixed layouts).
+    // The points of the level being played; when unset, those of the scene controller's current
+    // level. With neither (a level scene started on its own) the layouts are fixed.
     std::function<const std::vector<GenerationInfo>*()> levelGenerationInfos;
     // The layer type of an element's character layer preset; none for an element without a
     // set-up in the elements library.
