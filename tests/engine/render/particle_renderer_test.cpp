@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/particle_system.h"
+#include "engine/render/null_render_backend.h"
 #include "render_fixture.h"
 
 namespace engine::render {
@@ -49,6 +50,22 @@ TEST_F(ParticleRendererTest, WorldSpaceParticlesStayWhereTheyWereBornInTheBounds
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_NEAR(draws[0].worldBounds.center().z, 10.0f, 1e-5f);
     EXPECT_EQ(draws[0].localToWorld, Matrix4(1.0f));
+}
+
+TEST_F(ParticleRendererTest, TheNullBackendCountsWhatAFrameWouldCost) {
+    AddBox("Wall", {0, 0, 20});
+    AddBox("Behind", {0, 0, -20});
+    system.Emit(5);
+    auto& overlay = world.CreateObject("Overlay").AddComponent<Camera>();
+    overlay.cullingMask = 0;
+
+    NullRenderBackend backend;
+    backend.Render(RenderScene(world).Gather(720, 1280));
+    EXPECT_EQ(backend.framesRendered(), 1);
+    EXPECT_EQ(backend.lastFrame().views, 2);
+    EXPECT_EQ(backend.lastFrame().drawCalls, 2);        // the wall and the sparks
+    EXPECT_EQ(backend.lastFrame().triangles, 12 + 10);  // a box, five quads
+    EXPECT_EQ(backend.lastFrame().particles, 5);
 }
 
 }  // namespace
