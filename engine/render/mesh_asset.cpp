@@ -1,7 +1,5 @@
 #include "engine/render/mesh_asset.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/assets/read_fields.h"
 #include "engine/render/asset_members.h"
 #include "engine/render/procedural_meshes.h"
@@ -38,20 +36,6 @@ Result<Mesh> BuildShape(const MeshPartData& part, const std::string& path) {
         "no shape '" + part.shape + "' (box, plane, sphere, cylinder, capsule or cone)");
 }
 
-Result<Matrix4> Placement(const MeshPartData& part, const std::string& path) {
-    for (const auto& [numbers, name] :
-         {std::pair{&part.position, "position"}, std::pair{&part.rotation, "rotation"},
-          std::pair{&part.scale, "scale"}}) {
-        if (auto checked = CheckNumbers(*numbers, 3, "three numbers [x, y, z]", Member(path, name));
-            !checked) {
-            return Error{checked.error()};
-        }
-    }
-    return glm::translate(Matrix4(1.0f), ToVector3(part.position)) *
-           glm::mat4_cast(math::Euler(ToVector3(part.rotation))) *
-           glm::scale(Matrix4(1.0f), ToVector3(part.scale));
-}
-
 class MeshAssetType final : public assets::AssetType {
 public:
     MeshAssetType() : AssetType("Mesh", typeid(Mesh)) {}
@@ -69,7 +53,7 @@ public:
             const std::string path = "parts[" + std::to_string(i) + "]";
             auto shape = BuildShape(part, path);
             if (!shape) return Error{shape.error()};
-            auto placement = Placement(part, path);
+            auto placement = detail::ReadPlacement(part.position, part.rotation, part.scale, path);
             if (!placement) return Error{placement.error()};
             if (auto color =
                     CheckNumbers(part.color, 4, "four numbers [r, g, b, a]", Member(path, "color"));

@@ -1,8 +1,11 @@
 #include "engine/render/render_assets.h"
 
+#include <algorithm>
+
 #include "engine/anim/particle_system.h"
 #include "engine/assets/asset_database.h"
 #include "engine/core/game_object.h"
+#include "engine/render/asset_members.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material_asset.h"
@@ -10,8 +13,40 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 
 namespace engine::render {
+namespace {
+
+// Binds the written parts to bones found below the renderer's object (unless a root bone was
+// set) and attaches them; the parts already attached are replaced.
+Result<void> AttachWrittenParts(assets::AssetDatabase& database, SkinnedMeshRenderer& body) {
+    if (body.rootBone() == nullptr) body.SetRootBone(&body.transform());
+    std::vector<std::string> bones;
+    for (const auto& part : body.partAssets) {
+        if (std::find(bones.begin(), bones.end(), part.bone) == bones.end()) {
+            bones.push_back(part.bone);
+        }
+    }
+    if (auto bound = body.BindBones(bones); !bound) return bound;
+    body.ClearParts();
+    for (std::size_t i = 0; i < body.partAssets.size(); ++i) {
+        const auto& part = body.partAssets[i];
+        const std::string path = "parts[" + std::to_string(i) + "]";
+        auto placement = detail::ReadPlacement(part.position, part.rotation, part.scale, path);
+        if (!placement) return Error{placement.error()};
+        auto mesh = database.Load(part.mesh);
+        if (!mesh) return Error{mesh.error()};
+        const auto bone = std::find(bones.begin(), bones.end(), part.bone) - bones.begin();
+        body.AttachPart({.bone = static_cast<int>(bone),
+                         .mesh = std::move(mesh.value()),
+                         .offset = placement.value(),
+                         .material = part.material});
+    }
+    return {};
+}
+
+}  // namespace
 
 void RegisterRenderAssets(assets::AssetDatabase& database) {
     database.RegisterType(MakeMeshAssetType());
@@ -20,6 +55,7 @@ void RegisterRenderAssets(assets::AssetDatabase& database) {
     components.Register<MeshFilter>("MeshFilter");
     components.Register<MeshRenderer>("MeshRenderer");
     components.Register<ParticleRenderer>("ParticleRenderer");
+    components.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     components.Register<Camera>("Camera");
     components.Register<Light>("Light");
     components.Register<anim::ParticleSystem>("ParticleSystem");
@@ -37,6 +73,12 @@ Result<void> LoadRenderAssets(assets::AssetDatabase& database, GameObject& root)
             filter->SetSharedMesh(std::move(loaded.value()));
         } else {
             note(loaded.error());
+        }
+    }
+    for (SkinnedMeshRenderer* body : root.GetComponentsInChildren<SkinnedMeshRenderer>(true)) {
+        if (body->partAssets.empty()) continue;
+        if (auto attached = AttachWrittenParts(database, *body); !attached) {
+            note("SkinnedMeshRenderer on '" + body->gameObject().name() + "': " + attached.error());
         }
     }
     for (Renderer* renderer : root.GetComponentsInChildren<Renderer>(true)) {

@@ -13,11 +13,13 @@ namespace engine::render {
 
 // Registers the asset types "Mesh" (mesh_asset.h) and "Material" (material_asset.h), and the
 // components "MeshFilter" (field "mesh"), "MeshRenderer" and "ParticleRenderer" (field
-// "materials", a list of material references), "Camera", "Light" and "ParticleSystem".
+// "materials", a list of material references), "SkinnedMeshRenderer" (also "parts", see
+// SkinnedMeshRenderer::BodyPartData), "Camera", "Light" and "ParticleSystem".
 void RegisterRenderAssets(assets::AssetDatabase& database);
 
 // Gives every mesh filter and renderer at or below root (active or not) the mesh and materials
-// its design-time references name. Run once objects were built from a template or scene;
+// its design-time references name, and attaches written body parts to the bones of their
+// names. Run once objects (and bones) were built from a template or scene;
 // unset references leave the component as it is. The first load failure is returned, after
 // the other components were served.
 Result<void> LoadRenderAssets(assets::AssetDatabase& database, GameObject& root);

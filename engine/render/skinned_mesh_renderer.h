@@ -15,6 +15,36 @@ namespace engine::render {
 // the bone the animation or the ragdoll moves.
 class SkinnedMeshRenderer : public Renderer {
 public:
+    // How a body part is written: the bone holding it (found by name below the renderer's
+    // object), its mesh asset, its placement in the bone's space, and its material index.
+    struct BodyPartData {
+        std::string bone;
+        assets::AssetRef<Mesh> mesh;
+        std::vector<float> position{0, 0, 0};
+        std::vector<float> rotation{0, 0, 0};
+        std::vector<float> scale{1, 1, 1};
+        int material = 0;
+
+        template <class V>
+        void Reflect(V& v) {
+            v("bone", bone);
+            v("mesh", mesh);
+            v("position", position);
+            v("rotation", rotation);
+            v("scale", scale);
+            v("material", material);
+        }
+    };
+
+    // Design time: the parts LoadRenderAssets binds to bones and attaches.
+    std::vector<BodyPartData> partAssets;
+
+    template <class V>
+    void Reflect(V& v) {
+        Renderer::Reflect(v);
+        v("parts", partAssets);
+    }
+
     struct BodyPart {
         int bone = 0;
         std::shared_ptr<const Mesh> mesh;

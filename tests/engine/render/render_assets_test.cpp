@@ -13,6 +13,7 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_scene.h"
+#include "engine/render/skinned_mesh_renderer.h"
 
 namespace engine::render {
 namespace {
@@ -133,6 +134,50 @@ TEST_F(RenderAssetsTest, BadFilesAreRefusedNamingTheMember) {
         const std::string file = (root / (id + ".json")).string();
         EXPECT_EQ(LoadError(id), file + ": " + c.error) << c.body;
     }
+}
+
+TEST_F(RenderAssetsTest, AWrittenFighterGetsItsBodyPartsOnItsBones) {
+    Write("meshes/block", R"({"type": "Mesh", "parts": [{"shape": "box"}]})");
+    Write("materials/skin", R"({"type": "Material", "shader": "Character"})");
+    Write("templates/fighter",
+          R"({"type": "Template", "root": {"name": "Fighter", "components": [
+                {"type": "SkinnedMeshRenderer", "fields": {
+                  "materials": [{"id": "materials/skin"}],
+                  "parts": [{"bone": "Spine", "mesh": {"id": "meshes/block"}, "scale": [0.6, 0.8, 0.3]},
+                            {"bone": "Head", "mesh": {"id": "meshes/block"}, "position": [0, 0.25, 0]},
+                            {"bone": "Spine", "mesh": {"id": "meshes/block"}, "position": [0, 0.5, 0]}]}}],
+              "children": [{"name": "Hips", "children": [{"name": "Spine", "position": [0, 0.5, 0],
+                "children": [{"name": "Head", "position": [0, 0.6, 0]}]}]}]}})");
+    auto fighter = database.Load<assets::TemplateAsset>("templates/fighter");
+    ASSERT_TRUE(fighter.ok()) << fighter.error();
+    GameObject& object = assets::Instantiate(world, *fighter.value());
+    ASSERT_TRUE(LoadRenderAssets(database, object).ok());
+
+    auto* body = object.GetComponent<SkinnedMeshRenderer>();
+    ASSERT_EQ(body->boneCount(), 2);
+    EXPECT_EQ(body->bone(0)->gameObject().name(), "Spine");
+    EXPECT_EQ(body->bone(1)->gameObject().name(), "Head");
+    ASSERT_EQ(body->parts().size(), 3u);
+    EXPECT_EQ(body->parts()[2].bone, 0);
+    std::vector<DrawItem> draws;
+    body->CollectDraws(draws);
+    ASSERT_EQ(draws.size(), 3u);
+    EXPECT_NEAR(draws[0].worldBounds.size().y, 0.8f, 1e-5f);
+    EXPECT_NEAR(draws[1].worldBounds.center().y, 0.5f + 0.6f + 0.25f, 1e-5f);
+
+    // Loading again replaces the parts rather than adding to them.
+    ASSERT_TRUE(LoadRenderAssets(database, object).ok());
+    EXPECT_EQ(body->parts().size(), 3u);
+
+    body->partAssets[1].bone = "Tail";
+    const Result<void> missing = LoadRenderAssets(database, object);
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error(), "SkinnedMeshRenderer on 'Fighter': no bone 'Tail' below 'Fighter'");
+    body->partAssets[1].bone = "Head";
+    body->partAssets[1].rotation = {90};
+    EXPECT_EQ(LoadRenderAssets(database, object).error(),
+              "SkinnedMeshRenderer on 'Fighter': member 'parts[1].rotation': expected three "
+              "numbers [x, y, z], got 1 numbers");
 }
 
 TEST_F(RenderAssetsTest, AMissingMaterialFailsTheLoadAndLeavesTheEntryEmpty) {
