@@ -9,7 +9,8 @@
 // The engine's JSON serializer. Records list their fields through Reflect (reflect.h) and are
 // written as objects with the members in declaration order; ints and floats are numbers (floats
 // in their shortest round-trip form), bools are true/false, enumerations their integer value,
-// strings strings, std::vector arrays, nested records objects. A type that declares
+// strings strings, std::vector arrays, nested records objects, vectors [x, y, z], colours
+// [r, g, b, a] (a optional) and rotations Euler degrees [x, y, z]. A type that declares
 // `using NotSerialized = void;` (date-times) is neither written nor read: it keeps its default.
 //
 // Reading fills the members the text has and leaves the others at their defaults. A text that

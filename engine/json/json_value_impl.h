@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/math.h"
+
 namespace engine::json {
 
 namespace detail {
@@ -29,6 +31,19 @@ struct IsVector<std::vector<Element, Allocator>> : std::true_type {};
 
 template <class T>
 inline constexpr bool kUnsupported = false;
+
+// Vectors are written [x, y(, z(, w))]; colours [r, g, b, a] (a may be left out, meaning 1);
+// rotations as Euler degrees [x, y, z], the way designers write them.
+template <class T>
+concept MathVector =
+    std::same_as<T, Vector2> || std::same_as<T, Vector3> || std::same_as<T, Vector4>;
+
+Result<void> ReadNumbers(const nlohmann::ordered_json& value, float* numbers, std::size_t least,
+                         std::size_t most, const std::string& path);
+nlohmann::ordered_json WriteNumbers(const float* numbers, std::size_t count);
+Result<void> ReadRotation(const nlohmann::ordered_json& value, Quaternion& target,
+                          const std::string& path);
+nlohmann::ordered_json WriteRotation(const Quaternion& rotation);
 
 std::string MemberPath(const std::string& path, std::string_view name);
 std::string ElementPath(const std::string& path, std::size_t index);
@@ -139,6 +154,12 @@ nlohmann::ordered_json ToValue(const T& value) {
         return nlohmann::ordered_json(detail::ShortestFloat(value));
     } else if constexpr (std::is_enum_v<T>) {
         return nlohmann::ordered_json(static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (detail::MathVector<T>) {
+        return detail::WriteNumbers(&value[0], static_cast<std::size_t>(T::length()));
+    } else if constexpr (std::same_as<T, Color>) {
+        return detail::WriteNumbers(&value.r, 4);
+    } else if constexpr (std::same_as<T, Quaternion>) {
+        return detail::WriteRotation(value);
     } else if constexpr (detail::IsVector<T>::value) {
         auto array = nlohmann::ordered_json::array();
         for (const auto& element : value) {
@@ -186,6 +207,14 @@ Result<void> ReadInto(const nlohmann::ordered_json& value, T& target, std::strin
         return {};
     } else if constexpr (detail::IsVector<T>::value) {
         return detail::ReadVector(value, target, path);
+    } else if constexpr (detail::MathVector<T>) {
+        const auto count = static_cast<std::size_t>(T::length());
+        return detail::ReadNumbers(value, &target[0], count, count, path);
+    } else if constexpr (std::same_as<T, Color>) {
+        target.a = 1;
+        return detail::ReadNumbers(value, &target.r, 3, 4, path);
+    } else if constexpr (std::same_as<T, Quaternion>) {
+        return detail::ReadRotation(value, target, path);
     } else if constexpr (reflect::Reflected<T>) {
         return detail::ReadRecord(value, target, path);
     } else {

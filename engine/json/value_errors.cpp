@@ -9,23 +9,16 @@ namespace {
 std::string_view Describe(const nlohmann::ordered_json& value) {
     using Kind = nlohmann::ordered_json::value_t;
     switch (value.type()) {
-        case Kind::null:
-            return "null";
-        case Kind::boolean:
-            return "a boolean";
+        case Kind::null: return "null";
+        case Kind::boolean: return "a boolean";
         case Kind::number_integer:
         case Kind::number_unsigned:
-        case Kind::number_float:
-            return "a number";
-        case Kind::string:
-            return "a string";
-        case Kind::array:
-            return "an array";
-        case Kind::object:
-            return "an object";
+        case Kind::number_float: return "a number";
+        case Kind::string: return "a string";
+        case Kind::array: return "an array";
+        case Kind::object: return "an object";
         case Kind::binary:
-        case Kind::discarded:
-            break;
+        case Kind::discarded: break;
     }
     return "a binary value";
 }

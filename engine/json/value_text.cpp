@@ -69,27 +69,13 @@ void WriteString(std::string_view text, std::string& out) {
         }
         const char c = text[at];
         switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     out += "\\u00";
@@ -114,26 +100,17 @@ void WriteNumber(Number number, std::string& out) {
 void WriteScalar(const nlohmann::ordered_json& value, std::string& out) {
     using Kind = nlohmann::ordered_json::value_t;
     switch (value.type()) {
-        case Kind::boolean:
-            out += value.get<bool>() ? "true" : "false";
-            return;
-        case Kind::number_integer:
-            WriteNumber(value.get<std::int64_t>(), out);
-            return;
-        case Kind::number_unsigned:
-            WriteNumber(value.get<std::uint64_t>(), out);
-            return;
+        case Kind::boolean: out += value.get<bool>() ? "true" : "false"; return;
+        case Kind::number_integer: WriteNumber(value.get<std::int64_t>(), out); return;
+        case Kind::number_unsigned: WriteNumber(value.get<std::uint64_t>(), out); return;
         case Kind::number_float:
             if (std::isfinite(value.get<double>())) {
                 WriteNumber(value.get<double>(), out);
                 return;
             }
             break;
-        case Kind::string:
-            WriteString(value.get_ref<const std::string&>(), out);
-            return;
-        default:
-            break;
+        case Kind::string: WriteString(value.get_ref<const std::string&>(), out); return;
+        default: break;
     }
     out += "null";
 }
