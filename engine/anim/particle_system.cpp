@@ -100,10 +100,12 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Simulate(float seconds) {
-    if (seconds <= 0.0f) return;
-    AgeParticles(seconds);
-    if (emitting_) AdvanceEmission(seconds);
-    if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+    if (seconds > 0.0f) {
+        AgeParticles(seconds);
+        if (emitting_) AdvanceEmission(seconds);
+    }
+    // A one-shot cycle plays until its last particle is gone, however it went.
+    if (!emitting_ && particles_.empty()) playing_ = false;
 }
 
 void ParticleSystem::AdvanceEmission(float seconds) {

@@ -28,6 +28,19 @@ TEST_F(ParticlePlaybackTest, OneShotStopsEmittingAfterItsDurationAndEndsWithItsP
     EXPECT_EQ(system.particleCount(), 0);
 }
 
+TEST_F(ParticlePlaybackTest, AClearedOneShotStopsPlayingAtTheNextStep) {
+    system.looping = false;
+    system.duration = 0.5f;
+    system.bursts = {{.time = 0, .count = 3}};
+    system.Play();
+    Advance(system, 0.5f);
+    ASSERT_TRUE(system.isPlaying());
+    system.Clear();
+    system.Simulate(0.25f);
+    EXPECT_FALSE(system.isPlaying());
+    EXPECT_TRUE(system.isStopped());
+}
+
 TEST_F(ParticlePlaybackTest, LoopingStartsEveryCycleAgainWithItsBursts) {
     system.duration = 1.0f;
     system.bursts = {{.time = 0, .count = 2}};
