@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/math/math.h"
+#include "engine/platform/frame_rate.h"
 #include "game/core/game_controller.h"
 #include "game/remote/brennik_game_config.h"
 #include "game/remote/brennik_wrapper.h"
@@ -15,6 +16,7 @@
 namespace game {
 namespace {
 constexpr float kFreezeSeconds = 0.2f;
+constexpr int kTargetFrameRate = 60;
 
 // Holds a flag up for as long as a sequence lives, however it ends.
 class RaisedFlag {
@@ -80,6 +82,7 @@ LevelSequenceSetup* SceneController::LevelSequence() {
 
 engine::Coroutine SceneController::Initiation() {
     co_await engine::WaitUntil([] { return BrennikWrapper::IsInitialized(); });
+    engine::FrameRate::SetTarget(kTargetFrameRate);
     persistentLevelName = world().activeScene().name();
     LevelSequenceSetup* sequence = LevelSequence();
     if (!sequence) {

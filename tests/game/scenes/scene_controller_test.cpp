@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/frame_rate.h"
+
 #include <functional>
 #include <string>
 
@@ -78,6 +80,7 @@ protected:
 
 TEST_F(SceneControllerTest, StartUpWaitsForTheSdkThenLoadsTheStoredLevelBehindAnOpaqueFader) {
     StoreLevel(11);
+    engine::FrameRate::SetTarget(engine::FrameRate::kUnlimited);
     SceneController& controller = Boot();
     auto& panel = *world_->FindObjectOfType<LoadingPanel>();
     Seconds(0.3);
@@ -86,6 +89,7 @@ TEST_F(SceneControllerTest, StartUpWaitsForTheSdkThenLoadsTheStoredLevelBehindAn
     EXPECT_LT(panel.FillAmount(), panel.maxLoading);
 
     Seconds(1.0);
+    EXPECT_EQ(engine::FrameRate::Target(), 60);
     EXPECT_EQ(ActiveScene(), "Level_11");
     EXPECT_EQ(controller.persistentLevelName, "Persistent");
     EXPECT_FLOAT_EQ(panel.FillAmount(), 1.0f);
