@@ -48,7 +48,6 @@ public:
     bool useAutoRandomSeed = true;
     std::uint32_t randomSeed = 0;
 
-    // What asset files set (the start colour is set in code).
     template <class V>
     void Reflect(V& v) {
         v("duration", duration);
@@ -57,6 +56,7 @@ public:
         v("startLifetime", startLifetime);
         v("startSpeed", startSpeed);
         v("startSize", startSize);
+        v("startColor", startColor);
         v("gravityModifier", gravityModifier);
         v("simulationSpace", simulationSpace);
         v("maxParticles", maxParticles);

@@ -30,6 +30,12 @@ struct ParticleColor {
     Color max;
 
     static ParticleColor Constant(const Color& color) { return {color, color}; }
+
+    template <class V>
+    void Reflect(V& v) {
+        v("min", min);
+        v("max", max);
+    }
     static ParticleColor Between(const Color& a, const Color& b) { return {a, b}; }
 
     bool isConstant() const { return min == max; }

@@ -47,7 +47,7 @@ public:
     // pass reading the picture as "_MainTex").
     std::shared_ptr<const Material> postProcessMaterial;
 
-    // What asset files set (colours and textures are set in code).
+    // What asset files set (the target texture and post-process material are set in code).
     template <class V>
     void Reflect(V& v) {
         v("fieldOfView", fieldOfView);
@@ -56,6 +56,7 @@ public:
         v("orthographic", orthographic);
         v("orthographicSize", orthographicSize);
         v("clearFlags", clearFlags);
+        v("backgroundColor", backgroundColor);
         v("cullingMask", cullingMask);
         v("depth", depth);
     }

@@ -15,6 +15,7 @@ public:
 
     template <class V>
     void Reflect(V& v) {
+        v("color", color);
         v("intensity", intensity);
         v("shadows", shadows);
     }

@@ -7,24 +7,13 @@
 namespace engine::render {
 namespace {
 
-using detail::CheckNumbers;
 using detail::Member;
 using detail::MemberError;
 
-Vector3 ToVector3(const std::vector<float>& n) {
-    return {n[0], n[1], n[2]};
-}
-
 Result<Mesh> BuildShape(const MeshPartData& part, const std::string& path) {
     const auto rings = [&](int fallback) { return part.rings > 0 ? part.rings : fallback; };
-    if (part.shape == "box" || part.shape == "plane") {
-        if (auto size = CheckNumbers(part.size, 3, "three numbers [x, y, z]", Member(path, "size"));
-            !size) {
-            return Error{size.error()};
-        }
-        if (part.shape == "box") return meshes::Box(ToVector3(part.size));
-        return meshes::Plane(part.size[0], part.size[2], part.subdivisions);
-    }
+    if (part.shape == "box") return meshes::Box(part.size);
+    if (part.shape == "plane") return meshes::Plane(part.size.x, part.size.z, part.subdivisions);
     if (part.shape == "sphere") return meshes::Sphere(part.radius, part.segments, rings(8));
     if (part.shape == "cylinder") return meshes::Cylinder(part.radius, part.height, part.segments);
     if (part.shape == "capsule") {
@@ -53,16 +42,9 @@ public:
             const std::string path = "parts[" + std::to_string(i) + "]";
             auto shape = BuildShape(part, path);
             if (!shape) return Error{shape.error()};
-            auto placement = detail::ReadPlacement(part.position, part.rotation, part.scale, path);
-            if (!placement) return Error{placement.error()};
-            if (auto color =
-                    CheckNumbers(part.color, 4, "four numbers [r, g, b, a]", Member(path, "color"));
-                !color) {
-                return Error{color.error()};
-            }
-            shape.value().SetColor(
-                Color{part.color[0], part.color[1], part.color[2], part.color[3]});
-            mesh->Append(shape.value(), placement.value());
+            shape.value().SetColor(part.color);
+            mesh->Append(shape.value(),
+                         detail::Placement(part.position, part.rotation, part.scale));
         }
         mesh->submeshes = {{0, static_cast<int>(mesh->indices.size())}};
         return std::shared_ptr<const void>(std::move(mesh));

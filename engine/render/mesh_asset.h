@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/asset_type.h"
+#include "engine/math/math.h"
 
 // How a mesh of our blocky art is written (type "Mesh"); it loads as one Mesh of one submesh,
 // its parts told apart by their vertex colours:
@@ -21,16 +22,16 @@ namespace engine::render {
 
 struct MeshPartData {
     std::string shape;
-    std::vector<float> size{1, 1, 1};
+    Vector3 size{1, 1, 1};
     float radius = 0.5f;
     float height = 1.0f;
     int segments = 16;
     int rings = 0;  // 0: the shape's own default
     int subdivisions = 1;
-    std::vector<float> position{0, 0, 0};
-    std::vector<float> rotation{0, 0, 0};
-    std::vector<float> scale{1, 1, 1};
-    std::vector<float> color{1, 1, 1, 1};
+    Vector3 position{0, 0, 0};
+    Vector3 rotation{0, 0, 0};  // Euler degrees
+    Vector3 scale{1, 1, 1};
+    Color color;
 
     template <class V>
     void Reflect(V& v) {

@@ -13,6 +13,7 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_renderer.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/skinned_mesh_renderer.h"
 
 namespace engine::render {
@@ -30,17 +31,13 @@ Result<void> AttachWrittenParts(assets::AssetDatabase& database, SkinnedMeshRend
     }
     if (auto bound = body.BindBones(bones); !bound) return bound;
     body.ClearParts();
-    for (std::size_t i = 0; i < body.partAssets.size(); ++i) {
-        const auto& part = body.partAssets[i];
-        const std::string path = "parts[" + std::to_string(i) + "]";
-        auto placement = detail::ReadPlacement(part.position, part.rotation, part.scale, path);
-        if (!placement) return Error{placement.error()};
+    for (const auto& part : body.partAssets) {
         auto mesh = database.Load(part.mesh);
         if (!mesh) return Error{mesh.error()};
         const auto bone = std::find(bones.begin(), bones.end(), part.bone) - bones.begin();
         body.AttachPart({.bone = static_cast<int>(bone),
                          .mesh = std::move(mesh.value()),
-                         .offset = placement.value(),
+                         .offset = detail::Placement(part.position, part.rotation, part.scale),
                          .material = part.material});
     }
     return {};
@@ -51,6 +48,7 @@ Result<void> AttachWrittenParts(assets::AssetDatabase& database, SkinnedMeshRend
 void RegisterRenderAssets(assets::AssetDatabase& database) {
     database.RegisterType(MakeMeshAssetType());
     database.RegisterType(MakeMaterialAssetType());
+    database.RegisterType<RenderSettings>("RenderSettings");
     auto& components = database.components();
     components.Register<MeshFilter>("MeshFilter");
     components.Register<MeshRenderer>("MeshRenderer");

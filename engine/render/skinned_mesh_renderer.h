@@ -20,9 +20,9 @@ public:
     struct BodyPartData {
         std::string bone;
         assets::AssetRef<Mesh> mesh;
-        std::vector<float> position{0, 0, 0};
-        std::vector<float> rotation{0, 0, 0};
-        std::vector<float> scale{1, 1, 1};
+        Vector3 position{0, 0, 0};
+        Vector3 rotation{0, 0, 0};  // Euler degrees
+        Vector3 scale{1, 1, 1};
         int material = 0;
 
         template <class V>

@@ -10,9 +10,11 @@
 #include "engine/assets/instantiate.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_scene.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/skinned_mesh_renderer.h"
 
 namespace engine::render {
@@ -59,7 +61,9 @@ TEST_F(RenderAssetsTest, ATemplateGetsItsMeshAndMaterialsAndDraws) {
           R"({"type": "Template", "root": {"name": "Barrel", "position": [0, 0, 10], "components": [
                 {"type": "MeshFilter", "fields": {"mesh": {"id": "meshes/barrel"}}},
                 {"type": "MeshRenderer", "fields": {"materials": [{"id": "materials/fire"}], "castShadows": false}},
+                {"type": "Light", "fields": {"color": [1, 0.9, 0.8], "intensity": 1.2}},
                 {"type": "ParticleSystem", "fields": {"playOnAwake": false, "duration": 2,
+                  "startColor": {"min": [1, 0.5, 0, 1], "max": [1, 0.9, 0.2, 0.5]},
                   "startSize": {"min": 0.1, "max": 0.3}, "bursts": [{"time": 0, "count": 12}]}}]}})");
     auto barrel = database.Load<assets::TemplateAsset>("templates/barrel");
     ASSERT_TRUE(barrel.ok()) << barrel.error();
@@ -87,6 +91,8 @@ TEST_F(RenderAssetsTest, ATemplateGetsItsMeshAndMaterialsAndDraws) {
     const auto* particles = object.GetComponent<anim::ParticleSystem>();
     EXPECT_FALSE(particles->playOnAwake);
     EXPECT_FLOAT_EQ(particles->startSize.max, 0.3f);
+    EXPECT_EQ(particles->startColor.max, (Color{1, 0.9f, 0.2f, 0.5f}));
+    EXPECT_EQ(object.GetComponent<Light>()->color, (Color{1, 0.9f, 0.8f, 1}));
     ASSERT_EQ(particles->bursts.size(), 1u);
     EXPECT_EQ(particles->bursts[0].count, 12);
 
@@ -101,6 +107,20 @@ TEST_F(RenderAssetsTest, ATemplateGetsItsMeshAndMaterialsAndDraws) {
     ASSERT_TRUE(LoadRenderAssets(database, second).ok());
     EXPECT_EQ(second.GetComponent<MeshFilter>()->sharedMesh(), filter->sharedMesh());
     EXPECT_EQ(second.GetComponent<MeshRenderer>()->sharedMaterial(), material);
+}
+
+TEST_F(RenderAssetsTest, AtmospherePresetsAreRecords) {
+    Write("atmospheres/dusk", R"({"type": "RenderSettings", "fog": true, "fogMode": 1,
+                                  "fogColor": [0.9, 0.5, 0.4], "fogDensity": 0.02,
+                                  "skyTopColor": [0.2, 0.1, 0.4, 1]})");
+    auto dusk = database.Load<RenderSettings>("atmospheres/dusk");
+    ASSERT_TRUE(dusk.ok()) << dusk.error();
+    EXPECT_TRUE(dusk.value()->fog);
+    EXPECT_EQ(dusk.value()->fogMode, FogMode::Exponential);
+    EXPECT_EQ(dusk.value()->fogColor, (Color{0.9f, 0.5f, 0.4f, 1}));
+    EXPECT_EQ(dusk.value()->skyTopColor, (Color{0.2f, 0.1f, 0.4f, 1}));
+    EXPECT_EQ(dusk.value()->fogEndDistance, RenderSettings{}.fogEndDistance);  // left out
+    EXPECT_NEAR(dusk.value()->FogVisibility(50), std::exp(-1.0f), 1e-5f);
 }
 
 TEST_F(RenderAssetsTest, BadFilesAreRefusedNamingTheMember) {
@@ -123,9 +143,11 @@ TEST_F(RenderAssetsTest, BadFilesAreRefusedNamingTheMember) {
          "member 'parts[0].shape': no shape 'cube' (box, plane, sphere, cylinder, capsule or "
          "cone)"},
         {R"({"type": "Mesh", "parts": [{"shape": "box", "size": [1, 2]}]})",
-         "member 'parts[0].size': expected three numbers [x, y, z], got 2 numbers"},
-        {R"({"type": "Mesh", "parts": [{"shape": "cone", "color": [1, 0, 0]}]})",
-         "member 'parts[0].color': expected four numbers [r, g, b, a], got 3 numbers"},
+         "member 'parts[0].size': expected an array of 3 numbers, got an array"},
+        {R"({"type": "Mesh", "parts": [{"shape": "cone", "color": [1, 0]}]})",
+         "member 'parts[0].color': expected an array of 3 or 4 numbers, got an array"},
+        {R"({"type": "RenderSettings", "fogMode": "linear"})",
+         "member 'fogMode': expected an integer, got a string"},
     };
     int index = 0;
     for (const Case& c : cases) {
@@ -173,11 +195,6 @@ TEST_F(RenderAssetsTest, AWrittenFighterGetsItsBodyPartsOnItsBones) {
     const Result<void> missing = LoadRenderAssets(database, object);
     ASSERT_FALSE(missing.ok());
     EXPECT_EQ(missing.error(), "SkinnedMeshRenderer on 'Fighter': no bone 'Tail' below 'Fighter'");
-    body->partAssets[1].bone = "Head";
-    body->partAssets[1].rotation = {90};
-    EXPECT_EQ(LoadRenderAssets(database, object).error(),
-              "SkinnedMeshRenderer on 'Fighter': member 'parts[1].rotation': expected three "
-              "numbers [x, y, z], got 1 numbers");
 }
 
 TEST_F(RenderAssetsTest, AMissingMaterialFailsTheLoadAndLeavesTheEntryEmpty) {
