@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/json/json_value.h"
 #include "engine/render/asset_members.h"
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/material.h"
@@ -31,12 +32,11 @@ const char* KindName(PropertyType type) {
     return "a value";
 }
 
-bool IsFourNumbers(const Json& value) {
-    if (!value.is_array() || value.size() != 4) return false;
-    for (const Json& number : value) {
-        if (!number.is_number()) return false;
-    }
-    return true;
+template <class T>
+Result<PropertyValue> ReadAs(const Json& value, const std::string& path) {
+    T read{};
+    if (auto outcome = json::ReadInto(value, read, path); !outcome) return Error{outcome.error()};
+    return PropertyValue(read);
 }
 
 // The value as the shader wants it, when the written form fits the declared kind.
@@ -59,16 +59,14 @@ Result<PropertyValue> ReadProperty(const Json& value, const Shader& shader, cons
         if (!takes(PropertyType::Texture)) return refuse();
         return PropertyValue(value.get<std::string>());
     }
-    if (IsFourNumbers(value)) {
-        const Vector4 v{value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
-                        value[3].get<float>()};
-        if (declared != nullptr && TypeOf(*declared) == PropertyType::Color) {
-            return PropertyValue(Color{v.x, v.y, v.z, v.w});
-        }
+    if (value.is_array()) {
+        // Three numbers can only be a colour; four are one where the shader declares a colour.
+        const bool colour = declared ? TypeOf(*declared) == PropertyType::Color : value.size() == 3;
+        if (colour) return ReadAs<Color>(value, path);
         if (!takes(PropertyType::Vector)) return refuse();
-        return PropertyValue(v);
+        return ReadAs<Vector4>(value, path);
     }
-    return MemberError(path, "expected a number, a texture name or four numbers");
+    return MemberError(path, "expected a number, a texture name, a colour or a vector");
 }
 
 class MaterialAssetType final : public assets::AssetType {

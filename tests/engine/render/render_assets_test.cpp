@@ -51,7 +51,7 @@ protected:
 TEST_F(RenderAssetsTest, ATemplateGetsItsMeshAndMaterialsAndDraws) {
     Write("materials/fire",
           R"({"type": "Material", "shader": "Lit", "name": "Fire",
-              "properties": {"_MainColor": [1, 0.4, 0.1, 1], "_Specular": 0.3, "_MainTex": "embers",
+              "properties": {"_MainColor": [1, 0.4, 0.1], "_Specular": 0.3, "_MainTex": "embers",
                              "_Wind": [1, 2, 3, 4]}})");
     Write("meshes/barrel",
           R"({"type": "Mesh", "parts": [
@@ -137,7 +137,9 @@ TEST_F(RenderAssetsTest, BadFilesAreRefusedNamingTheMember) {
         {R"({"type": "Material", "shader": "Lit", "properties": {"_LodFade": "x"}})",
          "member 'properties._LodFade': shader 'Lit' takes a number here"},
         {R"({"type": "Material", "shader": "Lit", "properties": {"_X": [1, 2]}})",
-         "member 'properties._X': expected a number, a texture name or four numbers"},
+         "member 'properties._X': expected an array of 4 numbers, got an array"},
+        {R"({"type": "Material", "shader": "Lit", "properties": {"_X": {"r": 1}}})",
+         "member 'properties._X': expected a number, a texture name, a colour or a vector"},
         {R"({"type": "Mesh", "parts": []})", "member 'parts': a mesh has at least one part"},
         {R"({"type": "Mesh", "parts": [{"shape": "cube"}]})",
          "member 'parts[0].shape': no shape 'cube' (box, plane, sphere, cylinder, capsule or "
