@@ -46,8 +46,10 @@ protected:
     }
 
     // playerPumping and enemyPumping are record JSON texts; advertPolicy decides availability.
-    PlayerPumpingController& Start(const std::string& playerPumping,
-                                   const std::string& enemyPumping = "{}") {
+    // moreRemote: further members of the remote configuration, each a record name and text.
+    PlayerPumpingController& Start(
+        const std::string& playerPumping, const std::string& enemyPumping = "{}",
+        const std::vector<std::pair<std::string, std::string>>& moreRemote = {}) {
         world_.reset();
         world_ = std::make_unique<engine::World>();
         engine::SdkConfiguration configuration;
@@ -55,9 +57,13 @@ protected:
         configuration.initializationDelay = 0;
         configuration.advertLoadTime = 0;
         configuration.remoteConfigFile = dataDir_ / "remote.json";
-        std::ofstream(configuration.remoteConfigFile)
-            << "{\"playerPumping\": " << Quoted(playerPumping)
-            << ", \"enemyPumping\": " << Quoted(enemyPumping) << "}";
+        std::ofstream remote(configuration.remoteConfigFile);
+        remote << "{\"playerPumping\": " << Quoted(playerPumping)
+               << ", \"enemyPumping\": " << Quoted(enemyPumping);
+        for (const auto& [name, text] : moreRemote)
+            remote << ", \"" << name << "\": " << Quoted(text);
+        remote << "}";
+        remote.close();
         engine::PublishingSdk::Start(*world_, configuration);
         world_->CreateObjectInScene("DefaultRemoteData", world_->persistentScene())
             .AddComponent<DefaultRemoteData>();
