@@ -3,7 +3,12 @@
 #include "engine/anim/anim_assets.h"
 #include "engine/assets/asset_database.h"
 #include "engine/audio/audio_asset_types.h"
+#include "engine/path/bezier_path_asset.h"
+#include "engine/render/render_assets.h"
+#include "game/combat/combat_asset_types.h"
+#include "game/core/core_asset_types.h"
 #include "game/economy/economy_asset_types.h"
+#include "game/level/level_asset_types.h"
 #include "game/remote/remote_asset_types.h"
 #include "game/scenes/scenes_asset_types.h"
 
@@ -12,9 +17,14 @@ namespace app {
 void RegisterGameAssetTypes(engine::assets::AssetDatabase& database) {
     engine::anim::RegisterAnimationAssets(database);
     engine::audio::RegisterAudioAssetTypes(database);
+    engine::RegisterBezierPathAsset(database);
+    engine::render::RegisterRenderAssets(database);
+    game::RegisterCoreAssetTypes(database);
     game::RegisterRemoteAssetTypes(database);
     game::RegisterScenesAssetTypes(database);
     game::RegisterEconomyAssetTypes(database);
+    game::RegisterLevelAssetTypes(database);
+    game::RegisterCombatAssetTypes(database);
 }
 
 }  // namespace app

@@ -1,0 +1,17 @@
+#include "game/combat/combat_asset_types.h"
+
+#include "engine/assets/asset_database.h"
+#include "game/combat/enemies_list_manager.h"
+#include "game/combat/enemy_pumping_controller.h"
+#include "game/combat/player_pumping_controller.h"
+
+namespace game {
+
+void RegisterCombatAssetTypes(engine::assets::AssetDatabase& database) {
+    auto& components = database.components();
+    components.Register<PlayerPumpingController>("PlayerPumpingController");
+    components.Register<EnemyPumpingController>("EnemyPumpingController");
+    components.Register<EnemiesListManager>("EnemiesListManager");
+}
+
+}  // namespace game
