@@ -9,6 +9,7 @@
 #include "game/core/core_asset_types.h"
 #include "game/economy/economy_asset_types.h"
 #include "game/level/level_asset_types.h"
+#include "game/persistence/persistence_asset_types.h"
 #include "game/remote/remote_asset_types.h"
 #include "game/scenes/scenes_asset_types.h"
 
@@ -20,6 +21,7 @@ void RegisterGameAssetTypes(engine::assets::AssetDatabase& database) {
     engine::RegisterBezierPathAsset(database);
     engine::render::RegisterRenderAssets(database);
     game::RegisterCoreAssetTypes(database);
+    game::RegisterPersistenceAssetTypes(database);
     game::RegisterRemoteAssetTypes(database);
     game::RegisterScenesAssetTypes(database);
     game::RegisterEconomyAssetTypes(database);

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/e_skin.h"
 #include "game/core/singleton.h"
 #include "game/persistence/app_info.h"
 #include "game/persistence/char_info.h"
 #include "game/persistence/date.h"
-#include "game/core/e_skin.h"
 #include "game/persistence/generator_save_data.h"
 #include "game/persistence/inventory_save_data.h"
 #include "game/persistence/settings.h"

@@ -8,6 +8,7 @@
 #include "game/remote/enemy_pumping_data.h"
 #include "game/remote/level_sequence_data.h"
 #include "game/remote/player_pumping_data.h"
+#include "game/remote/publisher_flow.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ void RegisterRemoteAssetTypes(engine::assets::AssetDatabase& database) {
     database.RegisterType<RemoteDataAsset<LevelSequenceData>>("LevelSequenceSetup", rules);
     database.RegisterType<ChestsManagerSetup>("ChestsManagerSetup", rules);
     database.RegisterType<AddHatsManagerSetup>("AddHatsManagerSetup", rules);
+    database.components().Register<PublisherFlow>("PublisherFlow");
 }
 
 }  // namespace game

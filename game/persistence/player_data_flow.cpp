@@ -1,0 +1,45 @@
+#include "game/persistence/player_data_flow.h"
+
+#include "game/persistence/player_data.h"
+
+namespace game {
+namespace {
+
+template <class T>
+void Store(StoredValue<T>& value, T stored, bool save = true) {
+    value.SetValue(std::move(stored));
+    if (save) value.Save();
+}
+
+}  // namespace
+
+int PlayerDataFlow::Level() const {
+    return PlayerData::Instance().level.Value();
+}
+
+void PlayerDataFlow::SaveLevel(int level) {
+    Store(PlayerData::Instance().level, level);
+}
+
+void PlayerDataFlow::SetMoneyAmountReceived(int money, bool save) {
+    Store(PlayerData::Instance().moneyAmountReceived, money, save);
+}
+
+void PlayerDataFlow::SetSpawnIndex(int index) {
+    Store(PlayerData::Instance().spawnIndex, index, false);
+}
+
+int PlayerDataFlow::RevivesCount() const {
+    return PlayerData::Instance().revivesCount.Value();
+}
+
+void PlayerDataFlow::SaveRevivesCount(int count) {
+    Store(PlayerData::Instance().revivesCount, count);
+}
+
+FlowSaveData::Settings PlayerDataFlow::LoadSettings() const {
+    const save::Settings& stored = PlayerData::Instance().settings.Value();
+    return {stored.isVibrationEnabled, stored.isMusicEnabled, stored.isSoundEnabled};
+}
+
+}  // namespace game
