@@ -49,7 +49,7 @@ public:
         int bone = 0;
         std::shared_ptr<const Mesh> mesh;
         Matrix4 offset{1.0f};  // the part's placement in its bone's space
-        int material = 0;      // index into the renderer's materials
+        int material = 0;      // the material of the mesh's submesh 0; submesh i takes material + i
     };
 
     Transform* rootBone() const;

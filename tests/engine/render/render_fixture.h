@@ -38,12 +38,12 @@ protected:
         return names;
     }
 
-    std::vector<std::string> Seen() const {
+    std::vector<std::string> Seen() {
         const RenderFrame frame = RenderScene(world).Gather(720, 1280);
         return frame.views.empty() ? std::vector<std::string>{} : Names(frame.views.front());
     }
 
-    mutable World world;
+    World world;
     Camera& camera = world.CreateObject("Main Camera").AddComponent<Camera>();
     std::shared_ptr<const Mesh> box = std::make_shared<Mesh>(meshes::Box({1, 1, 1}));
     std::shared_ptr<Material> lit = std::make_shared<Material>("Lit");
