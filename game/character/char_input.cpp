@@ -1,0 +1,64 @@
+#include "game/character/char_input.h"
+
+#include "engine/core/world.h"
+#include "game/core/game_event_manager.h"
+
+namespace game {
+
+void CharInput::Start() {
+    GameEventManager::Instance().AfterUpdated.Subscribe<&CharInput::UpdateInput>(this);
+    _isSubscribed = true;
+}
+
+void CharInput::OnDestroy() {
+    if (_isSubscribed && GameEventManager::IsExist()) {
+        GameEventManager::Instance().AfterUpdated.Unsubscribe<&CharInput::UpdateInput>(this);
+    }
+}
+
+bool CharInput::IsPointerDown() const {
+    const engine::Input& input = world().input();
+    return input.touchCount() > 0 && input.GetTouch(0).phase == engine::TouchPhase::Began;
+}
+
+bool CharInput::IsPointerUp() const {
+    const engine::Input& input = world().input();
+    return input.touchCount() > 0 && input.GetTouch(0).phase == engine::TouchPhase::Ended;
+}
+
+float CharInput::Axis() const {
+    const engine::Input& input = world().input();
+    if (input.touchCount() == 0 || input.screenSize().x <= 0) return 0;
+    return input.GetTouch(0).position.x / input.screenSize().x;
+}
+
+bool CharInput::IsDragLost() const {
+    const engine::Input& input = world().input();
+    return input.touchCount() == 0 || input.GetTouch(0).phase == engine::TouchPhase::Canceled;
+}
+
+void CharInput::UpdateInput() {
+    const engine::Input& input = world().input();
+    if (IsPointerDown()) {
+        _previousAxisPoint = Axis();
+        _pressedFingerId = input.GetTouch(0).fingerId;
+        _isPressed = true;
+    }
+    if (IsPointerUp() || (_isPressed && IsDragLost())) {
+        OnMoveAxis.Raise(0);
+        _isPressed = false;
+    } else if (_isPressed) {
+        const float x = Axis();
+        // Another finger became the first: the drag goes on from where that finger is, instead
+        // of jumping by the distance between the two.
+        if (input.GetTouch(0).fingerId != _pressedFingerId) {
+            _pressedFingerId = input.GetTouch(0).fingerId;
+            _previousAxisPoint = x;
+        }
+        OnMoveAxis.Raise(_previousAxisPoint - x);
+        _previousAxisPoint = x;
+    }
+    if (IsAttackingPointerUp()) OnAttacking.Raise();
+}
+
+}  // namespace game

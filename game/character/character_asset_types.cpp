@@ -1,0 +1,35 @@
+#include "game/character/character_asset_types.h"
+
+#include "engine/assets/asset_database.h"
+#include "game/character/anim_notify.h"
+#include "game/character/char_armature_setup.h"
+#include "game/character/char_input.h"
+#include "game/character/char_movement.h"
+#include "game/character/char_setup_asset_type.h"
+#include "game/character/char_visual_manager.h"
+#include "game/character/character.h"
+#include "game/character/copy_pose.h"
+#include "game/character/copy_ragdoll.h"
+#include "game/character/fighter_rig.h"
+#include "game/character/pawn.h"
+#include "game/character/player_controller.h"
+
+namespace game {
+
+void RegisterCharacterAssetTypes(engine::assets::AssetDatabase& database) {
+    database.RegisterType(MakeCharSetupAssetType());
+    auto& components = database.components();
+    components.Register<Character>("Character", {.required = {"characterSetup"}});
+    components.Register<Pawn>("Pawn");
+    components.Register<CharMovement>("CharMovement");
+    components.Register<CharInput>("CharInput");
+    components.Register<PlayerController>("PlayerController");
+    components.Register<AnimNotify>("AnimNotify");
+    components.Register<CharVisualManager>("CharVisualManager");
+    components.Register<CharArmatureSetup>("CharArmatureSetup");
+    components.Register<CopyPose>("CopyPose");
+    components.Register<CopyRagdoll>("CopyRagdoll");
+    components.Register<FighterRig>("FighterRig", {.required = {"armature"}});
+}
+
+}  // namespace game
