@@ -102,8 +102,8 @@ void ShaderProgram::Use() const {
 }
 
 int ShaderProgram::Location(std::string_view uniform) const {
+    if (auto found = locations_.find(uniform); found != locations_.end()) return found->second;
     const std::string key(uniform);
-    if (auto found = locations_.find(key); found != locations_.end()) return found->second;
     const int location = glGetUniformLocation(program_, key.c_str());
     locations_.emplace(key, location);
     return location;

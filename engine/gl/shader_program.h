@@ -1,8 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "engine/core/result.h"
 #include "engine/math/math.h"
@@ -49,7 +49,7 @@ public:
 private:
     std::string name_;
     unsigned program_ = 0;
-    mutable std::unordered_map<std::string, int> locations_;
+    mutable std::map<std::string, int, std::less<>> locations_;
 };
 
 }  // namespace engine::gl

@@ -1,0 +1,305 @@
+#include "engine/gl/scene_pass.h"
+
+#include <epoxy/gl.h>
+
+#include <array>
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "engine/anim/particle_system.h"
+#include "engine/gl/shader_sources.h"
+#include "engine/render/camera.h"
+#include "engine/render/property_lookup.h"
+#include "engine/render/renderer.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int kShadowUnit = 15;
+
+Vector4 ToVector(const Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+int FogModeOf(const render::RenderSettings& settings) {
+    if (!settings.fog) return 0;
+    switch (settings.fogMode) {
+        case render::FogMode::Linear: return 1;
+        case render::FogMode::Exponential: return 2;
+        case render::FogMode::ExponentialSquared: return 3;
+    }
+    return 0;
+}
+
+float GlobalFloat(const render::PropertySheet* globals, std::string_view name, float fallback) {
+    if (globals == nullptr) return fallback;
+    return globals->FindFloat(render::PropertyId(name)).value_or(fallback);
+}
+
+void ApplyBlend(render::BlendMode blend) {
+    switch (blend) {
+        case render::BlendMode::Opaque:
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+            break;
+        case render::BlendMode::Transparent:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            break;
+        case render::BlendMode::Additive:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE);
+            glDepthMask(GL_FALSE);
+            break;
+    }
+}
+
+}  // namespace
+
+struct ScenePass::ViewState {
+    Matrix4 viewProjection{1.0f};
+    Matrix4 lightViewProjection{1.0f};
+    Vector3 cameraPosition{0.0f};
+    Vector3 cameraRight{1, 0, 0};
+    Vector3 cameraUp{0, 1, 0};
+    const render::RenderFrame* frame = nullptr;
+    bool shadows = false;
+    float time = 0.0f;
+};
+
+ScenePass::ScenePass(const ProgramLibrary& programs, MeshCache& meshes, TextureLibrary& textures)
+    : programs_(programs),
+      meshes_(meshes),
+      textures_(textures),
+      particles_({{kPosition, 3}, {kUv, 2}, {kColor, 4}}) {
+    glGenVertexArrays(1, &emptyVertexArray_);
+}
+
+ScenePass::~ScenePass() {
+    glDeleteVertexArrays(1, &emptyVertexArray_);
+}
+
+void ScenePass::Draw(const render::RenderFrame& frame, const RenderTarget& screen, float time) {
+    drawCalls_ = 0;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Our triangles turn clockwise as the camera sees their front.
+    glFrontFace(GL_CW);
+    for (const render::CameraView& view : frame.views) {
+        const render::Camera& camera = *view.camera;
+        DrawView(view, frame,
+                 camera.targetTexture ? textures_.TargetFor(*camera.targetTexture) : screen, time);
+    }
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    meshes_.EndFrame();
+}
+
+void ScenePass::DrawView(const render::CameraView& view, const render::RenderFrame& frame,
+                         const RenderTarget& target, float time) {
+    const render::Camera& camera = *view.camera;
+    const Matrix4 cameraToWorld = glm::inverse(view.view);
+    ViewState state;
+    state.frame = &frame;
+    state.time = time;
+    state.viewProjection = view.projection * view.view;
+    state.cameraPosition = Vector3(cameraToWorld[3]);
+    state.cameraRight = glm::normalize(Vector3(cameraToWorld[0]));
+    state.cameraUp = glm::normalize(Vector3(cameraToWorld[1]));
+    const render::LightItem* sun = frame.lights.empty() ? nullptr : &frame.lights.front();
+    if (sun != nullptr && sun->shadows) {
+        const Vector3 forward = glm::normalize(Vector3(cameraToWorld[2]));
+        const Vector3 centre = state.cameraPosition + forward * (ShadowMap::kRadius * 0.7f);
+        state.lightViewProjection = ShadowMap::LightViewProjection(sun->direction, centre);
+        state.shadows = true;
+        DrawShadowMap(view, state);
+    }
+
+    target.Bind();
+    const int x = static_cast<int>(camera.rect.x * static_cast<float>(target.width()));
+    const int y = static_cast<int>(camera.rect.y * static_cast<float>(target.height()));
+    const int width = static_cast<int>(camera.rect.width * static_cast<float>(target.width()));
+    const int height = static_cast<int>(camera.rect.height * static_cast<float>(target.height()));
+    glViewport(x, y, width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+    glDepthMask(GL_TRUE);
+    switch (camera.clearFlags) {
+        case render::CameraClear::Skybox:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            DrawSky(view, frame.settings);
+            break;
+        case render::CameraClear::SolidColor: {
+            const Color& c = camera.backgroundColor;
+            glClearColor(c.r, c.g, c.b, c.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case render::CameraClear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case render::CameraClear::Nothing: break;
+    }
+    glDisable(GL_SCISSOR_TEST);
+
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadows_.texture());
+    for (const render::DrawItem& item : view.draws) {
+        if (item.particles != nullptr) {
+            DrawParticles(item, state);
+        } else if (item.mesh != nullptr) {
+            DrawMesh(item, state);
+        }
+    }
+}
+
+void ScenePass::DrawShadowMap(const render::CameraView& view, const ViewState& state) {
+    const ShaderProgram& depth = *programs_.Find("Depth");
+    shadows_.Begin();
+    depth.Use();
+    depth.SetMatrix("u_lightViewProjection", state.lightViewProjection);
+    glDisable(GL_BLEND);
+    // Both faces: our thin boxes and planes would otherwise leak light at their edges.
+    glDisable(GL_CULL_FACE);
+    for (const render::DrawItem& item : view.draws) {
+        if (item.mesh == nullptr || item.renderer == nullptr || !item.renderer->castShadows) {
+            continue;
+        }
+        const render::Shader* shader = item.material->shader();
+        if (shader != nullptr && shader->blend() != render::BlendMode::Opaque) continue;
+        const render::SubMesh sub = item.mesh->submesh(item.submesh);
+        if (sub.indexCount <= 0) continue;
+        depth.SetMatrix("u_model", item.localToWorld);
+        glBindVertexArray(meshes_.Get(*item.mesh).vertexArray);
+        glDrawElements(GL_TRIANGLES, sub.indexCount, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(sub.indexStart * sizeof(std::uint32_t)));
+        ++drawCalls_;
+    }
+    glEnable(GL_CULL_FACE);
+}
+
+const ShaderProgram& ScenePass::Prepare(const render::DrawItem& item, const ViewState& state,
+                                        std::string_view programName) {
+    const ShaderProgram* found = programs_.Find(programName);
+    const ShaderProgram& program = found != nullptr ? *found : *programs_.Find("Lit");
+    program.Use();
+    const render::RenderFrame& frame = *state.frame;
+    const render::RenderSettings& settings = frame.settings;
+    program.SetMatrix("u_viewProjection", state.viewProjection);
+    program.SetMatrix("u_lightViewProjection", state.lightViewProjection);
+    program.SetVector("u_cameraPosition", state.cameraPosition);
+    program.SetFloat("u_time", state.time);
+    program.SetInt("u_shadows", state.shadows ? 1 : 0);
+    program.SetInt("u_shadowMap", kShadowUnit);
+    const render::LightItem* sun = frame.lights.empty() ? nullptr : &frame.lights.front();
+    program.SetVector("u_lightDirection", sun ? sun->direction : Vector3(0, -1, 0));
+    program.SetVector(
+        "u_lightColor",
+        sun ? Vector3(sun->color.r, sun->color.g, sun->color.b) * sun->intensity : Vector3(0.0f));
+    program.SetVector("u_ambient", Vector3(settings.ambientColor.r, settings.ambientColor.g,
+                                           settings.ambientColor.b) *
+                                       settings.ambientIntensity);
+    program.SetInt("u_fogMode", FogModeOf(settings));
+    program.SetVector("u_fogColor", ToVector(settings.fogColor));
+    program.SetVector("u_fogParameters", Vector3(settings.fogDensity, settings.fogStartDistance,
+                                                 settings.fogEndDistance));
+    const render::PropertySheet* globals = frame.globals;
+    const render::PropertyId indirect("_IndirectLight");
+    program.SetVector("_IndirectLight", globals
+                                            ? globals->FindVector(indirect).value_or(Vector4(0.0f))
+                                            : Vector4(0.0f));
+    program.SetFloat("_PPExposure", GlobalFloat(globals, "_PPExposure", 1.0f));
+    program.SetFloat("_PPBrightness", GlobalFloat(globals, "_PPBrightness", 0.0f));
+    program.SetFloat("_PPContrast", GlobalFloat(globals, "_PPContrast", 0.0f));
+
+    const render::Shader* shader = item.material->shader();
+    if (shader == nullptr) return program;
+    const render::PropertyLookup lookup(*item.material, item.block, globals);
+    int unit = 0;
+    for (const render::PropertySheet::Entry& entry : shader->defaults().entries()) {
+        const std::string& name = entry.id.name();
+        if (program.Location(name) < 0) continue;
+        switch (render::TypeOf(entry.value)) {
+            case render::PropertyType::Float:
+                program.SetFloat(name, lookup.GetFloat(entry.id));
+                break;
+            case render::PropertyType::Color:
+                program.SetVector(name, ToVector(lookup.GetColor(entry.id)));
+                break;
+            case render::PropertyType::Vector:
+                program.SetVector(name, lookup.GetVector(entry.id));
+                break;
+            case render::PropertyType::Texture:
+                glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+                glBindTexture(GL_TEXTURE_2D, textures_.Find(lookup.GetTexture(entry.id)));
+                program.SetInt(name, unit++);
+                break;
+        }
+    }
+    return program;
+}
+
+void ScenePass::DrawMesh(const render::DrawItem& item, const ViewState& state) {
+    const render::SubMesh sub = item.mesh->submesh(item.submesh);
+    if (sub.indexCount <= 0) return;
+    const render::Shader* shader = item.material->shader();
+    ApplyBlend(shader != nullptr ? shader->blend() : render::BlendMode::Opaque);
+    const ShaderProgram& program = Prepare(item, state, item.material->shaderName());
+    program.SetMatrix("u_model", item.localToWorld);
+    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.localToWorld));
+    if (const int at = program.Location("u_normalMatrix"); at >= 0) {
+        glUniformMatrix3fv(at, 1, GL_FALSE, &normalMatrix[0][0]);
+    }
+    glBindVertexArray(meshes_.Get(*item.mesh).vertexArray);
+    glDrawElements(GL_TRIANGLES, sub.indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(sub.indexStart * sizeof(std::uint32_t)));
+    ++drawCalls_;
+}
+
+void ScenePass::DrawParticles(const render::DrawItem& item, const ViewState& state) {
+    const auto& particles = item.particles->particles();
+    if (particles.empty()) return;
+    std::vector<float> vertices;
+    vertices.reserve(particles.size() * 6 * 9);
+    constexpr std::array<Vector2, 6> kCorners = {Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1},
+                                                 Vector2{0, 0}, Vector2{1, 1}, Vector2{1, 0}};
+    for (const anim::Particle& particle : particles) {
+        const Vector3 centre(item.localToWorld * Vector4(particle.position, 1.0f));
+        const float half = particle.size * 0.5f;
+        for (const Vector2& corner : kCorners) {
+            const Vector3 p = centre + state.cameraRight * (corner.x * 2.0f - 1.0f) * half +
+                              state.cameraUp * (corner.y * 2.0f - 1.0f) * half;
+            const Color& c = particle.color;
+            vertices.insert(vertices.end(),
+                            {p.x, p.y, p.z, corner.x, corner.y, c.r, c.g, c.b, c.a});
+        }
+    }
+    const render::Shader* shader = item.material->shader();
+    ApplyBlend(shader != nullptr ? shader->blend() : render::BlendMode::Additive);
+    glDisable(GL_CULL_FACE);
+    Prepare(item, state, "Particles");
+    particles_.Upload(vertices);
+    particles_.Draw(0, static_cast<int>(vertices.size()) / particles_.floatsPerVertex());
+    glEnable(GL_CULL_FACE);
+    ++drawCalls_;
+}
+
+void ScenePass::DrawSky(const render::CameraView& view, const render::RenderSettings& settings) {
+    const ShaderProgram& sky = *programs_.Find("Sky");
+    sky.Use();
+    sky.SetMatrix("u_inverseViewProjection", glm::inverse(view.projection * view.view));
+    sky.SetVector("u_top", ToVector(settings.skyTopColor));
+    sky.SetVector("u_horizon", ToVector(settings.skyHorizonColor));
+    sky.SetVector("u_bottom", ToVector(settings.skyBottomColor));
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    ++drawCalls_;
+}
+
+}  // namespace engine::gl

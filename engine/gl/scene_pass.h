@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/gl/mesh_cache.h"
+#include "engine/gl/program_library.h"
+#include "engine/gl/render_target.h"
+#include "engine/gl/shadow_map.h"
+#include "engine/gl/stream_buffer.h"
+#include "engine/gl/texture_library.h"
+#include "engine/render/render_scene.h"
+
+namespace engine::gl {
+
+// Draws the 3D part of a gathered frame: per camera the sky or its clear colour, the sun's
+// shadows, meshes with their materials and particles as camera-facing quads. Cameras with a
+// target texture draw into it; the others into the screen target.
+class ScenePass {
+public:
+    ScenePass(const ProgramLibrary& programs, MeshCache& meshes, TextureLibrary& textures);
+    ~ScenePass();
+    ScenePass(const ScenePass&) = delete;
+    ScenePass& operator=(const ScenePass&) = delete;
+
+    // time: seconds for the shaders' moving patterns.
+    void Draw(const render::RenderFrame& frame, const RenderTarget& screen, float time);
+    // Draw calls issued by the last Draw.
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    struct ViewState;
+    void DrawView(const render::CameraView& view, const render::RenderFrame& frame,
+                  const RenderTarget& target, float time);
+    void DrawShadowMap(const render::CameraView& view, const ViewState& state);
+    void DrawMesh(const render::DrawItem& item, const ViewState& state);
+    void DrawParticles(const render::DrawItem& item, const ViewState& state);
+    void DrawSky(const render::CameraView& view, const render::RenderSettings& settings);
+    // Frame-wide values, then the material's, resolved through block, material, globals.
+    const ShaderProgram& Prepare(const render::DrawItem& item, const ViewState& state,
+                                 std::string_view programName);
+
+    const ProgramLibrary& programs_;
+    MeshCache& meshes_;
+    TextureLibrary& textures_;
+    ShadowMap shadows_;
+    StreamBuffer particles_;
+    unsigned emptyVertexArray_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine::gl

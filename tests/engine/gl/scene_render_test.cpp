@@ -1,0 +1,110 @@
+#include <memory>
+
+#include "engine/core/world.h"
+#include "engine/gl/gl_renderer.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/procedural_meshes.h"
+#include "gl_test_context.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int kWidth = 180;
+constexpr int kHeight = 320;
+
+// A grey floor with a red box on it, a sun and a camera looking down at the box from behind.
+class SceneRenderTest : public testing::GlTest {
+protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        if (IsSkipped()) return;
+        auto made = GlRenderer::Create(GAME_ASSETS_DIR "/fonts/DejaVuSans-Bold.ttf");
+        ASSERT_TRUE(made) << made.error();
+        renderer = std::move(made).value();
+
+        GameObject& eye = world.CreateObject("Camera");
+        eye.transform().SetPosition({0, 4, -7});
+        eye.transform().SetRotation(math::Euler(25, 0, 0));
+        camera = &eye.AddComponent<render::Camera>();
+        world.CreateObject("Sun").AddComponent<render::Light>().transform().SetRotation(
+            math::Euler(50, 150, 0));
+        Add("Floor", render::meshes::Plane(30, 30), {0, 0, 0}, {0.5f, 0.5f, 0.5f, 1});
+        box =
+            &Add("Box", render::meshes::Box({1, 1, 1}), {1.0f, 0.5f, 2.0f}, {0.9f, 0.1f, 0.1f, 1});
+    }
+
+    GameObject& Add(const std::string& name, render::Mesh mesh, Vector3 position, Color color) {
+        GameObject& object = world.CreateObject(name);
+        object.transform().SetPosition(position);
+        object.AddComponent<render::MeshFilter>().SetSharedMesh(
+            std::make_shared<render::Mesh>(std::move(mesh)));
+        auto material = std::make_shared<render::Material>("Lit");
+        material->SetColor("_MainColor", color);
+        object.AddComponent<render::MeshRenderer>().SetSharedMaterial(material);
+        return object;
+    }
+
+    // The rendered colour where the camera puts a world point (pixels are stored top row first).
+    const std::uint8_t* PixelAt(const Pixels& pixels, Vector3 point) {
+        const Vector3 screen = camera->WorldToScreenPoint(point, kWidth, kHeight);
+        const int x = static_cast<int>(screen.x);
+        const int y = kHeight - 1 - static_cast<int>(screen.y);
+        EXPECT_TRUE(x >= 0 && x < kWidth && y >= 0 && y < kHeight) << x << "," << y;
+        return pixels.at(std::clamp(x, 0, kWidth - 1), std::clamp(y, 0, kHeight - 1));
+    }
+
+    static bool IsRed(const std::uint8_t* p) {
+        return p[0] > 90 && p[1] < p[0] / 3 && p[2] < p[0] / 3;
+    }
+    static bool IsGrey(const std::uint8_t* p) {
+        return p[0] > 30 && std::abs(p[0] - p[1]) < 25 && std::abs(p[1] - p[2]) < 25;
+    }
+
+    World world;
+    std::unique_ptr<GlRenderer> renderer;
+    render::Camera* camera = nullptr;
+    GameObject* box = nullptr;
+};
+
+TEST_F(SceneRenderTest, TheBoxLandsWhereTheCameraProjectsIt) {
+    renderer->Render(world, kWidth, kHeight);
+    const Pixels pixels = renderer->ReadFrame();
+    ASSERT_EQ(pixels.width, kWidth);
+    EXPECT_TRUE(IsRed(PixelAt(pixels, {1.0f, 1.0f, 2.0f}))) << "the box's top";
+    EXPECT_TRUE(IsRed(PixelAt(pixels, {1.0f, 0.5f, 1.5f}))) << "the box's face towards us";
+    EXPECT_TRUE(IsGrey(PixelAt(pixels, {-2.0f, 0.0f, 2.0f}))) << "floor left of the box";
+    EXPECT_TRUE(IsGrey(PixelAt(pixels, {1.0f, 0.0f, 0.5f}))) << "floor before the box";
+}
+
+TEST_F(SceneRenderTest, MovingTheBoxMovesItsPixels) {
+    box->transform().SetPosition({-1.5f, 0.5f, 3.0f});
+    renderer->Render(world, kWidth, kHeight);
+    const Pixels pixels = renderer->ReadFrame();
+    EXPECT_TRUE(IsRed(PixelAt(pixels, {-1.5f, 1.0f, 3.0f})));
+    EXPECT_FALSE(IsRed(PixelAt(pixels, {1.0f, 1.0f, 2.0f})));
+}
+
+TEST_F(SceneRenderTest, TheSkyFillsWhatNoSurfaceCovers) {
+    camera->clearFlags = render::CameraClear::SolidColor;
+    camera->backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    renderer->Render(world, kWidth, kHeight);
+    const std::uint8_t* top = renderer->ReadFrame().at(kWidth / 2, 0);
+    EXPECT_GT(top[2], 240);
+    EXPECT_LT(top[0], 10);
+}
+
+TEST_F(SceneRenderTest, TheSunCastsTheBoxShadowOnTheFloor) {
+    renderer->Render(world, kWidth, kHeight);
+    Pixels lit = renderer->ReadFrame();
+    // Behind the box along the sun's direction, the floor is darker than in the open.
+    const Vector3 sun = world.FindObjectOfType<render::Light>()->direction();
+    const Vector3 shadowed = Vector3(1.0f, 1.0f, 2.0f) + sun * (1.0f / -sun.y);
+    const Vector3 open{-2.0f, 0.0f, 2.0f};
+    EXPECT_LT(PixelAt(lit, shadowed)[0] + 15, PixelAt(lit, open)[0]);
+}
+
+}  // namespace
+}  // namespace engine::gl
