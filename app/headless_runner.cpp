@@ -3,66 +3,23 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/game_asset_types.h"
+#include "app/game_session.h"
 #include "engine/core/world.h"
-#include "engine/platform/publishing_sdk.h"
-#include "game/remote/assets_root.h"
-#include "game/remote/brennik_configuration.h"
-#include "game/remote/default_remote_data.h"
-#include "game/scenes/game_content.h"
 
 namespace app {
 namespace {
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 constexpr long kDefaultFrames = 600;
-constexpr const char* kPersistentScene = "scenes/Persistent";
-
-// The game's content, installed for as long as the run's world lives.
-class InstalledContent {
-public:
-    InstalledContent(engine::World& world, std::filesystem::path assetsRoot) {
-        game::GameContentSettings settings;
-        settings.assetsRoot = std::move(assetsRoot);
-        game::GameContent::Install(std::make_unique<game::GameContent>(world, std::move(settings)));
-        RegisterGameAssetTypes(content().database());
-    }
-    ~InstalledContent() { game::GameContent::Install(nullptr); }
-    InstalledContent(const InstalledContent&) = delete;
-    InstalledContent& operator=(const InstalledContent&) = delete;
-
-    game::GameContent& content() const { return *game::GameContent::Installed(); }
-};
-
-// The persistent scene: the balancing defaults the game configuration is built from, then the
-// scene asset with the scene controller, which starts the first level load once the SDK is up.
-engine::Result<void> BuildPersistentScene(engine::World& world, game::GameContent& content) {
-    if (auto registered = content.scenes().RegisterScenes("scenes"); !registered) {
-        return registered;
-    }
-    world.CreateObjectInScene("DefaultRemoteData", world.persistentScene())
-        .AddComponent<game::DefaultRemoteData>()
-        .LoadAuthoredAssets(content.database());
-    return content.scenes().BuildPersistentScene(kPersistentScene);
-}
 }  // namespace
 
 int RunHeadless(const Options& options, const std::filesystem::path& dataFolder) {
     // Initialization
-    engine::WorldSettings settings;
-    settings.seed = options.seed;
-    engine::World world(settings);
-    engine::SdkConfiguration sdk = game::MakeBrennikConfiguration();
-    sdk.dataFolder = dataFolder;
-    sdk.remoteConfigFile = options.remoteConfig;
-    sdk.advertPolicy = options.ads;
-    engine::PublishingSdk::Start(world, std::move(sdk));
-    const InstalledContent installed(world, options.assetsDir.empty()
-                                                ? game::DefaultAssetsRoot()
-                                                : std::filesystem::path(options.assetsDir));
-    if (const auto built = BuildPersistentScene(world, installed.content()); !built) {
-        std::fprintf(stderr, "game: %s\n", built.error().c_str());
+    auto booted = GameSession::Boot(options, dataFolder);
+    if (!booted) {
+        std::fprintf(stderr, "game: %s\n", booted.error().c_str());
         return 1;
     }
+    engine::World& world = booted.value()->world();
 
     // The loop
     const long frames = options.frames.value_or(kDefaultFrames);

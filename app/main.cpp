@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/data_folder.h"
 #include "app/headless_runner.h"
+#include "app/window_runner.h"
 #include "engine/platform/device_clock.h"
 #include "engine/storage/key_value_store.h"
 #include "game/persistence/dump_save.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    // The loop lives in the runner; the window build arrives with the renderer.
-    return app::RunHeadless(options, dataFolder);
+    // The loop lives in the runner.
+    return options.headless ? app::RunHeadless(options, dataFolder)
+                            : app::RunWindow(options, dataFolder);
 }

@@ -1,0 +1,74 @@
+#include "app/game_session.h"
+
+#include "app/game_asset_types.h"
+#include "engine/platform/publishing_sdk.h"
+#include "game/remote/assets_root.h"
+#include "game/remote/brennik_configuration.h"
+#include "game/remote/default_remote_data.h"
+#include "game/scenes/game_content.h"
+
+namespace app {
+namespace {
+constexpr const char* kPersistentScene = "scenes/Persistent";
+
+engine::WorldSettings SettingsFor(const Options& options) {
+    engine::WorldSettings settings;
+    settings.seed = options.seed;
+    return settings;
+}
+
+// The persistent scene: the balancing defaults the game configuration is built from, then the
+// scene asset with the scene controller, which starts the first level load once the SDK is up.
+engine::Result<void> BuildPersistentScene(engine::World& world, game::GameContent& content) {
+    if (auto registered = content.scenes().RegisterScenes("scenes"); !registered) {
+        return registered;
+    }
+    world.CreateObjectInScene("DefaultRemoteData", world.persistentScene())
+        .AddComponent<game::DefaultRemoteData>()
+        .LoadAuthoredAssets(content.database());
+    return content.scenes().BuildPersistentScene(kPersistentScene);
+}
+}  // namespace
+
+// The game's content, installed for as long as the run's world lives.
+class InstalledContent {
+public:
+    InstalledContent(engine::World& world, std::filesystem::path assetsRoot) {
+        game::GameContentSettings settings;
+        settings.assetsRoot = std::move(assetsRoot);
+        game::GameContent::Install(std::make_unique<game::GameContent>(world, std::move(settings)));
+        RegisterGameAssetTypes(content().database());
+    }
+    ~InstalledContent() { game::GameContent::Install(nullptr); }
+    InstalledContent(const InstalledContent&) = delete;
+    InstalledContent& operator=(const InstalledContent&) = delete;
+
+    game::GameContent& content() const { return *game::GameContent::Installed(); }
+};
+
+GameSession::GameSession(const Options& options, const std::filesystem::path& dataFolder)
+    : world_(SettingsFor(options)),
+      assetsRoot_(options.assetsDir.empty() ? game::DefaultAssetsRoot()
+                                            : std::filesystem::path(options.assetsDir)) {
+    engine::SdkConfiguration sdk = game::MakeBrennikConfiguration();
+    sdk.dataFolder = dataFolder;
+    sdk.remoteConfigFile = options.remoteConfig;
+    sdk.advertPolicy = options.ads;
+    engine::PublishingSdk::Start(world_, std::move(sdk));
+    content_ = std::make_unique<InstalledContent>(world_, assetsRoot_);
+}
+
+GameSession::~GameSession() {
+    content_.reset();
+}
+
+engine::Result<std::unique_ptr<GameSession>> GameSession::Boot(
+    const Options& options, const std::filesystem::path& dataFolder) {
+    std::unique_ptr<GameSession> session(new GameSession(options, dataFolder));
+    if (auto built = BuildPersistentScene(session->world_, session->content_->content()); !built) {
+        return engine::Error{built.error()};
+    }
+    return session;
+}
+
+}  // namespace app

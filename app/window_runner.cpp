@@ -1,0 +1,144 @@
+#include "app/window_runner.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+
+#include "app/game_session.h"
+#include "app/window_touch.h"
+#include "engine/gl/gl_renderer.h"
+#include "engine/gl/gl_window.h"
+#include "engine/gl/png_file.h"
+#include "game/persistence/player_data.h"
+
+namespace app {
+namespace {
+
+constexpr float kFixedStep = 1.0f / 60.0f;
+// A frame that took longer (a stall, a dragged window) still moves the game by only this much.
+constexpr float kLongestStep = 0.1f;
+constexpr Uint32 kFrameMilliseconds = 16;
+constexpr Uint32 kPausedPollMilliseconds = 100;
+
+// What the window's events asked for since the last frame.
+struct WindowState {
+    bool running = true;
+    bool focused = true;
+    bool minimized = false;
+    bool screenshotWanted = false;
+
+    bool paused() const { return !focused || minimized; }
+};
+
+void HandleWindowEvent(const SDL_WindowEvent& event, WindowState& state) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: state.focused = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: state.focused = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED: state.minimized = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN: state.minimized = false; break;
+        default: break;
+    }
+}
+
+void PollEvents(WindowState& state, WindowTouch& touch, SDL_Window* window) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT) state.running = false;
+        if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window, state);
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 &&
+            event.key.repeat == 0) {
+            state.screenshotWanted = true;
+        }
+        touch.Handle(event, window);
+    }
+    // A finger cannot stay down on a window the player left.
+    if (state.paused()) touch.Lift();
+}
+
+bool Save(const engine::gl::Pixels& pixels, const std::filesystem::path& file) {
+    if (const auto written = engine::gl::WritePng(file, pixels); !written) {
+        std::fprintf(stderr, "game: %s\n", written.error().c_str());
+        return false;
+    }
+    std::printf("screenshot written to %s\n", file.string().c_str());
+    return true;
+}
+
+}  // namespace
+
+int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
+    // Initialization
+    auto booted = GameSession::Boot(options, dataFolder);
+    if (!booted) {
+        std::fprintf(stderr, "game: %s\n", booted.error().c_str());
+        return 1;
+    }
+    GameSession& session = *booted.value();
+    engine::World& world = session.world();
+    const bool capturing = !options.screenshot.empty();
+    auto opened = engine::gl::GlWindow::Open({.title = "game", .vsync = !capturing});
+    if (!opened) {
+        std::fprintf(stderr, "game: %s (try --headless)\n", opened.error().c_str());
+        return 1;
+    }
+    engine::gl::GlWindow& window = *opened.value();
+    auto made = engine::gl::GlRenderer::Create(session.assetsRoot() / "fonts/DejaVuSans-Bold.ttf");
+    if (!made) {
+        std::fprintf(stderr, "game: %s\n", made.error().c_str());
+        return 1;
+    }
+    engine::gl::GlRenderer& renderer = *made.value();
+    WindowTouch touch(world.input());
+    WindowState state;
+    const long lastFrame = options.frames.value_or(capturing ? 1 : -1);
+    Uint64 previous = SDL_GetPerformanceCounter();
+    int exitCode = 0;
+
+    // The loop
+    for (long frame = 1; state.running; ++frame) {
+        PollEvents(state, touch, window.native());
+        if (state.paused()) {
+            // Game time stands still until the player comes back.
+            SDL_WaitEventTimeout(nullptr, kPausedPollMilliseconds);
+            previous = SDL_GetPerformanceCounter();
+            --frame;
+            continue;
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float elapsed =
+            static_cast<float>(now - previous) / static_cast<float>(SDL_GetPerformanceFrequency());
+        previous = now;
+        const engine::gl::PixelSize size = window.drawableSize();
+        world.input().SetScreenSize(
+            {static_cast<float>(size.width), static_cast<float>(size.height)});
+        world.Step(capturing ? kFixedStep : std::min(elapsed, kLongestStep));
+        renderer.Render(world, size.width, size.height);
+        renderer.Present(size.width, size.height);
+        window.Present();
+
+        if (state.screenshotWanted) {
+            state.screenshotWanted = false;
+            Save(renderer.ReadFrame(),
+                 dataFolder / "screenshots" / ("frame_" + std::to_string(frame) + ".png"));
+        }
+        if (frame == lastFrame) {
+            if (capturing && !Save(renderer.ReadFrame(), options.screenshot)) exitCode = 1;
+            break;
+        }
+        if (!window.vsync() && !capturing) {
+            const auto spent = static_cast<Uint32>(
+                1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - now) /
+                static_cast<double>(SDL_GetPerformanceFrequency()));
+            if (spent < kFrameMilliseconds) SDL_Delay(kFrameMilliseconds - spent);
+        }
+    }
+
+    // De-initialization
+    touch.Lift();
+    if (game::PlayerData::IsExist()) game::PlayerData::Instance().SaveAll();
+    return exitCode;
+}
+
+}  // namespace app

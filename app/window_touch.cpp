@@ -1,0 +1,44 @@
+#include "app/window_touch.h"
+
+#include <algorithm>
+
+namespace app {
+
+engine::Vector2 WindowTouch::ToScreen(int x, int y, SDL_Window* window) const {
+    int windowWidth = 1, windowHeight = 1, pixelWidth = 1, pixelHeight = 1;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    SDL_GL_GetDrawableSize(window, &pixelWidth, &pixelHeight);
+    const float scaleX =
+        static_cast<float>(pixelWidth) / static_cast<float>(std::max(windowWidth, 1));
+    const float scaleY =
+        static_cast<float>(pixelHeight) / static_cast<float>(std::max(windowHeight, 1));
+    return {(static_cast<float>(x) + 0.5f) * scaleX,
+            (static_cast<float>(windowHeight - y) - 0.5f) * scaleY};
+}
+
+void WindowTouch::Handle(const SDL_Event& event, SDL_Window* window) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT || down_) return;
+            input_.Press(ToScreen(event.button.x, event.button.y, window));
+            down_ = true;
+            break;
+        case SDL_MOUSEMOTION:
+            if (down_) input_.Move(ToScreen(event.motion.x, event.motion.y, window));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT || !down_) return;
+            input_.Move(ToScreen(event.button.x, event.button.y, window));
+            Lift();
+            break;
+        default: break;
+    }
+}
+
+void WindowTouch::Lift() {
+    if (!down_) return;
+    input_.Release();
+    down_ = false;
+}
+
+}  // namespace app
