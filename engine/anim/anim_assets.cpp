@@ -6,6 +6,7 @@
 #include "engine/anim/controller_asset.h"
 #include "engine/assets/asset_database.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 
 namespace engine::anim {
 
@@ -14,6 +15,11 @@ void RegisterAnimationAssets(assets::AssetDatabase& database) {
     database.RegisterType(MakeAnimatorControllerAssetType());
     database.RegisterType(MakeArmatureAssetType());
     database.components().Register<Animator>("Animator");
+    database.AddBuildHook([&database](GameObject& top) {
+        if (auto loaded = LoadAnimatorControllers(database, top); !loaded) {
+            Log::Error("Animator controllers of '" + top.name() + "': " + loaded.error());
+        }
+    });
 }
 
 Result<void> LoadAnimatorControllers(assets::AssetDatabase& database, GameObject& root) {

@@ -109,8 +109,8 @@ Task<ObjectHandle> Addressables::InstantiateAsync(const TemplateRef& reference, 
     const bool hasParent = parent != nullptr;
     const ObjectHandle parentHandle = hasParent ? parent->gameObject().handle() : ObjectHandle();
     RepeatEachFrame(world_, [weak = std::weak_ptr<Shared>(shared_), &world = world_,
-                             id = reference.id, due = DueFrame(), loading = entry.load.task(), made,
-                             hasParent, parentHandle]() mutable {
+                             &hooks = database_.buildHooks(), id = reference.id, due = DueFrame(),
+                             loading = entry.load.task(), made, hasParent, parentHandle]() mutable {
         if (world.time().frameCount() < due || !loading.IsDone()) {
             return false;
         }
@@ -130,7 +130,7 @@ Task<ObjectHandle> Addressables::InstantiateAsync(const TemplateRef& reference, 
             made.Fail("the parent of '" + id + "' was destroyed before the instance was made");
         } else {
             Transform* under = hasParent ? &parentHandle->transform() : nullptr;
-            GameObject& instance = Instantiate(world, *loaded.value(), under);
+            GameObject& instance = Instantiate(world, *loaded.value(), under, &hooks);
             shared->entries[id].instances.push_back(instance.handle());
             made.Succeed(instance.handle());
         }

@@ -15,6 +15,7 @@
 
 #include "engine/assets/asset_ref.h"
 #include "engine/assets/asset_type.h"
+#include "engine/assets/build_hooks.h"
 #include "engine/assets/component_registry.h"
 #include "engine/assets/read_fields.h"
 #include "engine/assets/record_asset_type.h"
@@ -56,6 +57,10 @@ public:
     const AssetType* FindType(std::type_index cppType) const;
 
     ComponentRegistry& components() { return components_; }
+
+    // Run on everything built from this database's templates and scenes (see build_hooks.h).
+    void AddBuildHook(BuildHook hook) { buildHooks_.push_back(std::move(hook)); }
+    const BuildHooks& buildHooks() const { return buildHooks_; }
 
     template <class T>
     Result<std::shared_ptr<const T>> Load(std::string_view id) {
@@ -100,6 +105,7 @@ private:
 
     AssetDatabaseSettings settings_;
     ComponentRegistry components_;
+    BuildHooks buildHooks_;
     std::map<std::string, std::unique_ptr<AssetType>, std::less<>> typesByName_;
     std::unordered_map<std::type_index, const AssetType*> typesByCpp_;
     std::map<std::string, Loaded, std::less<>> loaded_;

@@ -4,8 +4,9 @@
 
 namespace engine::assets {
 
-GameObject& Instantiate(World& world, const TemplateAsset& asset, Transform* parent) {
-    ObjectTreeBuilder builder(world);
+GameObject& Instantiate(World& world, const TemplateAsset& asset, Transform* parent,
+                        const BuildHooks* hooks) {
+    ObjectTreeBuilder builder(world, hooks);
     GameObject& root = builder.AddTop(asset.root(), parent);
     builder.Finish();
     return root;

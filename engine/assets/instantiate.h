@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/build_hooks.h"
 #include "engine/assets/template_asset.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ namespace engine::assets {
 // Makes a fresh copy of the template's objects under parent, keeping the root's placement
 // relative to the parent (a root of the active scene when parent is null). Every component
 // receives its template's fields and links before its Awake and OnEnable run.
-GameObject& Instantiate(World& world, const TemplateAsset& asset, Transform* parent = nullptr);
+// The database's build hooks run on the copy before it wakes, when hooks is given.
+GameObject& Instantiate(World& world, const TemplateAsset& asset, Transform* parent = nullptr,
+                        const BuildHooks* hooks = nullptr);
 
 }  // namespace engine::assets

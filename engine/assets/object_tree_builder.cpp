@@ -84,7 +84,13 @@ void ObjectTreeBuilder::BindLinks() {
 
 void ObjectTreeBuilder::Finish() {
     BindLinks();
-    for (const Top& top : std::exchange(tops_, {})) top.object->SetActive(top.active);
+    const std::vector<Top> tops = std::exchange(tops_, {});
+    if (hooks_ != nullptr) {
+        for (const Top& top : tops) {
+            for (const BuildHook& hook : *hooks_) hook(*top.object);
+        }
+    }
+    for (const Top& top : tops) top.object->SetActive(top.active);
 }
 
 }  // namespace engine::assets

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/build_hooks.h"
 #include "engine/assets/object_node.h"
 
 namespace engine {
@@ -20,10 +21,13 @@ class ComponentType;
 
 // Makes fresh objects from loaded nodes. The top objects of a build stay inactive while it
 // runs, so no Awake or OnEnable sees a component before its fields are copied and its links
-// bound; Finish binds the links and gives each top object its authored active flag.
+// bound; Finish binds the links, runs the build hooks and gives each top object its authored
+// active flag.
 class ObjectTreeBuilder {
 public:
-    explicit ObjectTreeBuilder(World& world) : world_(world) {}
+    // hooks (may be null) run on each top object in Finish, before it is activated.
+    explicit ObjectTreeBuilder(World& world, const BuildHooks* hooks = nullptr)
+        : world_(world), hooks_(hooks) {}
 
     // A top object under parent (keeping the node's placement relative to it), or a root of
     // the world's active scene when parent is null.
@@ -46,6 +50,7 @@ private:
     void BindLinks();
 
     World& world_;
+    const BuildHooks* hooks_;
     std::vector<Top> tops_;
     std::vector<std::pair<const ComponentType*, Component*>> linkedComponents_;
 };

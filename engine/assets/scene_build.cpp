@@ -4,8 +4,9 @@
 
 namespace engine::assets {
 
-SceneBuild::SceneBuild(World& world, std::shared_ptr<const SceneAsset> asset, Scene& scene)
-    : asset_(std::move(asset)), scene_(scene), builder_(world) {}
+SceneBuild::SceneBuild(World& world, std::shared_ptr<const SceneAsset> asset, Scene& scene,
+                       const BuildHooks* hooks)
+    : asset_(std::move(asset)), scene_(scene), builder_(world, hooks) {}
 
 bool SceneBuild::BuildNext(std::size_t maxRoots) {
     const auto& objects = asset_->objects();
@@ -24,8 +25,9 @@ void SceneBuild::Finish() {
     builder_.Finish();
 }
 
-void SceneBuild::BuildAll(World& world, std::shared_ptr<const SceneAsset> asset, Scene& scene) {
-    SceneBuild build(world, std::move(asset), scene);
+void SceneBuild::BuildAll(World& world, std::shared_ptr<const SceneAsset> asset, Scene& scene,
+                          const BuildHooks* hooks) {
+    SceneBuild build(world, std::move(asset), scene, hooks);
     build.BuildNext(std::numeric_limits<std::size_t>::max());
     build.Finish();
 }

@@ -18,7 +18,8 @@ namespace engine::assets {
 // activates the roots in file order.
 class SceneBuild {
 public:
-    SceneBuild(World& world, std::shared_ptr<const SceneAsset> asset, Scene& scene);
+    SceneBuild(World& world, std::shared_ptr<const SceneAsset> asset, Scene& scene,
+               const BuildHooks* hooks = nullptr);
 
     // Builds up to maxRoots more root objects; true once all are built.
     bool BuildNext(std::size_t maxRoots);
@@ -27,7 +28,8 @@ public:
     void Finish();
 
     // The whole build at once.
-    static void BuildAll(World& world, std::shared_ptr<const SceneAsset> asset, Scene& scene);
+    static void BuildAll(World& world, std::shared_ptr<const SceneAsset> asset, Scene& scene,
+                         const BuildHooks* hooks = nullptr);
 
 private:
     std::shared_ptr<const SceneAsset> asset_;

@@ -44,7 +44,7 @@ void SceneLoader::RegisterScene(std::string name, std::string assetId) {
             Log::Error("Scene '" + name + "' stays empty: " + asset.error());
             return;
         }
-        SceneBuild::BuildAll(world, std::move(asset.value()), scene);
+        SceneBuild::BuildAll(world, std::move(asset.value()), scene, &database.buildHooks());
     });
 }
 
@@ -76,7 +76,8 @@ Result<void> SceneLoader::BuildPersistentScene(std::string_view assetId) {
     if (!asset) {
         return Error{asset.error()};
     }
-    SceneBuild::BuildAll(world_, std::move(asset.value()), world_.persistentScene());
+    SceneBuild::BuildAll(world_, std::move(asset.value()), world_.persistentScene(),
+                         &database_.buildHooks());
     return {};
 }
 
@@ -89,44 +90,44 @@ SceneLoadOperation SceneLoader::LoadSceneAsync(std::string_view name) {
         bool built = false;
     };
     auto progress = std::make_shared<Progress>();
-    RepeatEachFrame(world_,
-                    [shared = shared_, &world = world_, &database = database_,
-                     rootsPerFrame = settings_.rootsPerFrame, state, progress,
-                     name = std::string(name)]() -> bool {
-                        if (!progress->build) {
-                            const auto known = shared->assetIds.find(name);
-                            if (known == shared->assetIds.end()) {
-                                state->result.Fail("no scene named '" + name + "'");
-                                return true;
-                            }
-                            auto asset = database.Load<SceneAsset>(known->second);
-                            if (!asset) {
-                                state->result.Fail(asset.error());
-                                return true;
-                            }
-                            shared->leaveEmpty = true;
-                            progress->scene = world.LoadScene(name);
-                            shared->leaveEmpty = false;
-                            progress->build = std::make_unique<SceneBuild>(
-                                world, std::move(asset.value()), *progress->scene);
-                            state->progress = kFilesShare;
-                            return false;
-                        }
-                        if (!progress->scene->isLoaded()) {
-                            state->result.Fail("scene '" + name + "' was unloaded while it loaded");
-                            return true;
-                        }
-                        if (!progress->built) {
-                            progress->built = progress->build->BuildNext(rootsPerFrame);
-                            state->progress =
-                                kFilesShare + kBuildShare * progress->build->progress();
-                            return false;
-                        }
-                        progress->build->Finish();
-                        state->progress = 1.0f;
-                        state->result.Succeed(progress->scene);
-                        return true;
-                    });
+    RepeatEachFrame(
+        world_,
+        [shared = shared_, &world = world_, &database = database_,
+         rootsPerFrame = settings_.rootsPerFrame, state, progress,
+         name = std::string(name)]() -> bool {
+            if (!progress->build) {
+                const auto known = shared->assetIds.find(name);
+                if (known == shared->assetIds.end()) {
+                    state->result.Fail("no scene named '" + name + "'");
+                    return true;
+                }
+                auto asset = database.Load<SceneAsset>(known->second);
+                if (!asset) {
+                    state->result.Fail(asset.error());
+                    return true;
+                }
+                shared->leaveEmpty = true;
+                progress->scene = world.LoadScene(name);
+                shared->leaveEmpty = false;
+                progress->build = std::make_unique<SceneBuild>(
+                    world, std::move(asset.value()), *progress->scene, &database.buildHooks());
+                state->progress = kFilesShare;
+                return false;
+            }
+            if (!progress->scene->isLoaded()) {
+                state->result.Fail("scene '" + name + "' was unloaded while it loaded");
+                return true;
+            }
+            if (!progress->built) {
+                progress->built = progress->build->BuildNext(rootsPerFrame);
+                state->progress = kFilesShare + kBuildShare * progress->build->progress();
+                return false;
+            }
+            progress->build->Finish();
+            state->progress = 1.0f;
+            state->result.Succeed(progress->scene);
+            return true;
+        });
     return operation;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/anim/particle_system.h"
 #include "engine/assets/asset_database.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/render/asset_members.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -57,6 +58,11 @@ void RegisterRenderAssets(assets::AssetDatabase& database) {
     components.Register<Camera>("Camera");
     components.Register<Light>("Light");
     components.Register<anim::ParticleSystem>("ParticleSystem");
+    database.AddBuildHook([&database](GameObject& top) {
+        if (auto loaded = LoadRenderAssets(database, top); !loaded) {
+            Log::Error("Render assets of '" + top.name() + "': " + loaded.error());
+        }
+    });
 }
 
 Result<void> LoadRenderAssets(assets::AssetDatabase& database, GameObject& root) {

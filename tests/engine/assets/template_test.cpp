@@ -112,3 +112,22 @@ TEST_F(TemplateTest, StartsOnTheNextFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a build hook sees: the copy complete but asleep; what Awake then sees: the hook's work.
+TEST_F(TemplateTest, BuildHooksRunOnTheWholeCopyBeforeItWakes) {
+    std::vector<std::string> seen;
+    database.AddBuildHook([&seen](GameObject& top) {
+        Spinner* hand = top.transform().Find("Hand")->gameObject().GetComponent<Spinner>();
+        seen.push_back(top.name() + (hand->speedAtAwake < 0 ? " asleep" : " awake"));
+        hand->speed = 7.0f;
+    });
+    GameObject& rig =
+        engine::assets::Instantiate(world, Load("templates/rig"), nullptr, &database.buildHooks());
+    EXPECT_EQ(seen, std::vector<std::string>{rig.name() + " asleep"});
+    EXPECT_EQ(rig.transform().Find("Hand")->gameObject().GetComponent<Spinner>()->speedAtAwake,
+              7.0f);
+}
+
+}  // namespace
