@@ -1,0 +1,96 @@
+#include "game/economy/add_hats_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "game/core/game_controller.h"
+#include "game/core/level_flow_ports.h"
+#include "game/economy/inventory_manager.h"
+#include "game/persistence/player_data.h"
+#include "game/remote/default_remote_data.h"
+
+namespace game {
+namespace {
+
+bool CanCountLevels(const AddHatsManagerData& data) {
+    return !data.levelsToNewHat.empty() &&
+           std::all_of(data.levelsToNewHat.begin(), data.levelsToNewHat.end(),
+                       [](int levels) { return levels >= 1; });
+}
+
+}  // namespace
+
+const AddHatsManagerData& AddHatsManager::DefaultSetupData() const {
+    if (setup.defaultSetup) return setup.DefaultSetupData();
+    if (const DefaultRemoteData* defaults = DefaultRemoteData::Instance()) {
+        if (const AddHatsManagerData* authored = defaults->AddHatsManagerData()) return *authored;
+    }
+    return setup.DefaultSetupData();
+}
+
+const AddHatsManagerData& AddHatsManager::CurrentSetupData() {
+    if (_validated) return *_validated;
+    if (!setup.defaultSetup) {
+        if (const DefaultRemoteData* defaults = DefaultRemoteData::Instance()) {
+            setup.defaultSetup = defaults->addHatsManagerSetup;
+        }
+    }
+    const AddHatsManagerData& current = setup.CurrentSetupData();
+    if (CanCountLevels(current)) {
+        _validated = &current;
+    } else {
+        static const AddHatsManagerData kNoHatLevels{};
+        const AddHatsManagerData& authored = DefaultSetupData();
+        _validated = CanCountLevels(authored) ? &authored : &kNoHatLevels;
+        engine::Log::Warning(
+            "Remote record addHatsManager: levelsToNewHat needs entries of 1 or more; the "
+            "authored record is used");
+    }
+    return *_validated;
+}
+
+bool AddHatsManager::IsHatAvailableOnLevel() {
+    const std::vector<int>& spans = CurrentSetupData().levelsToNewHat;
+    if (spans.empty()) return false;
+    int level = PlayerData::Instance().level.Value();
+    for (const int span : spans) {
+        if (level < span) {
+            return std::ceil(static_cast<float>(level) / static_cast<float>(span)) == 0.0f;
+        }
+        level -= span;
+    }
+    return level % spans.back() == 0;
+}
+
+std::optional<ItemData> AddHatsManager::TryGetCurrentHat() {
+    _isHatAvailableOnLevel = IsHatAvailableOnLevel();
+    _currentHat = InventoryManager::Instance().GetItemOnPointer(ItemType::Hats);
+    return _isHatAvailableOnLevel ? _currentHat : std::nullopt;
+}
+
+void AddHatsManager::OpenCurrentHat() {
+    if (!_currentHat) return;
+    FlowStage* stage = FlowStage::Instance();
+    Character* player = GameController::Player();
+    if (stage && player) stage->WearItem(*player, _currentHat->id);
+    _isHatOpened = true;
+}
+
+void AddHatsManager::Start() {
+    PlayerData::Instance().level.OnSaved.Subscribe<&AddHatsManager::OnLevelChanged>(this);
+    _isSubscribed = true;
+}
+
+void AddHatsManager::OnDestroy() {
+    if (_isSubscribed && PlayerData::IsExist()) {
+        PlayerData::Instance().level.OnSaved.Unsubscribe<&AddHatsManager::OnLevelChanged>(this);
+    }
+    _isSubscribed = false;
+}
+
+void AddHatsManager::OnLevelChanged(const int& /*level*/) {
+    if (_isHatAvailableOnLevel) InventoryManager::Instance().MovePointer(ItemType::Hats, 1);
+}
+
+}  // namespace game
