@@ -5,6 +5,7 @@
 #include "game/level/path_mesh_placer.h"
 #include "game/level/path_object.h"
 #include "game/level/path_object_placer.h"
+#include "game/level/road_builder.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void RegisterLevelAssetTypes(engine::assets::AssetDatabase& database) {
     components.Register<PathManager>("PathManager", {.required = {"paths"}});
     components.Register<PathObjectPlacer>("PathObjectPlacer", {.required = {"distance"}});
     components.Register<PathMeshPlacer>("PathMeshPlacer");
+    components.Register<RoadBuilder>("RoadBuilder");
 }
 
 }  // namespace game
