@@ -1,0 +1,182 @@
+#include "game/debug/autoplay_bot.h"
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+#include "engine/ui/pointer.h"
+#include "game/character/char_movement.h"
+#include "game/character/character.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_event_manager.h"
+#include "game/persistence/player_data.h"
+
+namespace game {
+namespace {
+
+constexpr float kStartTapEvery = 1.0f;  // seconds between taps until the run starts
+constexpr float kSteadyFightTapEvery = 0.12f;
+constexpr float kButtonEvery = 0.5f;   // seconds between tries at a result screen
+constexpr float kSteerGain = 0.6f;     // screen widths of drag per road unit per second
+constexpr float kFingerMargin = 0.1f;  // the finger re-anchors this close to a screen edge
+
+}  // namespace
+
+void AutoplayBot::Start() {
+    random_.Seed(seed);
+    GameEventManager& bus = GameEventManager::Instance();
+    bus.FirstTapDetected.Subscribe<&AutoplayBot::OnFirstTap>(this);
+    bus.CombatStarted.Subscribe<&AutoplayBot::OnCombatStarted>(this);
+    bus.EnemyDead.Subscribe<&AutoplayBot::OnEnemyDead>(this);
+    bus.ReviveAvailable.Subscribe<&AutoplayBot::OnReviveAvailable>(this);
+    subscribed_ = true;
+}
+
+void AutoplayBot::OnDestroy() {
+    if (!subscribed_ || !GameEventManager::IsExist()) return;
+    GameEventManager& bus = GameEventManager::Instance();
+    bus.FirstTapDetected.Unsubscribe<&AutoplayBot::OnFirstTap>(this);
+    bus.CombatStarted.Unsubscribe<&AutoplayBot::OnCombatStarted>(this);
+    bus.EnemyDead.Unsubscribe<&AutoplayBot::OnEnemyDead>(this);
+    bus.ReviveAvailable.Unsubscribe<&AutoplayBot::OnReviveAvailable>(this);
+}
+
+void AutoplayBot::Update() {
+    const float dt = world().time().unscaledDeltaTime();
+    phaseTime_ += dt;
+    GameController* level = GameController::Instance();
+    if (level != nullptr && level != level_.Get() && GameController::Player() != nullptr) {
+        if (level_ || phase_ != Phase::WaitingForLevel) EndLevel();
+        BeginLevel(*level);
+    }
+    const Character* player = GameController::Player();
+    switch (phase_) {
+        case Phase::WaitingForLevel: break;
+        case Phase::StartTap:
+            if (phaseTime_ >= nextTapAt_) {
+                Tap(0.5f, 0.5f);
+                nextTapAt_ = phaseTime_ + kStartTapEvery;
+            }
+            break;
+        case Phase::Running:
+            if (player != nullptr) Steer(*player);
+            break;
+        case Phase::Fighting:
+            if (phaseTime_ >= nextTapAt_) {
+                Tap(0.5f, 0.4f);
+                const float every =
+                    style == BotStyle::Steady ? kSteadyFightTapEvery : random_.Range(0.05f, 0.4f);
+                nextTapAt_ = phaseTime_ + every;
+            }
+            break;
+        case Phase::Result:
+            if (phaseTime_ >= nextTapAt_) {
+                PressAButton();
+                nextTapAt_ = phaseTime_ + kButtonEvery;
+            }
+            break;
+    }
+    if (phase_ != Phase::WaitingForLevel) report_.seconds += world().time().deltaTime();
+}
+
+void AutoplayBot::BeginLevel(GameController& level) {
+    level_ = engine::Handle<GameController>(level);
+    report_ = {};
+    report_.level = PlayerData::Instance().level.Value();
+    report_.scene = level.gameObject().scene().name();
+    phase_ = Phase::StartTap;
+    phaseTime_ = 0;
+    nextTapAt_ = 0.5f;  // let the fade-in start
+}
+
+void AutoplayBot::EndLevel() {
+    if (fingerDown_) world().input().Release();
+    fingerDown_ = false;
+    report_.money = PlayerData::Instance().GetMoney();
+    ++levelsPlayed_;
+    if (onLevelEnded) onLevelEnded(report_);
+    level_ = {};
+    phase_ = Phase::WaitingForLevel;
+}
+
+void AutoplayBot::OnFirstTap() {
+    if (phase_ != Phase::StartTap) return;
+    phase_ = Phase::Running;
+    phaseTime_ = 0;
+    report_.seconds = 0;
+}
+
+void AutoplayBot::OnCombatStarted() {
+    if (fingerDown_) world().input().Release();
+    fingerDown_ = false;
+    if (const Character* player = GameController::Player()) {
+        if (const CharMovement* movement = player->Movement()) {
+            report_.distance = movement->DistanceTraveled();
+        }
+    }
+    phase_ = Phase::Fighting;
+    phaseTime_ = 0;
+    nextTapAt_ = 0;
+}
+
+void AutoplayBot::OnEnemyDead(bool) {
+    report_.won = true;
+    phase_ = Phase::Result;
+    phaseTime_ = 0;
+    nextTapAt_ = 1.0f;  // let the screen come up
+}
+
+void AutoplayBot::OnReviveAvailable() {
+    phase_ = Phase::Result;
+    phaseTime_ = 0;
+    nextTapAt_ = 1.0f;
+}
+
+void AutoplayBot::Tap(float x, float y) {
+    const engine::Vector2 screen = world().input().screenSize();
+    engine::ui::Pointer(world()).ClickAt({screen.x * x, screen.y * y});
+}
+
+// Keeps one finger down and drags it so the fighter's offset follows the target: the steady
+// bot holds the middle, the random one picks a new offset every second or two.
+void AutoplayBot::Steer(const Character& player) {
+    const CharMovement* movement = player.Movement();
+    if (movement == nullptr) return;
+    report_.distance = movement->DistanceTraveled();
+    if (style == BotStyle::Random && phaseTime_ >= nextTargetAt_) {
+        targetOffset_ = random_.Range(-movement->Width(), movement->Width());
+        nextTargetAt_ = phaseTime_ + random_.Range(1.0f, 2.0f);
+    }
+    engine::Input& input = world().input();
+    const engine::Vector2 screen = input.screenSize();
+    if (!fingerDown_) {
+        fingerX_ = 0.5f;
+        input.Press({screen.x * fingerX_, screen.y * 0.3f});
+        fingerDown_ = true;
+        return;
+    }
+    // The offset counts to the left, and a drag to the left moves the fighter left.
+    const float error = targetOffset_ - movement->CurrentAxisPosition();
+    fingerX_ -= kSteerGain * error * world().time().unscaledDeltaTime();
+    if (fingerX_ < kFingerMargin || fingerX_ > 1.0f - kFingerMargin) {
+        input.Release();
+        fingerDown_ = false;
+        return;
+    }
+    input.Move({screen.x * fingerX_, screen.y * 0.3f});
+}
+
+void AutoplayBot::PressAButton() {
+    std::vector<std::string> names = buttonNames;
+    if (style == BotStyle::Random) {
+        for (size_t i = names.size(); i > 1; --i) {
+            std::swap(names[i - 1],
+                      names[static_cast<size_t>(random_.Range(0, static_cast<int>(i)))]);
+        }
+    }
+    engine::ui::Pointer pointer(world());
+    for (const std::string& name : names) {
+        if (pointer.Click(name)) return;
+    }
+}
+
+}  // namespace game

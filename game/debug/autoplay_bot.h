@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/random.h"
+
+namespace game {
+
+class Character;
+class GameController;
+
+// How the bot plays: the steady player goes for the road's middle and taps fights at an even
+// pace; the random one steers and taps at random and presses any button it can find.
+enum class BotStyle { Steady, Random };
+
+// What one level came to, as the bot saw it.
+struct BotLevelReport {
+    int level = 0;
+    std::string scene;
+    bool won = false;
+    float distance = 0;  // run along the road when the run ended
+    float seconds = 0;   // from the first tap to the result
+    int money = 0;       // the wallet after the level
+};
+
+// Plays the game through the same touches and buttons a person uses: taps to start, steers
+// along the road, taps during fights and presses the result screens' buttons. It lives in the
+// persistent scene and reports each level as it ends.
+class AutoplayBot : public engine::Component {
+public:
+    BotStyle style = BotStyle::Steady;
+    std::uint64_t seed = 1;
+    // Buttons the bot presses on result and reward screens, first found first.
+    std::vector<std::string> buttonNames;
+    std::function<void(const BotLevelReport&)> onLevelEnded;
+
+    int levelsPlayed() const { return levelsPlayed_; }
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    enum class Phase { WaitingForLevel, StartTap, Running, Fighting, Result };
+
+    void OnFirstTap();
+    void OnCombatStarted();
+    void OnEnemyDead(bool bySelf);
+    void OnReviveAvailable();
+    void BeginLevel(GameController& level);
+    void EndLevel();
+
+    void Tap(float x, float y);
+    void Steer(const Character& player);
+    void PressAButton();
+
+    engine::Random random_;
+    Phase phase_ = Phase::WaitingForLevel;
+    engine::Handle<GameController> level_;  // the level being played
+    BotLevelReport report_;
+    float phaseTime_ = 0;
+    float nextTapAt_ = 0;
+    float targetOffset_ = 0;
+    float nextTargetAt_ = 0;
+    bool fingerDown_ = false;
+    float fingerX_ = 0;
+    int levelsPlayed_ = 0;
+    bool subscribed_ = false;
+};
+
+}  // namespace game
