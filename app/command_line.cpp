@@ -31,6 +31,26 @@ const std::map<std::string, Flag>& Flags() {
     static const std::map<std::string, Flag> flags = {
         {"--headless", Switch(&Options::headless)},
         {"--dump-save", Switch(&Options::dumpSave)},
+        {"--autoplay", Switch(&Options::autoplay)},
+        {"--levels",
+         {true,
+          [](Options& o, const std::string& v) {
+              int levels = 0;
+              if (!ParseNumber(v, levels) || levels < 1) {
+                  return "--levels takes a whole number of levels, 1 or more, not '" + v + "'";
+              }
+              o.levels = levels;
+              return std::string();
+          }}},
+        {"--bot",
+         {true,
+          [](Options& o, const std::string& v) {
+              if (v != "steady" && v != "random") {
+                  return "--bot takes steady or random, not '" + v + "'";
+              }
+              o.bot = v;
+              return std::string();
+          }}},
         {"--check-assets", Switch(&Options::checkAssets)},
         {"--help", Switch(&Options::showHelp)},
         {"--version", Switch(&Options::showVersion)},
@@ -140,6 +160,9 @@ std::string Usage() {
            "  --frames N            stop after N frames\n"
            "  --seed N              seed for random numbers (same seed, same run)\n"
            "  --data-dir DIR        where saves and logs live (default: the user data folder)\n"
+           "  --autoplay            the bot plays (taps, steers, fights, presses buttons)\n"
+           "  --levels N            with --autoplay: stop after N levels\n"
+           "  --bot steady|random   how the bot plays (default steady)\n"
            "  --dump-save           print every stored key and its text, then exit\n"
            "  --check-assets        validate every asset file, stop at the first bad one\n"
            "  --assets-dir DIR      the design-time assets (default: this build's assets)\n"

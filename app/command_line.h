@@ -21,6 +21,9 @@ struct Options {
     std::optional<engine::DateTime> clock;  // the device clock starts here; none: system time
     std::string assetsDir;  // the design-time assets; empty: this build's assets folder
     bool checkAssets = false;
+    bool autoplay = false;       // the bot plays
+    std::optional<int> levels;   // with the bot: stop after this many levels
+    std::string bot = "steady";  // steady or random
     std::string screenshot;  // window build: write the frame after --frames N as this PNG and exit
     bool dumpSave = false;
     bool showHelp = false;

@@ -5,11 +5,34 @@
 
 #include "app/game_session.h"
 #include "engine/core/world.h"
+#include "game/debug/autoplay_bot.h"
 
 namespace app {
 namespace {
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 constexpr long kDefaultFrames = 600;
+constexpr int kAutoplayLevels = 3;                    // --autoplay without --levels
+constexpr long kFramesPerLevelAtMost = 20 * 60 * 60;  // 20 minutes of play: the bot is stuck
+
+void PrintLevel(const game::BotLevelReport& report) {
+    std::printf("level %d (%s): %s in %.1f s, ran %.1f, money %d\n", report.level,
+                report.scene.c_str(), report.won ? "won" : "lost", report.seconds, report.distance,
+                report.money);
+    std::fflush(stdout);
+}
+
+game::AutoplayBot& StartBot(engine::World& world, const Options& options, int& won) {
+    auto& bot = world.CreateObjectInScene("Autoplay Bot", world.persistentScene())
+                    .AddComponent<game::AutoplayBot>();
+    bot.style = options.bot == "random" ? game::BotStyle::Random : game::BotStyle::Steady;
+    bot.seed = options.seed;
+    bot.onLevelEnded = [&won](const game::BotLevelReport& report) {
+        if (report.won) ++won;
+        PrintLevel(report);
+    };
+    return bot;
+}
+
 }  // namespace
 
 int RunHeadless(const Options& options, const std::filesystem::path& dataFolder) {
@@ -21,10 +44,16 @@ int RunHeadless(const Options& options, const std::filesystem::path& dataFolder)
     }
     engine::World& world = booted.value()->world();
 
+    int won = 0;
+    game::AutoplayBot* bot = options.autoplay ? &StartBot(world, options, won) : nullptr;
+    const int levels = options.levels.value_or(kAutoplayLevels);
+
     // The loop
-    const long frames = options.frames.value_or(kDefaultFrames);
+    const long frames =
+        options.frames.value_or(bot ? levels * kFramesPerLevelAtMost : kDefaultFrames);
     const engine::Scene* shownLevel = nullptr;
     for (long frame = 0; frame < frames; ++frame) {
+        if (bot && bot->levelsPlayed() >= levels) break;
         world.Step(kHeadlessStep);
         const engine::Scene* active = &world.activeScene();
         if (active != shownLevel && active != &world.persistentScene()) {
@@ -33,8 +62,17 @@ int RunHeadless(const Options& options, const std::filesystem::path& dataFolder)
         }
         shownLevel = active;
     }
-    std::printf("ran %ld frames (%.1f s of game time) in scene '%s'\n", frames, world.time().time(),
+    std::printf("ran %ld frames (%.1f s of game time) in scene '%s'\n",
+                static_cast<long>(world.time().frameCount()), world.time().time(),
                 world.activeScene().name().c_str());
+    if (!bot) return 0;
+    std::printf("played %d levels: %d won, %d lost\n", bot->levelsPlayed(), won,
+                bot->levelsPlayed() - won);
+    if (!options.frames && bot->levelsPlayed() < levels) {
+        std::fprintf(stderr, "game: the bot did not finish level %d in time\n",
+                     bot->levelsPlayed() + 1);
+        return 1;
+    }
     return 0;
 }
 
