@@ -100,11 +100,17 @@ float FogVisibility(float distance) {
     return 1.0;
 }
 
+// Sun plus ambient can pass 1: a soft shoulder keeps bright faces coloured instead of white.
 vec3 Grade(vec3 color) {
     color *= _PPExposure;
+    vec3 over = max(color - 0.8, 0.0);
+    color = min(color, 0.8) + 0.2 * (1.0 - exp(-over * 5.0));
     color = (color - 0.5) * (1.0 + _PPContrast) + 0.5 + _PPBrightness;
     return clamp(color, 0.0, 1.0);
 }
+
+// What glows by itself (an element layer of fire), added after the light.
+vec3 g_emission = vec3(0.0);
 
 #ifdef CHARACTER
 LAYER_UNIFORMS
@@ -121,7 +127,9 @@ vec3 PaintedLayer(vec3 albedo, float amount, sampler2D pattern, vec4 patternST, 
     vec3 ink = mix(first.rgb, second.rgb, pow(b, maskColorPower));
     vec3 painted = mix(background.rgb, ink, clamp(mask + colorAlpha, 0.0, 1.0));
     painted *= 1.0 - shade * (1.0 - mask);
-    return mix(albedo, painted, clamp(amount * (mask + addAlpha) * 1.2, 0.0, 1.0));
+    float cover = clamp(amount * (mask + addAlpha) * 1.2, 0.0, 1.0);
+    g_emission += painted * cover * 0.45;
+    return mix(albedo, painted, cover);
 }
 vec3 LitLayer(vec3 albedo, float amount, sampler2D pattern, sampler2D second, vec4 color,
               vec4 addColor, float maskPower, float addAlpha, vec4 tint) {
@@ -173,6 +181,7 @@ void main() {
     vec3 ambient = (u_ambient + _IndirectLight.rgb) * mix(0.75, 1.0, sky);
     vec3 color = albedo * (ambient + u_lightColor * lambert * shadow) + u_lightColor * highlight * shadow;
 #endif
+    color += g_emission;
     color = mix(u_fogColor.rgb, color, FogVisibility(distance));
     fragColor = vec4(Grade(color), 1.0);
 }
