@@ -15,7 +15,7 @@ using engine::render::Mesh;
 constexpr Color kAsphalt{0.27f, 0.29f, 0.33f, 1};
 constexpr Color kConcrete{0.62f, 0.60f, 0.57f, 1};
 constexpr Color kPaint{0.95f, 0.93f, 0.86f, 1};
-constexpr Color kRail{0.86f, 0.30f, 0.22f, 1};
+constexpr Color kRail{0.80f, 0.80f, 0.80f, 1};  // tinted by the rail material
 constexpr Color kRailTop{0.96f, 0.96f, 0.96f, 1};
 constexpr float kPaintLift = 0.01f;
 constexpr float kLineWidth = 0.14f;

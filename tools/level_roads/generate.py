@@ -1,0 +1,280 @@
+#!/usr/bin/env python3
+"""Lays out the road of every level and writes it into the level's scene.
+
+Each level gets a bezier road of 300 to 600 units: a straight run-up where the fighter spawns,
+bends and slopes that grow tighter and steeper with the level number, and a long straight at the
+end for the finish and the boss. Later levels leave rails off some stretches (open edges) and cut
+short gaps into the deck. The same level number always gives the same road.
+
+The scene's own objects are kept; the objects this tool owns (the road, its manager, the camera
+rig, the sun and the atmosphere) are replaced by name, in place, or added at the end.
+
+    python3 tools/level_roads/generate.py            # writes assets/scenes/Level_NN.json
+    python3 tools/level_roads/generate.py --print 7  # shows level 7's layout
+"""
+
+import argparse
+import json
+import math
+import pathlib
+import random
+import re
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+SCENES = ROOT / "assets" / "scenes"
+LEVEL_COUNT = 24
+
+# Levels by location: the look of the rails and the sky.
+LOCATIONS = [
+    (range(1, 6), "city"),
+    (range(6, 13), "harbour"),
+    (range(13, 19), "desert"),
+    (range(19, 25), "volcano"),
+]
+
+GAP_LEVELS = {10: 1, 14: 1, 18: 1, 20: 1, 22: 1, 24: 2}  # level: how many gaps
+RUN_UP = 30.0  # straight at the start, where the fighter spawns
+FINISH = 60.0  # straight at the end, for the finish line and the boss
+GAP_LENGTH = 4.0
+MAX_ARC_PIECE = 45.0  # degrees per bezier curve of a bend
+
+
+def location_of(level):
+    for levels, name in LOCATIONS:
+        if level in levels:
+            return name
+    raise ValueError(level)
+
+
+def difficulty(level):
+    return (level - 1) / (LEVEL_COUNT - 1)
+
+
+class Section:
+    """A stretch of the layout: straight (turn 0, maybe climbing) or a level bend."""
+
+    def __init__(self, length, turn=0.0, rise=0.0, radius=0.0):
+        self.length = length
+        self.turn = turn
+        self.rise = rise
+        self.radius = radius
+
+
+def layout(level):
+    """The sections of a level's road, start to finish."""
+    rng = random.Random(level * 7919)
+    hard = difficulty(level)
+    target = min(600.0, 300.0 + 270.0 * hard + rng.uniform(0.0, 20.0))
+    sections = [Section(RUN_UP)]
+    total = RUN_UP + FINISH
+    heading = 0.0
+    bend_next = level > 1 or rng.random() < 0.5
+    flats_wanted = GAP_LEVELS.get(level, 0)  # level straights long enough for a gap
+    slopes = 0
+    while total < target - 25.0:
+        if bend_next:
+            angle = rng.uniform(20.0, 35.0 + 50.0 * hard)
+            # Turn back towards the start's direction once the road has swung far.
+            if abs(heading) > 50.0:
+                sign = -math.copysign(1.0, heading)
+            else:
+                sign = rng.choice([-1.0, 1.0])
+            radius = rng.uniform(max(30.0, 70.0 - 35.0 * hard), 80.0 - 20.0 * hard)
+            length = math.radians(angle) * radius
+            sections.append(Section(length, sign * angle, radius=radius))
+            heading += sign * angle
+        else:
+            length = rng.uniform(25.0, 50.0)
+            steep = 1.5 + 5.0 * hard
+            if flats_wanted > 0:
+                flats_wanted -= 1
+                length, rise = max(length, 32.0), 0.0
+            elif slopes == 0 or rng.random() < 0.3 + 0.5 * hard:
+                rise = rng.choice([-1.0, 1.0]) * rng.uniform(0.6 * steep, steep)
+                slopes += 1
+            else:
+                rise = 0.0
+            sections.append(Section(length, rise=rise))
+        total += sections[-1].length
+        bend_next = not bend_next
+    sections.append(Section(FINISH))
+    return sections
+
+
+def direction(heading):
+    """Unit vector of a heading in degrees: 0 runs along +z, positive turns right (+x)."""
+    h = math.radians(heading)
+    return (math.sin(h), 0.0, math.cos(h))
+
+
+def add(a, b, scale=1.0):
+    return tuple(a[i] + b[i] * scale for i in range(3))
+
+
+def bezier_points(sections):
+    """Anchor, control, control, anchor, ... for the sections in order."""
+    position = (0.0, 0.0, 0.0)
+    heading = 0.0
+    points = [position]
+
+    def curve(end, end_heading, start_reach, end_reach):
+        start_dir = direction(heading)
+        end_dir = direction(end_heading)
+        first = add(position, start_dir, start_reach)
+        second = add(end, end_dir, -end_reach)
+        # Heights ease in and out: the controls keep their anchor's height.
+        points.append((first[0], position[1], first[2]))
+        points.append((second[0], end[1], second[2]))
+        points.append(end)
+
+    for section in sections:
+        if section.turn == 0.0:
+            end = add(position, direction(heading), section.length)
+            end = (end[0], end[1] + section.rise, end[2])
+            curve(end, heading, section.length / 3.0, section.length / 3.0)
+            position = end
+            continue
+        pieces = max(1, math.ceil(abs(section.turn) / MAX_ARC_PIECE))
+        step = section.turn / pieces
+        for _ in range(pieces):
+            phi = math.radians(abs(step))
+            chord = 2.0 * section.radius * math.sin(phi / 2.0)
+            end = add(position, direction(heading + step / 2.0), chord)
+            reach = 4.0 / 3.0 * math.tan(phi / 4.0) * section.radius
+            curve(end, heading + step, reach, reach)
+            position = end
+            heading += step
+    return [[round(c, 3) for c in point] for point in points]
+
+
+def cuts(level, sections):
+    """The gaps and open edges of a level, as road distances."""
+    rng = random.Random(level * 104729)
+    gaps, edges = [], []
+    distance = 0.0
+    candidates_gap, candidates_edge = [], []
+    for index, section in enumerate(sections):
+        inner = 0 < index < len(sections) - 1
+        if inner and section.turn == 0.0 and section.rise == 0.0 and section.length >= 28.0:
+            candidates_gap.append(distance + section.length / 2.0 - GAP_LENGTH / 2.0)
+        if inner and section.turn != 0.0:
+            candidates_edge.append((distance, section.length))
+        distance += section.length
+    if level >= 4 and candidates_edge:
+        for start, length in rng.sample(candidates_edge, min(len(candidates_edge), 1 + level // 9)):
+            edges.append({"distance": round(start, 2), "length": round(length, 2)})
+    wanted = GAP_LEVELS.get(level, 0)
+    for start in rng.sample(candidates_gap, min(wanted, len(candidates_gap))):
+        gaps.append({"distance": round(start, 2), "length": GAP_LENGTH})
+    gaps.sort(key=lambda g: g["distance"])
+    edges.sort(key=lambda e: e["distance"])
+    return gaps, edges
+
+
+def component(type_name, fields=None):
+    entry = {"type": type_name}
+    if fields:
+        entry["fields"] = fields
+    return entry
+
+
+def owned_objects(level):
+    sections = layout(level)
+    gaps, edges = cuts(level, sections)
+    location = location_of(level)
+    road = {
+        "name": "Road",
+        "components": [
+            component("PathObject", {"road": {"points": bezier_points(sections), "closed": False}}),
+            component(
+                "RoadBuilder",
+                {
+                    "roadWidth": 6.5 if level >= 19 else 6.0,
+                    "railHeight": 0.7,
+                    "segmentLength": 2.0,
+                    "pieceLength": 40.0,
+                    "gaps": gaps,
+                    "openEdges": edges,
+                    "deckMaterial": {"id": "materials/road_deck"},
+                    "railMaterial": {"id": f"materials/road_rail_{location}"},
+                },
+            ),
+        ],
+    }
+    manager = {
+        "name": "Path Manager",
+        "components": [component("PathManager", {"paths": [{"path": "Road"}]})],
+    }
+    camera = {
+        "name": "Camera Rig",
+        "components": [component("PathObjectPlacer", {"distance": 0})],
+        "children": [
+            {
+                "name": "Main Camera",
+                "tag": "MainCamera",
+                "position": [0, 7, -10],
+                "rotation": [22, 0, 0],
+                "components": [component("Camera", {"fieldOfView": 55, "farClipPlane": 400})],
+            }
+        ],
+    }
+    sun = {
+        "name": "Sun",
+        "rotation": [50, -35, 0],
+        "components": [component("Light", {"intensity": 1.1})],
+    }
+    return [manager, road, camera, sun]
+
+
+def merge(scene, objects):
+    """Replaces the tool's objects by name where they stand; new ones go at the end."""
+    existing = scene.setdefault("objects", [])
+    for obj in objects:
+        for index, old in enumerate(existing):
+            if old.get("name") == obj["name"]:
+                existing[index] = obj
+                break
+        else:
+            existing.append(obj)
+    return scene
+
+
+def write_scene(level):
+    path = SCENES / f"Level_{level:02d}.json"
+    scene = json.loads(path.read_text()) if path.exists() else {"type": "Scene", "objects": []}
+    merge(scene, owned_objects(level))
+    path.write_text(compact_numbers(json.dumps(scene, indent=2)) + "\n")
+
+
+def compact_numbers(text):
+    """Puts every array of plain numbers on one line, as the other asset files write them."""
+    numbers = re.compile(r"\[\s*(-?[0-9.e+-]+(?:,\s*-?[0-9.e+-]+)*)\s*\]")
+    return numbers.sub(lambda m: "[" + ", ".join(re.split(r",\s*", m.group(1))) + "]", text)
+
+
+def describe(level):
+    sections = layout(level)
+    gaps, edges = cuts(level, sections)
+    total = sum(s.length for s in sections)
+    print(f"level {level} ({location_of(level)}): about {total:.0f} units")
+    distance = 0.0
+    for s in sections:
+        kind = f"bend {s.turn:+.0f} deg r {s.radius:.0f}" if s.turn else f"straight rise {s.rise:+.1f}"
+        print(f"  {distance:6.1f} +{s.length:5.1f}  {kind}")
+        distance += s.length
+    print(f"  gaps {gaps}\n  open edges {edges}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--print", type=int, metavar="LEVEL", help="describe one level only")
+    args = parser.parse_args()
+    if args.print:
+        describe(args.print)
+        return
+    for level in range(1, LEVEL_COUNT + 1):
+        write_scene(level)
+
+
+if __name__ == "__main__":
+    main()
