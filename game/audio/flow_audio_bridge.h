@@ -14,9 +14,6 @@ public:
     void SetMusicEnabled(bool enabled) override;
     void SetSoundsEnabled(bool enabled) override;
     void PlaySound(const std::string& name) override;
-
-    template <class V>
-    void Reflect(V& /*v*/) {}
 };
 
 }  // namespace game

@@ -30,10 +30,6 @@ public:
     void Return();
     void Stop();
 
-    // The clip index of the last source picked (0 before the first play).
-    int currentIndex() const { return _currentIndex; }
-    bool isPaused() const { return _isPaused; }
-
 private:
     engine::audio::AudioSource* GetSource();
     engine::audio::AudioSource* Current() const { return _currentSource.Get(); }
