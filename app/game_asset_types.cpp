@@ -5,6 +5,7 @@
 #include "engine/audio/audio_asset_types.h"
 #include "engine/path/bezier_path_asset.h"
 #include "engine/render/render_assets.h"
+#include "game/audio/audio_asset_types.h"
 #include "game/combat/combat_asset_types.h"
 #include "game/core/core_asset_types.h"
 #include "game/economy/economy_asset_types.h"
@@ -12,6 +13,7 @@
 #include "game/persistence/persistence_asset_types.h"
 #include "game/remote/remote_asset_types.h"
 #include "game/scenes/scenes_asset_types.h"
+#include "game/ui/ui_anim_asset_types.h"
 
 namespace app {
 
@@ -27,6 +29,8 @@ void RegisterGameAssetTypes(engine::assets::AssetDatabase& database) {
     game::RegisterEconomyAssetTypes(database);
     game::RegisterLevelAssetTypes(database);
     game::RegisterCombatAssetTypes(database);
+    game::RegisterGameAudioAssetTypes(database);
+    game::RegisterUiAnimAssetTypes(database);
 }
 
 }  // namespace app
