@@ -1,0 +1,229 @@
+#include "game/ui/panel_manager.h"
+
+#include <memory>
+
+#include "game/core/chunk_manager.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_event_manager.h"
+#include "game/economy/add_hats_manager.h"
+#include "game/persistence/player_data.h"
+#include "game/remote/brennik_manager.h"
+#include "game/ui/combat_lose_screen.h"
+#include "game/ui/flow_screens.h"
+#include "game/ui/panel_ports.h"
+#include "game/ui/revive_screen.h"
+#include "game/ui/win_screen.h"
+
+namespace game {
+namespace {
+
+constexpr float kIncomeCheckPeriod = 0.2f;
+
+void TrackChunkStarted(const char* chunk, bool isPreviousFailed) {
+    if (ChunkManager* chunks = ChunkManager::Instance()) {
+        chunks->TrackChunkStarted(chunk, isPreviousFailed);
+    }
+}
+
+bool IsHatOpened() {
+    const AddHatsManager* hats = AddHatsManager::Instance();
+    return hats && hats->IsHatOpened();
+}
+
+bool IsChestGameAvailable() {
+    ChestGamePort* chests = ChestGamePort::Instance();
+    return chests && chests->IsChestGameAvailable();
+}
+
+}  // namespace
+
+void PanelManager::Awake() {
+    FlowScreens::Awake();
+    GameController::OnLevelLoaded.Subscribe<&PanelManager::ShowFirstScreen>(this);
+}
+
+void PanelManager::OnDestroy() {
+    GameController::OnLevelLoaded.Unsubscribe<&PanelManager::ShowFirstScreen>(this);
+}
+
+float PanelManager::WinDelay() {
+    if (_isWaitedAfterResult) return 0.0f;
+    _isWaitedAfterResult = true;
+    return showWinPanelDelay;
+}
+
+float PanelManager::LoseDelay() {
+    if (_isWaitedAfterResult) return 0.0f;
+    _isWaitedAfterResult = true;
+    return showLosePanelDelay;
+}
+
+void PanelManager::ShowFirstScreen() {
+    ShowScreen<LevelStartScreen>(0.0f);
+    ShowIncomePanel();
+}
+
+void PanelManager::ShowIncomePanel() {
+    PlayerData& save = PlayerData::Instance();
+    if (save.IncomeShow) {
+        if (offlineIncome) offlineIncome->SetActive(false);
+    } else {
+        OfflineIncomePort* income = OfflineIncomePort::Instance();
+        const bool hasIncome = income && income->ShowIncome();
+        if (offlineIncome) offlineIncome->SetActive(hasIncome);
+        if (hasIncome) GameEventManager::Instance().OnIncome();
+        save.IncomeShow = true;
+    }
+    StartCoroutine(CheckOfflineIncome());
+}
+
+engine::Coroutine PanelManager::CheckOfflineIncome() {
+    co_await engine::WaitSeconds(kIncomeCheckPeriod);
+    _isResult = true;
+    while (_isResult) {
+        if (OfflineIncomePort* income = OfflineIncomePort::Instance()) {
+            income->StartTimerDate();
+            _isResult = false;
+        }
+        co_await engine::WaitSeconds(kIncomeCheckPeriod);
+    }
+}
+
+void PanelManager::ShowScreen(UIScreen* screen, float delay) {
+    if (screen == nullptr) return;
+    if (delay == 0.0f) {
+        screen->Show();
+        return;
+    }
+    StartCoroutine(WaitAndShow(delay, [screen = engine::Handle<UIScreen>(screen)] {
+        if (screen) screen->Show();
+    }));
+}
+
+engine::Coroutine PanelManager::WaitAndShow(float delay, std::function<void()> callBack) {
+    co_await engine::WaitSeconds(delay);
+    if (callBack) callBack();
+}
+
+void PanelManager::HideAllScreens() {
+    _isResult = false;
+    StopAllCoroutines();
+    for (UIScreen* screen : gameObject().GetComponentsInChildren<UIScreen>()) {
+        if (screen->gameObject().activeInHierarchy()) screen->Hide();
+    }
+}
+
+void PanelManager::ShowCombatHud() {
+    ReplaceScreen<CombatHudScreen>(0.0f);
+}
+
+void PanelManager::ShowRevive(std::function<void()> declined) {
+    ReplaceScreen<ReviveScreen>(std::move(declined), 0.0f);
+}
+
+void PanelManager::AddScreenToQueue(std::function<void()> action, std::function<bool()> condition) {
+    _screenQueue.push_back({std::move(action), std::move(condition)});
+}
+
+void PanelManager::ShowNextScreen(float /*delay*/) {
+    while (!_screenQueue.empty()) {
+        ScreenQueueItem item = std::move(_screenQueue.front());
+        _screenQueue.pop_front();
+        if (item.condition()) {
+            item.action();
+            return;
+        }
+    }
+}
+
+void PanelManager::ShowCompletedSequence(bool isWin, bool isPlayerDiedBySelf,
+                                         std::optional<ProgressBarInfo> newElement,
+                                         std::optional<ProgressBarInfo> newSkin) {
+    ClearQueue();
+    // The win screen's boost may complete the element after the queue is built.
+    auto element = std::make_shared<std::optional<ProgressBarInfo>>(std::move(newElement));
+    const bool isSkinNew = newSkin && newSkin->isNew;
+    const bool isChest = BrennikManager::IsChestsAvailable() && isWin && IsChestGameAvailable();
+
+    AddScreenToQueue(
+        [this] {
+            if (!HasQueuedScreen<LoseScreen>()) return;
+            TrackChunkStarted(ChunkType::Result, true);
+            ReplaceScreen<LoseScreen>(LoseDelay());
+        },
+        [isWin, isPlayerDiedBySelf] { return !isWin && isPlayerDiedBySelf; });
+    AddScreenToQueue(
+        [this] {
+            if (!HasQueuedScreen<CombatLoseScreen>()) return;
+            TrackChunkStarted(ChunkType::Result, true);
+            ReplaceScreen<CombatLoseScreen>(LoseDelay());
+        },
+        [isWin, isPlayerDiedBySelf] { return !isWin && !isPlayerDiedBySelf; });
+    AddScreenToQueue(
+        [this] {
+            if (!HasQueuedScreen<NewHatScreen>()) return;
+            TrackChunkStarted(ChunkType::NewHat, false);
+            ReplaceScreen<NewHatScreen>(WinDelay());
+        },
+        [isWin] { return isWin && !BrennikManager::IsChestsAvailable() && IsHatOpened(); });
+    AddScreenToQueue(
+        [this] {
+            if (!HasQueuedScreen<NewSkinScreen>()) return;
+            TrackChunkStarted(ChunkType::NewSkin, false);
+            ReplaceScreen<NewSkinScreen>(WinDelay());
+        },
+        [isSkinNew] { return !BrennikManager::IsNewSkinBarAvailable() && isSkinNew; });
+    AddScreenToQueue(
+        [this, element, newSkin] {
+            if (!HasQueuedScreen<WinScreen>()) return;
+            TrackChunkStarted(ChunkType::Result, false);
+            const bool isSkinBar = BrennikManager::IsNewSkinBarAvailable();
+            WinScreenIntent intent{*element, isSkinBar ? newSkin : std::nullopt, [element] {
+                                       if (element->has_value()) (*element)->isNew = true;
+                                   }};
+            ReplaceScreen<WinScreen>(std::move(intent), WinDelay());
+        },
+        [isWin] { return isWin; });
+    AddScreenToQueue(
+        [this] {
+            if (!HasQueuedScreen<NewElementScreen>()) return;
+            TrackChunkStarted(ChunkType::NewElement, false);
+            ReplaceScreen<NewElementScreen>(0.0f);
+        },
+        [element] { return element->has_value() && (*element)->isNew; });
+    AddScreenToQueue(
+        [this] {
+            if (!HasQueuedScreen<NewSkinScreen>()) return;
+            TrackChunkStarted(ChunkType::NewSkin, false);
+            ReplaceScreen<NewSkinScreen>(0.0f);
+        },
+        [isSkinNew] { return BrennikManager::IsNewSkinBarAvailable() && isSkinNew; });
+    AddScreenToQueue(
+        [this] {
+            if (!HasQueuedScreen<ChestReadyScreen>()) return;
+            TrackChunkStarted(ChunkType::Chest, false);
+            ReplaceScreen<ChestReadyScreen>(0.0f);
+        },
+        [isChest] { return isChest; });
+    AddScreenToQueue(
+        [this] {
+            if (!HasQueuedScreen<ChestScreen>()) return;
+            ReplaceScreen<ChestScreen>(0.0f);
+        },
+        [isChest] { return isChest; });
+    AddScreenToQueue(
+        [this, isWin] {
+            if (ChunkManager* chunks = ChunkManager::Instance()) chunks->TrackChunkCompleted(false);
+            HideAllScreens();
+            GameEventManager& bus = GameEventManager::Instance();
+            if (isWin) {
+                bus.OnLevelContinueButtonClicked();
+            } else {
+                bus.OnLevelRestartButtonClicked();
+            }
+        },
+        [] { return true; });
+    ShowNextScreen();
+}
+
+}  // namespace game

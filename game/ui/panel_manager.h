@@ -1,0 +1,118 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/assets/link.h"
+#include "engine/core/coroutine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/type_name.h"
+#include "game/core/level_flow_ports.h"
+#include "game/ui/ui_screen.h"
+
+namespace game {
+
+// Holds every screen of a level scene as its children: finds them by type, shows them at once
+// or after a delay, replaces whatever is shown, and at the end of a run plays the result queue,
+// a list of (action, condition) steps built in one go. Each screen asks for the next step when
+// the player is done with it; the last step leaves the level through the event bus.
+class PanelManager : public FlowScreens {
+public:
+    static PanelManager* Instance() { return dynamic_cast<PanelManager*>(FlowScreens::Instance()); }
+
+    engine::assets::Link<engine::GameObject> offlineIncome;
+    float showWinPanelDelay = 1.0f;
+    float showLosePanelDelay = 1.0f;
+
+    // The first child screen of the type, inactive ones included.
+    template <class TScreen>
+    TScreen* GetScreen() const {
+        return gameObject().GetComponentInChildren<TScreen>(true);
+    }
+    template <class TScreen>
+    TScreen* ShowScreen(float delay = 0.0f) {
+        TScreen* screen = GetScreen<TScreen>();
+        ShowScreen(static_cast<UIScreen*>(screen), delay);
+        return screen;
+    }
+    template <class TScreen, class TIntent>
+    TScreen* ShowScreen(TIntent intent, float delay = 0.0f) {
+        TScreen* screen = GetScreen<TScreen>();
+        if (screen) screen->SetIntent(std::move(intent));
+        ShowScreen(static_cast<UIScreen*>(screen), delay);
+        return screen;
+    }
+    template <class TScreen>
+    TScreen* ReplaceScreen(float delay = 0.0f) {
+        HideAllScreens();
+        return ShowScreen<TScreen>(delay);
+    }
+    template <class TScreen, class TIntent>
+    TScreen* ReplaceScreen(TIntent intent, float delay = 0.0f) {
+        HideAllScreens();
+        return ShowScreen<TScreen>(std::move(intent), delay);
+    }
+
+    // Cancels pending delayed shows and the income check, and hides every shown screen.
+    void HideAllScreens();
+
+    void ShowCompletedSequence(bool isWin, bool isPlayerDiedBySelf,
+                               std::optional<ProgressBarInfo> newElement,
+                               std::optional<ProgressBarInfo> newSkin) override;
+    void ShowCombatHud() override;
+    void ShowRevive(std::function<void()> declined) override;
+
+    // Runs the first remaining step whose condition holds, dropping the ones before it. The
+    // step decides its own delay; the argument is kept for the screens that pass one.
+    void ShowNextScreen(float delay = 0.0f);
+    // Offers the money earned while the app was closed, once per run of the app.
+    void ShowIncomePanel();
+
+    template <class V>
+    void Reflect(V& v) {
+        v("offlineIncome", offlineIncome);
+        v("showWinPanelDelay", showWinPanelDelay);
+        v("showLosePanelDelay", showLosePanelDelay);
+    }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    struct ScreenQueueItem {
+        std::function<void()> action;
+        std::function<bool()> condition;
+    };
+
+    // Only the first result screen of a sequence waits.
+    float WinDelay();
+    float LoseDelay();
+
+    void ShowFirstScreen();
+    void ShowScreen(UIScreen* screen, float delay);
+    void AddScreenToQueue(std::function<void()> action, std::function<bool()> condition);
+    void ClearQueue() { _screenQueue.clear(); }
+    // A step whose screen this scene lacks moves straight on, so the queue always reaches its
+    // end and the level is left.
+    template <class TScreen>
+    bool HasQueuedScreen() {
+        if (GetScreen<TScreen>()) return true;
+        engine::Log::Warning("PanelManager: no " + engine::TypeName<TScreen>() +
+                             " in the scene; the result queue goes on without it");
+        ShowNextScreen();
+        return false;
+    }
+    engine::Coroutine WaitAndShow(float delay, std::function<void()> callBack);
+    engine::Coroutine CheckOfflineIncome();
+
+    bool _isResult = false;
+    bool _isWaitedAfterResult = false;
+    std::deque<ScreenQueueItem> _screenQueue;
+};
+
+}  // namespace game

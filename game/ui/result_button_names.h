@@ -1,0 +1,16 @@
+#pragma once
+
+// The object names of the result screens' buttons: what a person sees as captions, the bot
+// and tests press by name.
+namespace game::result_buttons {
+
+inline constexpr const char* kWinContinue = "WinContinueButton";
+inline constexpr const char* kWinMultiply = "WinMultiplyButton";
+inline constexpr const char* kWinBoost = "WinBoostButton";
+inline constexpr const char* kLoseRestart = "LoseRestartButton";
+inline constexpr const char* kCombatLoseRestart = "CombatLoseRestartButton";
+inline constexpr const char* kCombatLoseMultiply = "CombatLoseMultiplyButton";
+inline constexpr const char* kRevive = "ReviveButton";
+inline constexpr const char* kReviveNo = "ReviveNoButton";
+
+}  // namespace game::result_buttons

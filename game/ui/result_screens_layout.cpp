@@ -1,0 +1,186 @@
+#include "game/ui/result_screens_layout.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "game/ui/combat_lose_screen.h"
+#include "game/ui/result_button_names.h"
+#include "game/ui/revive_screen.h"
+#include "game/ui/ui_kit.h"
+#include "game/ui/win_screen.h"
+
+namespace game {
+namespace {
+
+using engine::Vector2;
+using namespace ui_kit;
+
+template <class TLink>
+void BindTo(TLink& link, engine::Component& part) {
+    link.Bind(part.gameObject());
+}
+
+// A hidden full-screen screen object with a shade that keeps touches off the game below.
+engine::ui::RectTransform& ScreenRoot(const std::string& name, engine::Transform& parent) {
+    engine::ui::RectTransform& root = FullScreen(name, parent);
+    root.gameObject().SetActive(false);
+    Fill(root, palette::kShade);
+    return root;
+}
+
+void Title(engine::Transform& screen, const std::string& text, engine::Color color) {
+    Label("Title", screen, text, 104.0f, kTop, {0.0f, -330.0f}, {960.0f, 170.0f}, true, color);
+}
+
+MoneyCounter& Money(engine::Transform& screen, float y) {
+    engine::ui::RectTransform& row = Element("Money", screen, kTop, {0.0f, y}, {640.0f, 150.0f});
+    Fill(Element("Coin", row.transform(), {0.0f, 0.5f}, {75.0f, 0.0f}, {120.0f, 120.0f}),
+         palette::kGold, "symbol:$");
+    engine::ui::Text& amount = Label("Amount", row.transform(), "0", 110.0f, {0.5f, 0.5f},
+                                     {70.0f, 0.0f}, {480.0f, 150.0f}, true, palette::kGold);
+    auto& counter = row.gameObject().AddComponent<MoneyCounter>();
+    BindTo(counter.label, amount);
+    return counter;
+}
+
+InventoryProgressBar& Bar(const std::string& name, engine::Transform& screen, float y) {
+    engine::ui::RectTransform& root = Element(name, screen, kTop, {0.0f, y}, {860.0f, 130.0f});
+    Fill(root, palette::kPanel, "rounded");
+    engine::ui::Image& icon =
+        Fill(Element("Icon", root.transform(), {0.0f, 0.5f}, {75.0f, 0.0f}, {110.0f, 110.0f}),
+             palette::kText);
+    engine::ui::RectTransform& track =
+        Element("Track", root.transform(), kCentre, {10.0f, 0.0f}, {540.0f, 56.0f});
+    Fill(track, palette::kShade, "rounded");
+    engine::ui::RectTransform& fillRect = FullScreen("Fill", track.transform());
+    engine::ui::Image& fill = Fill(fillRect, palette::kGreen);
+    fill.type = engine::ui::ImageType::Filled;
+    fill.fillMethod = engine::ui::FillMethod::Horizontal;
+    engine::ui::Text& percent = Label("Percent", root.transform(), "0", 48.0f, {1.0f, 0.5f},
+                                      {-75.0f, 0.0f}, {130.0f, 100.0f}, true);
+    auto& bar = root.gameObject().AddComponent<InventoryProgressBar>();
+    BindTo(bar.itemIcon, icon);
+    BindTo(bar.itemBar, fill);
+    BindTo(bar.itemBarText, percent);
+    root.gameObject().SetActive(false);
+    return bar;
+}
+
+// A reward button with an advert mark while an advert is ready and a note while none is.
+RewardButton& Reward(const std::string& name, engine::Transform& screen, const std::string& text,
+                     engine::Color color, float y) {
+    const Vector2 size{680.0f, 160.0f};
+    engine::ui::Button& button = MakeButton(name, screen, text, color, kTop, {0.0f, y}, size);
+    engine::Transform& face = button.transform();
+    engine::ui::RectTransform& ready =
+        Element("Ready", face, {0.0f, 0.5f}, {70.0f, 0.0f}, {84.0f, 84.0f});
+    engine::ui::Image& advert = Fill(ready, palette::kText, "symbol:▶");
+    engine::ui::Text& unavailable = Label("NotReady", face, "no advert yet", 30.0f, {0.5f, 0.0f},
+                                          {0.0f, 24.0f}, {600.0f, 40.0f});
+    engine::ui::Text& message = Label("NoAdsMessage", screen, "No advert is ready. Try again soon.",
+                                      40.0f, kTop, {0.0f, y - 120.0f}, {900.0f, 60.0f});
+    message.gameObject().SetActive(false);
+    auto& reward = button.gameObject().AddComponent<RewardButton>();
+    reward.activeState.Bind(ready.gameObject());
+    reward.inactiveState.Bind(unavailable.gameObject());
+    BindTo(reward.buttonBackground, *button.GetComponent<engine::ui::Image>());
+    reward.inactiveBackgroundSprite = "rounded";
+    BindTo(reward.icon, advert);
+    reward.noAdsMessage.Bind(message.gameObject());
+    BindTo(reward.button, button);
+    return reward;
+}
+
+void BuildWinScreen(engine::Transform& parent) {
+    engine::ui::RectTransform& root = ScreenRoot("WinScreen", parent);
+    engine::Transform& screen = root.transform();
+    Title(screen, "LEVEL COMPLETE", palette::kGold);
+    MoneyCounter& money = Money(screen, -560.0f);
+    InventoryProgressBar& elementBar = Bar("ElementBar", screen, -780.0f);
+    InventoryProgressBar& skinBar = Bar("SkinBar", screen, -940.0f);
+    InventoryProgressBar& oneBar = Bar("OneBar", screen, -860.0f);
+    RewardButton& boost =
+        Reward(result_buttons::kWinBoost, screen, "BOOST ELEMENT", palette::kBlue, -1150.0f);
+    RewardButton& multiply =
+        Reward(result_buttons::kWinMultiply, screen, "x3 MONEY", palette::kGreen, -1390.0f);
+    engine::ui::Button& next = MakeButton(result_buttons::kWinContinue, screen, "CONTINUE",
+                                          palette::kGrey, kTop, {0.0f, -1640.0f}, {480.0f, 120.0f});
+    auto& win = root.gameObject().AddComponent<WinScreen>();
+    BindTo(win.elementProgressBar, elementBar);
+    BindTo(win.skinProgressBar, skinBar);
+    BindTo(win.oldProgressBar, oneBar);
+    BindTo(win.multiplyCurrencyButton, multiply);
+    BindTo(win.elementBoostButton, boost);
+    BindTo(win.continueButton, next);
+    BindTo(win.moneyCounter, money);
+}
+
+void BuildLoseScreen(engine::Transform& parent) {
+    engine::ui::RectTransform& root = ScreenRoot("LoseScreen", parent);
+    engine::Transform& screen = root.transform();
+    Title(screen, "LEVEL FAILED", palette::kRed);
+    MoneyCounter& money = Money(screen, -600.0f);
+    engine::ui::Button& restart =
+        MakeButton(result_buttons::kLoseRestart, screen, "RESTART", palette::kGreen, kTop,
+                   {0.0f, -1400.0f}, {600.0f, 160.0f});
+    auto& lose = root.gameObject().AddComponent<LoseScreen>();
+    BindTo(lose.restartButton, restart);
+    BindTo(lose.moneyCounter, money);
+}
+
+void BuildCombatLoseScreen(engine::Transform& parent) {
+    engine::ui::RectTransform& root = ScreenRoot("CombatLoseScreen", parent);
+    engine::Transform& screen = root.transform();
+    Title(screen, "DEFEATED", palette::kRed);
+    MoneyCounter& money = Money(screen, -600.0f);
+    engine::ui::Text& hint =
+        Label("PumpingDescription", screen, "Upgrade health and damage to beat the boss", 46.0f,
+              kTop, {0.0f, -860.0f}, {900.0f, 130.0f}, false, palette::kGold);
+    RewardButton& multiply =
+        Reward(result_buttons::kCombatLoseMultiply, screen, "x3 MONEY", palette::kGreen, -1200.0f);
+    engine::ui::Button& restart =
+        MakeButton(result_buttons::kCombatLoseRestart, screen, "RESTART", palette::kGrey, kTop,
+                   {0.0f, -1500.0f}, {480.0f, 120.0f});
+    auto& lose = root.gameObject().AddComponent<CombatLoseScreen>();
+    BindTo(lose.restartButton, restart);
+    BindTo(lose.moneyCounter, money);
+    BindTo(lose.multiplyCurrencyButton, multiply);
+    lose.pumpingDescription.Bind(hint.gameObject());
+}
+
+void BuildReviveScreen(engine::Transform& parent) {
+    engine::ui::RectTransform& root = ScreenRoot("ReviveScreen", parent);
+    engine::Transform& screen = root.transform();
+    Title(screen, "REVIVE?", palette::kText);
+    engine::ui::RectTransform& dial =
+        Element("Countdown", screen, kTop, {0.0f, -800.0f}, {420.0f, 420.0f});
+    Fill(dial, palette::kPanel, "symbol:");
+    engine::ui::Image& fill =
+        Fill(FullScreen("Fill", dial.transform()), palette::kGreen, "outline:");
+    fill.type = engine::ui::ImageType::Filled;
+    fill.fillMethod = engine::ui::FillMethod::Radial360;
+    engine::ui::Text& seconds =
+        Label("Seconds", dial.transform(), "5", 180.0f, kCentre, {}, {300.0f, 240.0f}, true);
+    RewardButton& revive =
+        Reward(result_buttons::kRevive, screen, "REVIVE", palette::kGreen, -1260.0f);
+    engine::ui::Button& no = MakeButton(result_buttons::kReviveNo, screen, "NO, THANKS",
+                                        palette::kGrey, kTop, {0.0f, -1520.0f}, {480.0f, 120.0f});
+    auto& screenComponent = root.gameObject().AddComponent<ReviveScreen>();
+    BindTo(screenComponent.fillSprite, fill);
+    BindTo(screenComponent.fillText, seconds);
+    BindTo(screenComponent.reviveButton, revive);
+    BindTo(screenComponent.noButton, no);
+}
+
+}  // namespace
+
+void ResultScreensLayout::Awake() {
+    engine::Transform& parent = transform();
+    BuildWinScreen(parent);
+    BuildLoseScreen(parent);
+    BuildCombatLoseScreen(parent);
+    BuildReviveScreen(parent);
+}
+
+}  // namespace game

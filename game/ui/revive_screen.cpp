@@ -1,0 +1,74 @@
+#include "game/ui/revive_screen.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/world.h"
+#include "game/core/game_event_manager.h"
+#include "game/remote/brennik_manager.h"
+#include "game/remote/brennik_wrapper.h"
+#include "game/ui/flow_screens.h"
+#include "game/ui/panel_manager.h"
+
+namespace game {
+
+void ReviveScreen::Awake() {
+    // Listened to once, however often the screen is shown.
+    if (noButton) noButton->onClick.Subscribe<&ReviveScreen::Decline>(this);
+}
+
+void ReviveScreen::OnDestroy() {
+    if (noButton) noButton->onClick.Unsubscribe<&ReviveScreen::Decline>(this);
+}
+
+void ReviveScreen::Show() {
+    _isAnswered = false;
+    UIScreen::Show();
+    _currentReviveTime = _maxReviveTime = reviveTime;
+    StartCoroutine(UpdateTimer([this] { Decline(); }));
+    if (RewardButton* revive = reviveButton.get()) {
+        revive->Initialize(std::string(BrennikManager::RewardRevive));
+        revive->OnClickAction = [this] { OnClickReviveButton(); };
+    }
+}
+
+engine::Coroutine ReviveScreen::UpdateTimer(std::function<void()> onFinish) {
+    while (_currentReviveTime > 0.0f) {
+        _currentReviveTime -= world().time().deltaTime();
+        if (fillSprite) fillSprite->SetFillAmount(_currentReviveTime / _maxReviveTime);
+        if (fillText) {
+            fillText->text = std::to_string(static_cast<int>(std::ceil(_currentReviveTime)));
+        }
+        co_await engine::NextFrame();
+    }
+    if (onFinish) onFinish();
+}
+
+void ReviveScreen::Decline() {
+    if (_isAnswered) return;
+    _isAnswered = true;
+    StopAllCoroutines();
+    if (Intent()) Intent()();
+}
+
+void ReviveScreen::OnClickReviveButton() {
+    if (_isAnswered) return;
+    _isAnswered = true;
+    StopAllCoroutines();
+    BrennikWrapper::ShowRewarded(BrennikManager::RewardRevive,
+                                 [self = engine::Handle<ReviveScreen>(this)](bool rewarded) {
+                                     if (self) self->OnReviveAdvertClosed(rewarded);
+                                 });
+}
+
+void ReviveScreen::OnReviveAdvertClosed(bool rewarded) {
+    PanelManager* panels = PanelManager::Instance();
+    if (rewarded) {
+        if (panels) panels->ReplaceScreen<CombatHudScreen>(0.0f);
+    } else if (panels) {
+        panels->HideAllScreens();
+    }
+    GameEventManager::Instance().OnReviveClicked(rewarded);
+}
+
+}  // namespace game

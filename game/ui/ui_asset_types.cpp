@@ -1,0 +1,29 @@
+#include "game/ui/ui_asset_types.h"
+
+#include "engine/assets/asset_database.h"
+#include "game/ui/canvas_scale_controller.h"
+#include "game/ui/combat_lose_screen.h"
+#include "game/ui/panel_manager.h"
+#include "game/ui/result_screens_layout.h"
+#include "game/ui/revive_screen.h"
+#include "game/ui/ui_layer.h"
+#include "game/ui/win_screen.h"
+
+namespace game {
+
+void RegisterUiAssetTypes(engine::assets::AssetDatabase& database) {
+    auto& components = database.components();
+    components.Register<PanelManager>("PanelManager");
+    components.Register<ResultScreensLayout>("ResultScreensLayout");
+    components.Register<CanvasScaleController>("CanvasScaleController");
+    components.Register<UILayer>("UILayer");
+    components.Register<WinScreen>("WinScreen");
+    components.Register<LoseScreen>("LoseScreen");
+    components.Register<CombatLoseScreen>("CombatLoseScreen");
+    components.Register<ReviveScreen>("ReviveScreen");
+    components.Register<InventoryProgressBar>("InventoryProgressBar");
+    components.Register<RewardButton>("RewardButton");
+    components.Register<MoneyCounter>("MoneyCounter");
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <utility>
+
+#include "game/ui/ui_screen.h"
+
+namespace game {
+
+// A screen that is handed a value before it is shown.
+template <class TIntent>
+class UIScreenWithIntent : public UIScreen {
+public:
+    void SetIntent(TIntent intent) { intent_ = std::move(intent); }
+
+protected:
+    TIntent& Intent() { return intent_; }
+
+private:
+    TIntent intent_{};
+};
+
+}  // namespace game
