@@ -32,8 +32,20 @@ void Attribute(unsigned location, int size, int offsetFloats) {
 
 }  // namespace
 
+MeshCache::MeshCache() {
+    glGenBuffers(1, &instances_);
+}
+
 MeshCache::~MeshCache() {
     for (auto& [mesh, entry] : entries_) Release(entry.gpu);
+    glDeleteBuffers(1, &instances_);
+}
+
+void MeshCache::SetInstances(const std::vector<Matrix4>& placements) {
+    const auto bytes = static_cast<GLsizeiptr>(placements.size() * sizeof(Matrix4));
+    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, placements.data());
 }
 
 MeshCache::Fingerprint MeshCache::FingerprintOf(const render::Mesh& mesh) {
@@ -64,7 +76,7 @@ void MeshCache::EndFrame() {
     }
 }
 
-void MeshCache::Upload(const render::Mesh& mesh, GpuMesh& gpu) {
+void MeshCache::Upload(const render::Mesh& mesh, GpuMesh& gpu) const {
     if (gpu.vertexArray == 0) {
         glGenVertexArrays(1, &gpu.vertexArray);
         glGenBuffers(1, &gpu.vertexBuffer);
@@ -83,6 +95,13 @@ void MeshCache::Upload(const render::Mesh& mesh, GpuMesh& gpu) {
     Attribute(kNormal, 3, 3);
     Attribute(kUv, 2, 6);
     Attribute(kColor, 4, 8);
+    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    for (unsigned column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(kModel + column);
+        glVertexAttribPointer(kModel + column, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
+                              reinterpret_cast<const void*>(column * sizeof(Vector4)));
+        glVertexAttribDivisor(kModel + column, 1);
+    }
     glBindVertexArray(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/mesh.h"
 
@@ -16,15 +17,18 @@ struct GpuMesh {
 
 // Uploads each mesh the first time it is drawn and keeps it while it is drawn. A mesh is known
 // by its address and a fingerprint of its contents, so one rebuilt in place (or a new one at a
-// freed address) is uploaded again; one not drawn for a while is released.
+// freed address) is uploaded again; one not drawn for a while is released. Every mesh reads
+// its instances' placements from one shared buffer, so many copies go in one draw call.
 class MeshCache {
 public:
-    MeshCache() = default;
+    MeshCache();
     ~MeshCache();
     MeshCache(const MeshCache&) = delete;
     MeshCache& operator=(const MeshCache&) = delete;
 
     const GpuMesh& Get(const render::Mesh& mesh);
+    // The placements the next instanced draw reads.
+    void SetInstances(const std::vector<Matrix4>& placements);
     // Releases what was not drawn for kKeepFrames frames.
     void EndFrame();
     int size() const { return static_cast<int>(entries_.size()); }
@@ -45,11 +49,12 @@ private:
         std::uint64_t lastUsed = 0;
     };
     static Fingerprint FingerprintOf(const render::Mesh& mesh);
-    static void Upload(const render::Mesh& mesh, GpuMesh& gpu);
+    void Upload(const render::Mesh& mesh, GpuMesh& gpu) const;
     static void Release(GpuMesh& gpu);
 
     std::unordered_map<const render::Mesh*, Entry> entries_;
     std::uint64_t frame_ = 0;
+    unsigned instances_ = 0;
 };
 
 }  // namespace engine::gl

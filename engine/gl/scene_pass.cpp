@@ -3,7 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <array>
-#include <glm/gtc/matrix_inverse.hpp>
+#include <unordered_map>
 
 #include "engine/anim/particle_system.h"
 #include "engine/gl/shader_sources.h"
@@ -115,8 +115,9 @@ void ScenePass::DrawView(const render::CameraView& view, const render::RenderFra
         const Vector3 centre = state.cameraPosition + forward * (ShadowMap::kRadius * 0.7f);
         state.lightViewProjection = ShadowMap::LightViewProjection(sun->direction, centre);
         state.shadows = true;
-        DrawShadowMap(view, state);
     }
+    const std::vector<Batch> batches = BatchesOf(view);
+    if (state.shadows) DrawShadowMap(batches, state);
 
     target.Bind();
     const int x = static_cast<int>(camera.rect.x * static_cast<float>(target.width()));
@@ -145,16 +146,66 @@ void ScenePass::DrawView(const render::CameraView& view, const render::RenderFra
 
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadows_.texture());
-    for (const render::DrawItem& item : view.draws) {
-        if (item.particles != nullptr) {
-            DrawParticles(item, state);
-        } else if (item.mesh != nullptr) {
-            DrawMesh(item, state);
+    for (const Batch& batch : batches) {
+        if (batch.item->particles != nullptr) {
+            DrawParticles(*batch.item, state);
+        } else {
+            DrawMesh(batch, state);
         }
     }
 }
 
-void ScenePass::DrawShadowMap(const render::CameraView& view, const ViewState& state) {
+std::vector<ScenePass::Batch> ScenePass::BatchesOf(const render::CameraView& view) {
+    struct Key {
+        const render::Mesh* mesh;
+        int submesh;
+        const render::Material* material;
+        bool castShadows;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            const std::hash<const void*> hash;
+            return hash(key.mesh) ^ (hash(key.material) * 31u) ^
+                   static_cast<std::size_t>(key.submesh * 2 + (key.castShadows ? 1 : 0));
+        }
+    };
+    std::vector<Batch> batches;
+    std::unordered_map<Key, std::size_t, KeyHash> opaque;
+    for (const render::DrawItem& item : view.draws) {
+        if (item.mesh == nullptr && item.particles == nullptr) continue;
+        const render::Shader* shader = item.material->shader();
+        const bool blended = shader != nullptr && shader->blend() != render::BlendMode::Opaque;
+        if (item.particles != nullptr || item.block != nullptr) {
+            batches.push_back({&item, {item.localToWorld}});
+            continue;
+        }
+        const Key key{item.mesh, item.submesh, item.material,
+                      item.renderer == nullptr || item.renderer->castShadows};
+        if (blended) {
+            // Blended items keep their far-to-near order: only neighbours share a draw.
+            const Batch* last = batches.empty() ? nullptr : &batches.back();
+            if (last != nullptr && last->item->block == nullptr &&
+                last->item->particles == nullptr &&
+                Key{last->item->mesh, last->item->submesh, last->item->material,
+                    last->item->renderer == nullptr || last->item->renderer->castShadows} == key) {
+                batches.back().placements.push_back(item.localToWorld);
+            } else {
+                batches.push_back({&item, {item.localToWorld}});
+            }
+            continue;
+        }
+        const auto [found, added] = opaque.try_emplace(key, batches.size());
+        if (added) {
+            batches.push_back({&item, {item.localToWorld}});
+        } else {
+            batches[found->second].placements.push_back(item.localToWorld);
+        }
+    }
+    return batches;
+}
+
+void ScenePass::DrawShadowMap(const std::vector<Batch>& batches, const ViewState& state) {
     const ShaderProgram& depth = *programs_.Find("Depth");
     shadows_.Begin();
     depth.Use();
@@ -162,21 +213,29 @@ void ScenePass::DrawShadowMap(const render::CameraView& view, const ViewState& s
     glDisable(GL_BLEND);
     // Both faces: our thin boxes and planes would otherwise leak light at their edges.
     glDisable(GL_CULL_FACE);
-    for (const render::DrawItem& item : view.draws) {
+    for (const Batch& batch : batches) {
+        const render::DrawItem& item = *batch.item;
         if (item.mesh == nullptr || item.renderer == nullptr || !item.renderer->castShadows) {
             continue;
         }
         const render::Shader* shader = item.material->shader();
         if (shader != nullptr && shader->blend() != render::BlendMode::Opaque) continue;
-        const render::SubMesh sub = item.mesh->submesh(item.submesh);
-        if (sub.indexCount <= 0) continue;
-        depth.SetMatrix("u_model", item.localToWorld);
-        glBindVertexArray(meshes_.Get(*item.mesh).vertexArray);
-        glDrawElements(GL_TRIANGLES, sub.indexCount, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(sub.indexStart * sizeof(std::uint32_t)));
-        ++drawCalls_;
+        DrawInstances(batch);
     }
     glEnable(GL_CULL_FACE);
+}
+
+void ScenePass::DrawInstances(const Batch& batch) {
+    const render::DrawItem& item = *batch.item;
+    const render::SubMesh sub = item.mesh->submesh(item.submesh);
+    if (sub.indexCount <= 0) return;
+    const GpuMesh& gpu = meshes_.Get(*item.mesh);
+    meshes_.SetInstances(batch.placements);
+    glBindVertexArray(gpu.vertexArray);
+    glDrawElementsInstanced(GL_TRIANGLES, sub.indexCount, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(sub.indexStart * sizeof(std::uint32_t)),
+                            static_cast<GLsizei>(batch.placements.size()));
+    ++drawCalls_;
 }
 
 const ShaderProgram& ScenePass::Prepare(const render::DrawItem& item, const ViewState& state,
@@ -240,21 +299,12 @@ const ShaderProgram& ScenePass::Prepare(const render::DrawItem& item, const View
     return program;
 }
 
-void ScenePass::DrawMesh(const render::DrawItem& item, const ViewState& state) {
-    const render::SubMesh sub = item.mesh->submesh(item.submesh);
-    if (sub.indexCount <= 0) return;
+void ScenePass::DrawMesh(const Batch& batch, const ViewState& state) {
+    const render::DrawItem& item = *batch.item;
     const render::Shader* shader = item.material->shader();
     ApplyBlend(shader != nullptr ? shader->blend() : render::BlendMode::Opaque);
-    const ShaderProgram& program = Prepare(item, state, item.material->shaderName());
-    program.SetMatrix("u_model", item.localToWorld);
-    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.localToWorld));
-    if (const int at = program.Location("u_normalMatrix"); at >= 0) {
-        glUniformMatrix3fv(at, 1, GL_FALSE, &normalMatrix[0][0]);
-    }
-    glBindVertexArray(meshes_.Get(*item.mesh).vertexArray);
-    glDrawElements(GL_TRIANGLES, sub.indexCount, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(sub.indexStart * sizeof(std::uint32_t)));
-    ++drawCalls_;
+    Prepare(item, state, item.material->shaderName());
+    DrawInstances(batch);
 }
 
 void ScenePass::DrawParticles(const render::DrawItem& item, const ViewState& state) {

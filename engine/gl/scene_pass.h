@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/gl/mesh_cache.h"
 #include "engine/gl/program_library.h"
 #include "engine/gl/render_target.h"
@@ -27,10 +29,19 @@ public:
 
 private:
     struct ViewState;
+    // Items that draw the same submesh with the same material (and no property block of
+    // their own) go as one instanced draw.
+    struct Batch {
+        const render::DrawItem* item = nullptr;
+        std::vector<Matrix4> placements;
+    };
+    static std::vector<Batch> BatchesOf(const render::CameraView& view);
+
     void DrawView(const render::CameraView& view, const render::RenderFrame& frame,
                   const RenderTarget& target, float time);
-    void DrawShadowMap(const render::CameraView& view, const ViewState& state);
-    void DrawMesh(const render::DrawItem& item, const ViewState& state);
+    void DrawShadowMap(const std::vector<Batch>& batches, const ViewState& state);
+    void DrawMesh(const Batch& batch, const ViewState& state);
+    void DrawInstances(const Batch& batch);
     void DrawParticles(const render::DrawItem& item, const ViewState& state);
     void DrawSky(const render::CameraView& view, const render::RenderSettings& settings);
     // Frame-wide values, then the material's, resolved through block, material, globals.

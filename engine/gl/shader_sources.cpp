@@ -10,8 +10,7 @@ layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec4 a_color;
-uniform mat4 u_model;
-uniform mat3 u_normalMatrix;
+layout(location = 4) in mat4 a_model;  // per instance
 uniform mat4 u_viewProjection;
 uniform mat4 u_lightViewProjection;
 uniform vec4 _MainTex_ST;
@@ -21,9 +20,9 @@ out vec2 v_uv;
 out vec4 v_color;
 out vec4 v_shadow;
 void main() {
-    vec4 world = u_model * vec4(a_position, 1.0);
+    vec4 world = a_model * vec4(a_position, 1.0);
     v_world = world.xyz;
-    v_normal = u_normalMatrix * a_normal;
+    v_normal = transpose(inverse(mat3(a_model))) * a_normal;
     v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
     v_color = a_color;
     v_shadow = u_lightViewProjection * world;
@@ -277,10 +276,10 @@ void main() {
 
 constexpr std::string_view kDepthVertex = R"(
 layout(location = 0) in vec3 a_position;
-uniform mat4 u_model;
+layout(location = 4) in mat4 a_model;  // per instance
 uniform mat4 u_lightViewProjection;
 void main() {
-    gl_Position = u_lightViewProjection * u_model * vec4(a_position, 1.0);
+    gl_Position = u_lightViewProjection * a_model * vec4(a_position, 1.0);
 }
 )";
 

@@ -10,7 +10,8 @@ namespace engine::gl {
 // "Unlit", "Character", "Hair", "Particles") and the backend's own ("UI", "Sky", "Depth").
 const std::vector<ShaderSource>& ShaderSources();
 
-// Vertex inputs, shared by every mesh program.
-enum AttributeLocation : unsigned { kPosition = 0, kNormal = 1, kUv = 2, kColor = 3 };
+// Vertex inputs, shared by every mesh program; the placement of each instance takes four
+// locations from kModel on.
+enum AttributeLocation : unsigned { kPosition = 0, kNormal = 1, kUv = 2, kColor = 3, kModel = 4 };
 
 }  // namespace engine::gl
