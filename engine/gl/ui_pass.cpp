@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -232,11 +233,12 @@ void UiPass::AddQuad(unsigned texture, bool distanceField, const ui::Rect& rect,
     const Vector2 lo = rect.min(), hi = rect.max();
     const Vertex a{lo, uvMin, color}, b{{lo.x, hi.y}, {uvMin.x, uvMax.y}, color};
     const Vertex c{hi, uvMax, color}, d{{hi.x, lo.y}, {uvMax.x, uvMin.y}, color};
-    AddTriangles(texture, distanceField, {a, b, c, a, c, d}, clip);
+    const std::array<Vertex, 6> triangles = {a, b, c, a, c, d};
+    AddTriangles(texture, distanceField, triangles, clip);
 }
 
-void UiPass::AddTriangles(unsigned texture, bool distanceField,
-                          const std::vector<Vertex>& triangles, const ui::Rect& clip) {
+void UiPass::AddTriangles(unsigned texture, bool distanceField, std::span<const Vertex> triangles,
+                          const ui::Rect& clip) {
     const int first = static_cast<int>(vertices_.size()) / buffer_.floatsPerVertex();
     if (batches_.empty() || batches_.back().texture != texture ||
         batches_.back().distanceField != distanceField || !(batches_.back().clip == clip)) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,7 @@ private:
                    const ui::Rect& clip);
     void AddQuad(unsigned texture, bool distanceField, const ui::Rect& rect, Vector2 uvMin,
                  Vector2 uvMax, const Color& color, const ui::Rect& clip);
-    void AddTriangles(unsigned texture, bool distanceField, const std::vector<Vertex>& triangles,
+    void AddTriangles(unsigned texture, bool distanceField, std::span<const Vertex> triangles,
                       const ui::Rect& clip);
     GlyphAtlas* AtlasFor(World& world, const std::string& fontName);
 

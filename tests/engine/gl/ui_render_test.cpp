@@ -7,6 +7,7 @@
 #include "engine/ui/font_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raycaster.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "gl_test_context.h"
@@ -117,6 +118,31 @@ TEST_F(UiRenderTest, AHorizontalFillShowsItsShareFromTheLeft) {
     EXPECT_TRUE(blue(28));
     EXPECT_FALSE(blue(32));
     EXPECT_FALSE(blue(90));
+}
+
+TEST_F(UiRenderTest, ARadialFillSweepsClockwiseFromTheTop) {
+    ui::Image& dial = Add("Dial", 50, 50, 100, 100, {0, 0, 1, 1});
+    dial.type = ui::ImageType::Filled;
+    dial.fillMethod = ui::FillMethod::Radial360;
+    dial.SetFillAmount(0.25f);
+    const Pixels pixels = Draw();
+    const auto blue = [&](int x, int y) { return At(pixels, x, y)[0] < 40; };
+    EXPECT_TRUE(blue(130, 130)) << "top right quarter";
+    EXPECT_FALSE(blue(70, 130)) << "top left";
+    EXPECT_FALSE(blue(130, 70)) << "bottom right";
+    EXPECT_FALSE(blue(70, 70)) << "bottom left";
+}
+
+TEST_F(UiRenderTest, AMaskClipsWhatLiesBelowIt) {
+    ui::Image& viewport = Add("Viewport", 50, 50, 100, 100, {1, 1, 1, 0});
+    viewport.gameObject().AddComponent<ui::RectMask>();
+    Add("Page", -20, 0, 200, 100, {1, 0, 0, 1}, &viewport.transform());
+    const Pixels pixels = Draw();
+    const auto red = [&](int x, int y) { return At(pixels, x, y)[1] < 40; };
+    EXPECT_TRUE(red(55, 60));
+    EXPECT_TRUE(red(145, 60));
+    EXPECT_FALSE(red(40, 60)) << "left of the mask";
+    EXPECT_FALSE(red(160, 60)) << "right of the mask";
 }
 
 TEST_F(UiRenderTest, TextInksOnlyInsideItsRectangle) {
