@@ -1,0 +1,201 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/platform/publishing_sdk.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/pointer.h"
+#include "game/core/chunk_manager.h"
+#include "game/core/game_event_manager.h"
+#include "game/economy/add_elements_manager.h"
+#include "game/economy/add_hats_manager.h"
+#include "game/economy/inventory_manager.h"
+#include "game/persistence/player_data.h"
+#include "game/remote/default_remote_data.h"
+#include "game/ui/flow_screens.h"
+#include "game/ui/panel_manager.h"
+#include "game/ui/panel_ports.h"
+#include "game/ui/result_button_names.h"
+#include "game/ui/result_screens_layout.h"
+
+namespace game::testing {
+
+class FakeChestGame : public ChestGamePort {
+public:
+    bool IsChestGameAvailable() override { return true; }
+};
+
+struct ScreensSetup {
+    engine::AdvertPolicy adverts = engine::AdvertPolicy::Watch;
+    std::string remote = "{}";
+    // Empty stand-ins for the screens of the other parts of the interface.
+    bool otherScreens = true;
+    bool chestGame = false;
+};
+
+// A level scene with the panel manager on a 1080 x 1920 canvas holding the result screens,
+// the managers the screens ask, the publishing SDK answering adverts by a policy, and the bus
+// events that leave the level recorded in order.
+class ResultScreensTest : public ::testing::Test {
+protected:
+    using Setup = ScreensSetup;
+
+    ResultScreensTest() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "screens-XXXXXX").string();
+        dataDir_ = mkdtemp(pattern.data());
+        engine::KeyValueStore::InstallDevice(engine::KeyValueStore::InMemory());
+    }
+    ~ResultScreensTest() override {
+        world_.reset();
+        ItemsCatalogue::Install({});
+        engine::KeyValueStore::InstallDevice(nullptr);
+        std::filesystem::remove_all(dataDir_);
+    }
+
+    PanelManager& Start(const Setup& setup = {}) {
+        world_.reset();
+        events_.clear();
+        world_ = std::make_unique<engine::World>();
+        world_->input().SetScreenSize({1080.0f, 1920.0f});
+        engine::SdkConfiguration configuration;
+        configuration.dataFolder = dataDir_;
+        configuration.initializationDelay = 0;
+        configuration.advertLoadTime = 0;
+        configuration.advertDuration = 0.5;
+        configuration.advertPolicy = setup.adverts;
+        configuration.remoteConfigFile = dataDir_ / "remote.json";
+        std::ofstream(configuration.remoteConfigFile) << setup.remote;
+        engine::PublishingSdk::Start(*world_, configuration);
+        world_->CreateObjectInScene("DefaultRemoteData", world_->persistentScene())
+            .AddComponent<DefaultRemoteData>();
+        ItemsCatalogue::Install(Catalogue());
+
+        world_->CreateObject("EventSystem").AddComponent<engine::ui::EventSystem>();
+        world_->CreateObject("Chunks").AddComponent<ChunkManager>();
+        world_->CreateObject("Elements").AddComponent<AddElementsManager>();
+        world_->CreateObject("Hats").AddComponent<AddHatsManager>();
+        if (setup.chestGame) world_->CreateObject("Chests").AddComponent<FakeChestGame>();
+
+        engine::GameObject& canvas = world_->CreateObject("Panels");
+        canvas.AddComponent<engine::ui::RectTransform>();
+        canvas.AddComponent<engine::ui::Canvas>();
+        canvas.AddComponent<engine::ui::CanvasScaler>();
+        PanelManager& panels = canvas.AddComponent<PanelManager>();
+        panels.showWinPanelDelay = 0.5f;
+        panels.showLosePanelDelay = 0.5f;
+        canvas.AddComponent<ResultScreensLayout>();
+        if (setup.otherScreens) AddOtherScreens(canvas.transform());
+
+        GameEventManager& bus = GameEventManager::Instance();
+        bus.LevelContinueButtonClicked.Subscribe<&ResultScreensTest::OnContinue>(this);
+        bus.LevelRestartButtonClicked.Subscribe<&ResultScreensTest::OnRestart>(this);
+        bus.ReviveClicked.Subscribe<&ResultScreensTest::OnRevive>(this);
+        Frame();
+        return panels;
+    }
+
+    template <class TScreen>
+    static void AddScreen(engine::Transform& parent, const char* name) {
+        engine::GameObject& object = parent.gameObject().world().CreateObject(name, &parent);
+        object.SetActive(false);
+        object.AddComponent<TScreen>();
+    }
+    static void AddOtherScreens(engine::Transform& parent) {
+        AddScreen<CombatHudScreen>(parent, "CombatHudScreen");
+        AddScreen<NewHatScreen>(parent, "NewHatScreen");
+        AddScreen<NewSkinScreen>(parent, "NewSkinScreen");
+        AddScreen<NewElementScreen>(parent, "NewElementScreen");
+        AddScreen<ChestReadyScreen>(parent, "ChestReadyScreen");
+        AddScreen<ChestScreen>(parent, "ChestScreen");
+    }
+
+    // Two elements to earn beside the one owned, one skin, one hat.
+    static ItemsStacks Catalogue() {
+        ItemsStacks stacks;
+        for (const ItemType type : {ItemType::Elements, ItemType::Skins, ItemType::Hats}) {
+            auto stack = std::make_shared<ItemsStack>();
+            stack->itemType = type;
+            const std::string prefix = type == ItemType::Elements ? "e"
+                                       : type == ItemType::Skins  ? "s"
+                                                                  : "h";
+            if (type != ItemType::Hats) stack->defaultItemsData.push_back(Item(prefix + "d", type));
+            stack->itemsData.push_back(Item(prefix + "0", type));
+            if (type == ItemType::Elements) stack->itemsData.push_back(Item("e1", type));
+            stacks.push_back(std::move(stack));
+        }
+        return stacks;
+    }
+    static ItemData Item(const std::string& id, ItemType type) {
+        ItemData item;
+        item.id = id;
+        item.itemType = type;
+        item.icon = "symbol:" + id;
+        item.elementType = type == ItemType::Elements ? EElement::Fire : EElement::None;
+        item.skin = type == ItemType::Skins ? ESkin::Hero : ESkin::None;
+        return item;
+    }
+
+    void Frame() { world_->Step(1.0f / 60.0f); }
+    void Seconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) Frame();
+    }
+    // Presses a button as a finger would; fails when it cannot be pressed.
+    ::testing::AssertionResult Press(const char* name) {
+        engine::ui::Pointer pointer(*world_);
+        const engine::Result<void> clicked = pointer.Click(name);
+        if (!clicked) return ::testing::AssertionFailure() << clicked.error();
+        Seconds(0.05f);
+        return ::testing::AssertionSuccess();
+    }
+
+    PanelManager& Panels() { return *PanelManager::Instance(); }
+    // The screens shown now, by object name.
+    std::vector<std::string> ShownScreens() {
+        std::vector<std::string> shown;
+        for (UIScreen* screen : Panels().gameObject().GetComponentsInChildren<UIScreen>()) {
+            if (screen->gameObject().transform().parent() == &Panels().transform()) {
+                shown.push_back(screen->gameObject().name());
+            }
+        }
+        return shown;
+    }
+    static PlayerData& Save() { return PlayerData::Instance(); }
+    static void SetLevelMoney(int money) {
+        Save().moneyAmountReceived.SetValue(money);
+        Save().moneyAmountReceived.Save();
+    }
+
+    std::vector<nlohmann::json> AnalyticsLines(const std::string& event) const {
+        std::vector<nlohmann::json> lines;
+        std::ifstream file(dataDir_ / "analytics.jsonl");
+        for (std::string line; std::getline(file, line);) {
+            auto parsed = nlohmann::json::parse(line);
+            if (parsed["event"] == event) lines.push_back(std::move(parsed));
+        }
+        return lines;
+    }
+
+    void OnContinue() { events_.push_back("continue"); }
+    void OnRestart() { events_.push_back("restart"); }
+    void OnRevive(bool isRevived) { events_.push_back(isRevived ? "revived" : "declined"); }
+
+    std::filesystem::path dataDir_;
+    std::unique_ptr<engine::World> world_;
+    std::vector<std::string> events_;
+    engine::LogCapture log_;
+};
+
+}  // namespace game::testing
