@@ -2,7 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <unordered_map>
 
 #include "engine/anim/particle_system.h"
@@ -64,6 +66,7 @@ struct ScenePass::ViewState {
     Vector3 cameraUp{0, 1, 0};
     const render::RenderFrame* frame = nullptr;
     bool shadows = false;
+    bool graded = true;  // false while drawing a picture that a post-process pass grades
     float time = 0.0f;
 };
 
@@ -72,6 +75,12 @@ ScenePass::ScenePass(const ProgramLibrary& programs, MeshCache& meshes, TextureL
       meshes_(meshes),
       textures_(textures),
       particles_({{kPosition, 3}, {kUv, 2}, {kColor, 4}}) {
+    // Covers clip space, for passes over a whole picture.
+    screenQuad_.positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
+    screenQuad_.normals.assign(4, Vector3(0, 0, -1));
+    screenQuad_.uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    screenQuad_.indices = {0, 1, 2, 0, 2, 3};
+    screenQuad_.RecalculateBounds();
     glGenVertexArrays(1, &emptyVertexArray_);
 }
 
@@ -87,10 +96,23 @@ void ScenePass::Draw(const render::RenderFrame& frame, const RenderTarget& scree
     glCullFace(GL_BACK);
     // Our triangles turn clockwise as the camera sees their front.
     glFrontFace(GL_CW);
-    for (const render::CameraView& view : frame.views) {
+    for (std::size_t i = 0; i < frame.views.size(); ++i) {
+        const render::CameraView& view = frame.views[i];
         const render::Camera& camera = *view.camera;
-        DrawView(view, frame,
-                 camera.targetTexture ? textures_.TargetFor(*camera.targetTexture) : screen, time);
+        const RenderTarget& target =
+            camera.targetTexture ? textures_.TargetFor(*camera.targetTexture) : screen;
+        const PixelRect region = RegionOf(camera.rect, target);
+        if (!camera.postProcessMaterial) {
+            DrawView(view, frame, target, region, time, true);
+            continue;
+        }
+        // The picture goes through the material on its way to the target, which grades it.
+        const std::string picture = "[camera picture " + std::to_string(i) + "]";
+        const RenderTarget& unprocessed =
+            textures_.TargetFor({picture, region.width, region.height, 24});
+        DrawView(view, frame, unprocessed, {0, 0, unprocessed.width(), unprocessed.height()}, time,
+                 false);
+        DrawPostProcess(*camera.postProcessMaterial, picture, frame, target, region, time);
     }
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -98,13 +120,23 @@ void ScenePass::Draw(const render::RenderFrame& frame, const RenderTarget& scree
     meshes_.EndFrame();
 }
 
+ScenePass::PixelRect ScenePass::RegionOf(const render::Viewport& rect, const RenderTarget& target) {
+    const auto width = static_cast<float>(target.width());
+    const auto height = static_cast<float>(target.height());
+    return {static_cast<int>(rect.x * width), static_cast<int>(rect.y * height),
+            std::max(1, static_cast<int>(rect.width * width)),
+            std::max(1, static_cast<int>(rect.height * height))};
+}
+
 void ScenePass::DrawView(const render::CameraView& view, const render::RenderFrame& frame,
-                         const RenderTarget& target, float time) {
+                         const RenderTarget& target, const PixelRect& region, float time,
+                         bool graded) {
     const render::Camera& camera = *view.camera;
     const Matrix4 cameraToWorld = glm::inverse(view.view);
     ViewState state;
     state.frame = &frame;
     state.time = time;
+    state.graded = graded;
     state.viewProjection = view.projection * view.view;
     state.cameraPosition = Vector3(cameraToWorld[3]);
     state.cameraRight = glm::normalize(Vector3(cameraToWorld[0]));
@@ -120,13 +152,9 @@ void ScenePass::DrawView(const render::CameraView& view, const render::RenderFra
     if (state.shadows) DrawShadowMap(batches, state);
 
     target.Bind();
-    const int x = static_cast<int>(camera.rect.x * static_cast<float>(target.width()));
-    const int y = static_cast<int>(camera.rect.y * static_cast<float>(target.height()));
-    const int width = static_cast<int>(camera.rect.width * static_cast<float>(target.width()));
-    const int height = static_cast<int>(camera.rect.height * static_cast<float>(target.height()));
-    glViewport(x, y, width, height);
+    glViewport(region.x, region.y, region.width, region.height);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, width, height);
+    glScissor(region.x, region.y, region.width, region.height);
     glDepthMask(GL_TRUE);
     switch (camera.clearFlags) {
         case render::CameraClear::Skybox:
@@ -268,9 +296,17 @@ const ShaderProgram& ScenePass::Prepare(const render::DrawItem& item, const View
     program.SetVector("_IndirectLight", globals
                                             ? globals->FindVector(indirect).value_or(Vector4(0.0f))
                                             : Vector4(0.0f));
-    program.SetFloat("_PPExposure", GlobalFloat(globals, "_PPExposure", 1.0f));
-    program.SetFloat("_PPBrightness", GlobalFloat(globals, "_PPBrightness", 0.0f));
-    program.SetFloat("_PPContrast", GlobalFloat(globals, "_PPContrast", 0.0f));
+    const render::PropertySheet* grading = state.graded ? globals : nullptr;
+    program.SetFloat("_PPExposure", GlobalFloat(grading, "_PPExposure", 1.0f));
+    program.SetFloat("_PPBrightness", GlobalFloat(grading, "_PPBrightness", 0.0f));
+    program.SetFloat("_PPContrast", GlobalFloat(grading, "_PPContrast", 0.0f));
+
+    // The surface text reads these whether or not the material's shader declares them
+    // ("Unlit" declares no fade or texture weight): neutral unless the material says more.
+    program.SetFloat("_LodFade", 1.0f);
+    program.SetFloat("_MainTextureWeight", 1.0f);
+    program.SetFloat("_ShadowIntensity", 1.0f);
+    program.SetFloat("_Specular", 0.0f);
 
     const render::Shader* shader = item.material->shader();
     if (shader == nullptr) return program;
@@ -333,6 +369,29 @@ void ScenePass::DrawParticles(const render::DrawItem& item, const ViewState& sta
     particles_.Draw(0, static_cast<int>(vertices.size()) / particles_.floatsPerVertex());
     glEnable(GL_CULL_FACE);
     ++drawCalls_;
+}
+
+void ScenePass::DrawPostProcess(const render::Material& material, const std::string& picture,
+                                const render::RenderFrame& frame, const RenderTarget& target,
+                                const PixelRect& region, float time) {
+    target.Bind();
+    glViewport(region.x, region.y, region.width, region.height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    ViewState state;
+    state.frame = &frame;
+    state.time = time;
+    render::MaterialPropertyBlock block;
+    block.SetTexture("_MainTex", picture);
+    render::DrawItem item;
+    item.mesh = &screenQuad_;
+    item.material = &material;
+    item.block = &block;
+    ApplyBlend(render::BlendMode::Opaque);
+    Prepare(item, state, material.shaderName()).SetInt("u_fogMode", 0);
+    DrawInstances({&item, {Matrix4(1.0f)}});
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
 }
 
 void ScenePass::DrawSky(const render::CameraView& view, const render::RenderSettings& settings) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/gl/mesh_cache.h"
@@ -8,13 +9,16 @@
 #include "engine/gl/shadow_map.h"
 #include "engine/gl/stream_buffer.h"
 #include "engine/gl/texture_library.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_scene.h"
 
 namespace engine::gl {
 
 // Draws the 3D part of a gathered frame: per camera the sky or its clear colour, the sun's
 // shadows, meshes with their materials and particles as camera-facing quads. Cameras with a
-// target texture draw into it; the others into the screen target.
+// target texture draw into it; the others into the screen target. A camera with a
+// post-process material draws into a picture of its own first, which reaches the target
+// through that material as "_MainTex" (the atmosphere's grading happens there, once).
 class ScenePass {
 public:
     ScenePass(const ProgramLibrary& programs, MeshCache& meshes, TextureLibrary& textures);
@@ -37,8 +41,16 @@ private:
     };
     static std::vector<Batch> BatchesOf(const render::CameraView& view);
 
+    struct PixelRect {
+        int x = 0, y = 0, width = 1, height = 1;
+    };
+    static PixelRect RegionOf(const render::Viewport& rect, const RenderTarget& target);
+
     void DrawView(const render::CameraView& view, const render::RenderFrame& frame,
-                  const RenderTarget& target, float time);
+                  const RenderTarget& target, const PixelRect& region, float time, bool graded);
+    void DrawPostProcess(const render::Material& material, const std::string& picture,
+                         const render::RenderFrame& frame, const RenderTarget& target,
+                         const PixelRect& region, float time);
     void DrawShadowMap(const std::vector<Batch>& batches, const ViewState& state);
     void DrawMesh(const Batch& batch, const ViewState& state);
     void DrawInstances(const Batch& batch);
@@ -53,6 +65,7 @@ private:
     TextureLibrary& textures_;
     ShadowMap shadows_;
     StreamBuffer particles_;
+    render::Mesh screenQuad_;
     unsigned emptyVertexArray_ = 0;
     int drawCalls_ = 0;
 };

@@ -96,6 +96,21 @@ TEST_F(SceneRenderTest, TheSkyFillsWhatNoSurfaceCovers) {
     EXPECT_LT(top[0], 10);
 }
 
+TEST_F(SceneRenderTest, APostProcessMaterialPassesThePictureThroughItsShader) {
+    auto tint = std::make_shared<render::Material>("Unlit");
+    tint->SetColor("_MainColor", {0.0f, 1.0f, 0.0f, 1.0f});
+    camera->postProcessMaterial = tint;
+    renderer->Render(world, kWidth, kHeight);
+    const Pixels pixels = renderer->ReadFrame();
+    // The floor's grey keeps only its green; the box's red goes black.
+    const std::uint8_t* floor = PixelAt(pixels, {-2.0f, 0.0f, 2.0f});
+    EXPECT_GT(floor[1], 60);
+    EXPECT_LT(floor[0], 5);
+    EXPECT_LT(floor[2], 5);
+    const std::uint8_t* top = PixelAt(pixels, {1.0f, 1.0f, 2.0f});
+    EXPECT_LT(top[1], 40);
+}
+
 TEST_F(SceneRenderTest, TheSunCastsTheBoxShadowOnTheFloor) {
     renderer->Render(world, kWidth, kHeight);
     Pixels lit = renderer->ReadFrame();
