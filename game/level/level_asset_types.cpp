@@ -1,6 +1,16 @@
 #include "game/level/level_asset_types.h"
 
 #include "engine/assets/asset_database.h"
+#include "game/character/char_elements_asset_types.h"
+#include "game/level/element_pickup.h"
+#include "game/level/element_spawner.h"
+#include "game/level/elements_data_setup.h"
+#include "game/level/elements_library.h"
+#include "game/level/enemy_spawn.h"
+#include "game/level/finish_controller.h"
+#include "game/level/player_spawn.h"
+#include "game/level/player_spawn_controller.h"
+#include "game/scenes/linked_record_asset_type.h"
 #include "game/level/path_manager.h"
 #include "game/level/path_mesh_placer.h"
 #include "game/level/path_object.h"
@@ -15,6 +25,19 @@ void RegisterLevelAssetTypes(engine::assets::AssetDatabase& database) {
     components.Register<PathManager>("PathManager", {.required = {"paths"}});
     components.Register<PathObjectPlacer>("PathObjectPlacer", {.required = {"distance"}});
     components.Register<PathMeshPlacer>("PathMeshPlacer");
+    RegisterCharElementsAssetTypes(database);
+    database.RegisterType(std::make_unique<LinkedRecordAssetType<ElementSetup>>(
+        "ElementSetup", engine::assets::FieldRules{.required = {"element", "elementAsset"}}));
+    database.RegisterType(std::make_unique<LinkedRecordAssetType<ElementsDataSetup>>(
+        "ElementsDataSetup", engine::assets::FieldRules{.required = {"characterElementsSetup"}}));
+    components.Register<ElementsLibrary>("ElementsLibrary", {.required = {"elementsDataSetup"}});
+    components.Register<ElementSpawner>("ElementSpawner", {.required = {"spawnerIndex"}});
+    components.Register<ElementSpawnerRoulette>("ElementSpawnerRoulette");
+    components.Register<Element>("Element");
+    components.Register<PlayerSpawn>("PlayerSpawn");
+    components.Register<PlayerSpawnController>("PlayerSpawnController");
+    components.Register<FinishController>("FinishController", {.required = {"finishPlacer"}});
+    components.Register<EnemySpawn>("EnemySpawn", {.required = {"enemyTemplates"}});
     components.Register<RoadBuilder>("RoadBuilder");
 }
 

@@ -1,0 +1,78 @@
+#include "game/level/elements_library.h"
+
+#include "engine/assets/asset_database.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "game/level/element_generator.h"
+#include "game/level/element_pickup.h"
+#include "game/scenes/addressable_assets_loader.h"
+#include "game/scenes/game_content.h"
+
+namespace game {
+
+void ElementsLibrary::Awake() {
+    SceneSingleton::Awake();
+    if (!_data && elementsDataSetup.IsSet()) {
+        if (GameContent* content = GameContent::Installed()) {
+            auto loaded = content->database().Load(elementsDataSetup);
+            if (loaded) {
+                _data = std::move(loaded).value();
+            } else {
+                engine::Log::Error("ElementsLibrary: " + loaded.error());
+            }
+        }
+    }
+    if (ElementGenerator* generator = ElementGenerator::Instance()) {
+        engine::Handle<ElementsLibrary> self(this);
+        generator->elementLayerType = [self](EElement element) -> std::optional<ELayerType> {
+            std::shared_ptr<const ElementSetup> setup;
+            if (!self || !self->TryGetElementSetup(element, setup) || !setup->preset) {
+                return std::nullopt;
+            }
+            return setup->preset->layerType;
+        };
+    }
+}
+
+bool ElementsLibrary::TryGetElementSetup(EElement element,
+                                         std::shared_ptr<const ElementSetup>& elementData) const {
+    return _data && _data->TryGetElementSetup(element, elementData);
+}
+
+bool ElementsLibrary::TryGetElementSetup(
+    const std::vector<EElement>& elements,
+    std::vector<std::shared_ptr<const CharLayerPreset>>& elementsData) const {
+    std::vector<std::shared_ptr<const CharLayerPreset>> presets;
+    for (EElement element : elements) {
+        std::shared_ptr<const ElementSetup> setup;
+        if (!TryGetElementSetup(element, setup) || !setup->preset) return false;
+        presets.push_back(setup->preset);
+    }
+    elementsData = std::move(presets);
+    return true;
+}
+
+engine::Task<engine::Handle<Element>> ElementsLibrary::LoadElement(EElement element,
+                                                                   engine::Transform* parent) {
+    using Made = engine::Handle<Element>;
+    std::shared_ptr<const ElementSetup> setup;
+    if (!TryGetElementSetup(element, setup)) return engine::Task<Made>::FromResult(Made());
+    AddressableAssetsLoader* loader = AddressableAssetsLoader::Instance();
+    if (!loader) {
+        return engine::Task<Made>::FromResult(
+            engine::Error{"ElementsLibrary: the scene has no asset loader"});
+    }
+    engine::TaskSource<Made> done;
+    loader->LoadTemplate(setup->elementAsset, parent, true)
+        .Then([done](const engine::Result<engine::ObjectHandle>& made) mutable {
+            if (!made) {
+                done.Fail(made.error());
+                return;
+            }
+            engine::GameObject* object = made.value().Get();
+            done.Succeed(Made(object ? object->GetComponent<Element>() : nullptr));
+        });
+    return done.task();
+}
+
+}  // namespace game
