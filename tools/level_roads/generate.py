@@ -207,15 +207,52 @@ def owned_objects(level):
     }
     camera = {
         "name": "Camera Rig",
-        "components": [component("PathObjectPlacer", {"distance": 0})],
+        "components": [
+            component("PathObjectPlacer", {"distance": 0}),
+            component(
+                "CameraController",
+                {
+                    "windParticles": [{"path": "Camera Rig/Wind"}],
+                    "smoothTime": 0.3,
+                    "xMinMaxOffset": [-1.5, 1.5],
+                    "yMinMaxOffset": [-1, 1],
+                    "zMinMaxOffset": [-2, 1],
+                    "secondaryTransform": {"path": "Camera Rig/Main Camera"},
+                    "cameraOffset": [0, 1, -1.5],
+                },
+            ),
+        ],
         "children": [
             {
                 "name": "Main Camera",
                 "tag": "MainCamera",
-                "position": [0, 7, -10],
+                "position": [0, 6, -8.5],
                 "rotation": [22, 0, 0],
                 "components": [component("Camera", {"fieldOfView": 55, "farClipPlane": 400})],
-            }
+            },
+            {
+                "name": "Wind",
+                "position": [0, 3, 12],
+                "rotation": [0, 180, 0],
+                "components": [
+                    component(
+                        "ParticleSystem",
+                        {
+                            "playOnAwake": False,
+                            "startLifetime": {"min": 0.4, "max": 0.7},
+                            "startSpeed": {"min": 25, "max": 35},
+                            "startSize": {"min": 0.05, "max": 0.1},
+                            "startColor": {"min": [1, 1, 1, 0.3], "max": [1, 1, 1, 0.6]},
+                            "rateOverTime": 40,
+                            "shape": 1,
+                            "shapeRadius": 5,
+                            "shapeAngle": 5,
+                            "maxParticles": 100,
+                        },
+                    ),
+                    component("ParticleRenderer", {"materials": [{"id": "materials/wind"}]}),
+                ],
+            },
         ],
     }
     sun = {
@@ -223,7 +260,24 @@ def owned_objects(level):
         "rotation": [50, -35, 0],
         "components": [component("Light", {"intensity": 1.1})],
     }
-    return [manager, road, camera, sun]
+    atmosphere = {
+        "name": "Atmosphere",
+        "components": [
+            component(
+                "Atmosphere",
+                {"indirectLightColor": [0.55, 0.6, 0.7, 1], "indirectLightIntensity": 0.25},
+            ),
+            component(
+                "AtmospherePreset",
+                {
+                    "settings": {"id": f"materials/atmosphere_{location}"},
+                    "darkSettings": {"id": "materials/atmosphere_dark"},
+                    "sun": {"path": "Sun"},
+                },
+            ),
+        ],
+    }
+    return [manager, road, camera, sun, atmosphere]
 
 
 def merge(scene, objects):

@@ -1,0 +1,75 @@
+#include "game/level/vfx_layer.h"
+
+#include "engine/assets/instantiate.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "game/core/game_controller.h"
+#include "game/level/element_generator.h"
+#include "game/scenes/game_content.h"
+
+namespace game {
+
+engine::Transform* VFXLayer::LayerTransform() {
+    engine::GameObject* layer = layer_.Get();
+    return layer ? &layer->transform() : nullptr;
+}
+
+engine::Transform* VFXLayer::SceneTransform() {
+    engine::GameObject* scene = scene_.Get();
+    return scene ? &scene->transform() : nullptr;
+}
+
+void VFXLayer::Initiate(engine::Transform& copyFrom) {
+    engine::Transform& layer = transform();
+    layer.SetParent(&copyFrom, false);
+    layer.SetLocalPosition(offset);
+    layer_ = gameObject().handle();
+    GameController* controller = GameController::Instance();
+    scene_ = controller ? controller->gameObject().handle() : engine::ObjectHandle{};
+
+    ElementGenerator* generator = ElementGenerator::Instance();
+    if (generator == nullptr) return;
+    _elementsParticles.clear();
+    for (const ElementSpawnerSetupData& point : generator->LevelElementsData()) {
+        _elementsParticles.push_back(MakeParticles(point.element));
+    }
+}
+
+engine::Handle<engine::anim::ParticleSystem> VFXLayer::MakeParticles(EElement element) {
+    GameContent* content = GameContent::Installed();
+    if (!applyParticlesOf || content == nullptr) return {};
+    const engine::assets::TemplateRef reference = applyParticlesOf(element);
+    if (!reference.IsSet()) return {};
+    auto loaded = content->database().Load(reference);
+    if (!loaded) {
+        engine::Log::Error("Element effect: " + loaded.error());
+        return {};
+    }
+    engine::GameObject& made = engine::assets::Instantiate(world(), *loaded.value(), &transform(),
+                                                           &content->database().buildHooks());
+    return made.GetComponentInChildren<engine::anim::ParticleSystem>(true);
+}
+
+void VFXLayer::PlayElementParticles(int elementIndex) {
+    if (elementIndex < 0 || elementIndex >= static_cast<int>(_elementsParticles.size())) return;
+    if (auto* particles = _elementsParticles[static_cast<size_t>(elementIndex)].Get()) {
+        particles->Play();
+    }
+}
+
+void VFXLayer::ApplyOnLayer(engine::anim::ParticleSystem& particles) {
+    particles.transform().SetParent(&transform(), false);
+    particles.Play();
+}
+
+void VFXLayer::ApplyOnScene(engine::anim::ParticleSystem& particles) {
+    particles.transform().SetParent(SceneTransform(), true);
+    particles.Play();
+}
+
+void VFXLayer::OnDestroy() {
+    if (layer_.Get() == &gameObject()) layer_ = engine::ObjectHandle{};
+}
+
+}  // namespace game
