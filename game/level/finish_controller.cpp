@@ -43,9 +43,13 @@ float FinishController::FinishDistance() const {
     return finishPlacer ? finishPlacer->Distance() : 0.0f;
 }
 
-void FinishController::SetPlayerMovement(CharMovement* movement) { _playerMovement = movement; }
+void FinishController::SetPlayerMovement(CharMovement* movement) {
+    _playerMovement = movement;
+}
 
-Character* FinishController::Enemy() const { return _enemy.Get(); }
+Character* FinishController::Enemy() const {
+    return _enemy.Get();
+}
 
 CharMovement* FinishController::PlayerMovement() {
     if (!_playerMovement) {
