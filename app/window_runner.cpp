@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/game_session.h"
-#include "app/window_touch.h"
 #include "engine/gl/gl_renderer.h"
 #include "engine/gl/gl_window.h"
+#include "engine/gl/mouse_touch.h"
 #include "engine/gl/png_file.h"
 #include "game/persistence/player_data.h"
 
@@ -42,7 +42,7 @@ void HandleWindowEvent(const SDL_WindowEvent& event, WindowState& state) {
     }
 }
 
-void PollEvents(WindowState& state, WindowTouch& touch, SDL_Window* window) {
+void PollEvents(WindowState& state, engine::gl::MouseTouch& touch, SDL_Window* window) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) state.running = false;
@@ -90,7 +90,7 @@ int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
         return 1;
     }
     engine::gl::GlRenderer& renderer = *made.value();
-    WindowTouch touch(world.input());
+    engine::gl::MouseTouch touch(world.input());
     WindowState state;
     const long lastFrame = options.frames.value_or(capturing ? 1 : -1);
     Uint64 previous = SDL_GetPerformanceCounter();

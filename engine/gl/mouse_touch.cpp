@@ -1,10 +1,10 @@
-#include "app/window_touch.h"
+#include "engine/gl/mouse_touch.h"
 
 #include <algorithm>
 
-namespace app {
+namespace engine::gl {
 
-engine::Vector2 WindowTouch::ToScreen(int x, int y, SDL_Window* window) const {
+Vector2 MouseTouch::ToScreen(int x, int y, SDL_Window* window) const {
     int windowWidth = 1, windowHeight = 1, pixelWidth = 1, pixelHeight = 1;
     SDL_GetWindowSize(window, &windowWidth, &windowHeight);
     SDL_GL_GetDrawableSize(window, &pixelWidth, &pixelHeight);
@@ -16,7 +16,7 @@ engine::Vector2 WindowTouch::ToScreen(int x, int y, SDL_Window* window) const {
             (static_cast<float>(windowHeight - y) - 0.5f) * scaleY};
 }
 
-void WindowTouch::Handle(const SDL_Event& event, SDL_Window* window) {
+void MouseTouch::Handle(const SDL_Event& event, SDL_Window* window) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT || down_) return;
@@ -35,10 +35,10 @@ void WindowTouch::Handle(const SDL_Event& event, SDL_Window* window) {
     }
 }
 
-void WindowTouch::Lift() {
+void MouseTouch::Lift() {
     if (!down_) return;
     input_.Release();
     down_ = false;
 }
 
-}  // namespace app
+}  // namespace engine::gl

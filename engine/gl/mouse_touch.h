@@ -4,14 +4,14 @@
 
 #include "engine/core/input.h"
 
-namespace app {
+namespace engine::gl {
 
 // The mouse as one finger: pressing the left button puts it down, dragging moves it, letting
 // go lifts it, so steering, tapping and buttons work as they do on a phone. Positions become
 // screen pixels from the bottom left, as the game reads touches.
-class WindowTouch {
+class MouseTouch {
 public:
-    explicit WindowTouch(engine::Input& input) : input_(input) {}
+    explicit MouseTouch(Input& input) : input_(input) {}
 
     // Takes the mouse events among the window's events; the others are left alone.
     void Handle(const SDL_Event& event, SDL_Window* window);
@@ -20,10 +20,10 @@ public:
     bool down() const { return down_; }
 
 private:
-    engine::Vector2 ToScreen(int x, int y, SDL_Window* window) const;
+    Vector2 ToScreen(int x, int y, SDL_Window* window) const;
 
-    engine::Input& input_;
+    Input& input_;
     bool down_ = false;
 };
 
-}  // namespace app
+}  // namespace engine::gl
