@@ -68,6 +68,8 @@ protected:
     PanelManager& Start(const Setup& setup = {}) {
         world_.reset();
         events_.clear();
+        engine::KeyValueStore::InstallDevice(engine::KeyValueStore::InMemory());
+        std::filesystem::remove(dataDir_ / "analytics.jsonl");
         world_ = std::make_unique<engine::World>();
         world_->input().SetScreenSize({1080.0f, 1920.0f});
         engine::SdkConfiguration configuration;
@@ -172,18 +174,34 @@ protected:
         }
         return shown;
     }
+    // The component of the type on the object of that name, shown or not.
+    template <class T>
+    T* Find(const std::string& name) {
+        for (T* found : world_->FindObjectsOfType<T>(true)) {
+            if (found->gameObject().name() == name) return found;
+        }
+        return nullptr;
+    }
+    bool IsShown(const std::string& name) {
+        auto* element = Find<engine::ui::RectTransform>(name);
+        return element && element->gameObject().activeInHierarchy();
+    }
     static PlayerData& Save() { return PlayerData::Instance(); }
     static void SetLevelMoney(int money) {
         Save().moneyAmountReceived.SetValue(money);
         Save().moneyAmountReceived.Save();
     }
 
+    // Lines of analytics.jsonl of one event; custom events by their name.
     std::vector<nlohmann::json> AnalyticsLines(const std::string& event) const {
         std::vector<nlohmann::json> lines;
         std::ifstream file(dataDir_ / "analytics.jsonl");
         for (std::string line; std::getline(file, line);) {
             auto parsed = nlohmann::json::parse(line);
-            if (parsed["event"] == event) lines.push_back(std::move(parsed));
+            if (parsed["event"] == event ||
+                (parsed["event"] == "custom" && parsed["name"] == event)) {
+                lines.push_back(std::move(parsed));
+            }
         }
         return lines;
     }
