@@ -38,23 +38,17 @@ bool CharInput::IsDragLost() const {
 }
 
 void CharInput::UpdateInput() {
-    const engine::Input& input = world().input();
     if (IsPointerDown()) {
         _previousAxisPoint = Axis();
-        _pressedFingerId = input.GetTouch(0).fingerId;
         _isPressed = true;
     }
+    // A cancelled touch ends the drag as a release does; left pressed, the next frame would
+    // read the missing touch as x = 0 and throw the fighter sideways.
     if (IsPointerUp() || (_isPressed && IsDragLost())) {
         OnMoveAxis.Raise(0);
         _isPressed = false;
     } else if (_isPressed) {
         const float x = Axis();
-        // Another finger became the first: the drag goes on from where that finger is, instead
-        // of jumping by the distance between the two.
-        if (input.GetTouch(0).fingerId != _pressedFingerId) {
-            _pressedFingerId = input.GetTouch(0).fingerId;
-            _previousAxisPoint = x;
-        }
         OnMoveAxis.Raise(_previousAxisPoint - x);
         _previousAxisPoint = x;
     }

@@ -31,12 +31,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    // A drag ends when its touch ends, is cancelled or is gone.
+    // The first touch was cancelled or is gone.
     bool IsDragLost() const;
 
     bool _isPressed = false;
     float _previousAxisPoint = 0;
-    int _pressedFingerId = 0;
     bool _isSubscribed = false;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/math/math.h"
 #include "game/character/char_movement_data.h"
+#include "game/character/ragdoll_builder.h"
 
 namespace game {
 
@@ -23,8 +24,9 @@ class CharMovement : public engine::Component {
 public:
     // The object placed on the road every frame; the movement's own object when unset.
     engine::assets::Link<engine::GameObject> placed;
-    // The layers that count as ground (bits); trigger volumes never do.
-    std::uint32_t raycastLayer = 0xFFFFFFFFu;
+    // The layers that count as ground (bits); trigger volumes never do, nor, by default, the
+    // fighters' own ragdoll parts.
+    std::uint32_t raycastLayer = ~(1u << kRagdollLayer);
 
     template <class V>
     void Reflect(V& v) {

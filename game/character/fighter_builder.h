@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/armature.h"
+#include "game/character/ragdoll_builder.h"
 
 namespace engine {
 class Transform;
@@ -22,7 +24,7 @@ struct FighterParts {
     std::shared_ptr<const CharSetup> setup;
     bool isPlayer = false;
     bool isUseRagdoll = true;
-    std::uint32_t groundLayers = 0xFFFFFFFFu;
+    std::uint32_t groundLayers = ~(1u << kRagdollLayer);
 };
 
 // A fighter made in code, laid out as the fighter templates are:
