@@ -17,8 +17,7 @@ namespace game {
 
 // What the road's triggers, obstacles and lifters reach beyond the level: the player's fighter,
 // sounds, the chest keys and hat models. Each is a SceneSingleton provided by the area that
-// owns the behaviour; tests provide fakes. A missing one is skipped: a scene without a runner
-// sets nothing off.
+// owns the behaviour; tests provide fakes. A missing one is skipped.
 
 // The player's fighter as the road sees it.
 class RoadRunner : public SceneSingleton<RoadRunner> {
@@ -30,8 +29,6 @@ public:
     // A jump already in progress is not restarted.
     virtual void Jump(float height, float forwardSpeed) = 0;
     virtual void MakeHit() = 0;
-    // The effects layer that follows the fighter; null when the scene has none.
-    virtual engine::Transform* VfxLayer() const = 0;
 };
 
 class RoadSounds : public SceneSingleton<RoadSounds> {
@@ -58,5 +55,13 @@ public:
     virtual engine::Task<engine::ObjectHandle> LoadHat(const std::string& id,
                                                        engine::Transform& parent) = 0;
 };
+
+// The scene's runner; when the scene provides none, a PlayerRoadRunner over the level flow's
+// player is made in the active scene (found again while that scene lives).
+RoadRunner* CurrentRoadRunner();
+
+// Sounds of the road; silent when the scene has no RoadSounds.
+void PlayRoadSound(std::string_view id);
+void PlayRoadSoundAt(std::string_view id, const engine::Transform& at, float spatialBlend);
 
 }  // namespace game

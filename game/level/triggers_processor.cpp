@@ -16,7 +16,7 @@ namespace game {
 namespace {
 
 const engine::Transform* RunnerPlacement() {
-    const RoadRunner* runner = RoadRunner::Instance();
+    const RoadRunner* runner = CurrentRoadRunner();
     return runner ? runner->Placement() : nullptr;
 }
 
