@@ -7,6 +7,7 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/procedural_meshes.h"
+#include "engine/render/render_settings.h"
 #include "gl_test_context.h"
 
 namespace engine::gl {
@@ -94,6 +95,15 @@ TEST_F(SceneRenderTest, TheSkyFillsWhatNoSurfaceCovers) {
     const std::uint8_t* top = renderer->ReadFrame().at(kWidth / 2, 0);
     EXPECT_GT(top[2], 240);
     EXPECT_LT(top[0], 10);
+}
+
+TEST_F(SceneRenderTest, TheSkyGoesFromHorizonToTopAsTheCameraLooksUp) {
+    const render::RenderSettings sky;
+    camera->transform().SetRotation(math::Euler(-80, 0, 0));
+    renderer->Render(world, kWidth, kHeight);
+    const std::uint8_t* up = renderer->ReadFrame().at(kWidth / 2, kHeight / 2);
+    EXPECT_NEAR(up[0], sky.skyTopColor.r * 255, 25);
+    EXPECT_NEAR(up[2], sky.skyTopColor.b * 255, 25);
 }
 
 TEST_F(SceneRenderTest, APostProcessMaterialPassesThePictureThroughItsShader) {
