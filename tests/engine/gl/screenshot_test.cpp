@@ -1,3 +1,5 @@
+#include <epoxy/gl.h>
+
 #include <filesystem>
 #include <memory>
 
@@ -207,6 +209,7 @@ TEST_F(ScreenshotTest, TheFrameIsWrittenAsAPngThatReadsBackTheSame) {
     EXPECT_EQ(read.value().height, kHeight);
     EXPECT_EQ(read.value().rgba, frame.rgba);
     EXPECT_GT(renderer->stats().drawCalls, 10);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(ScreenshotTest, ARawImageShowsWhatItsCameraSaw) {
