@@ -74,6 +74,10 @@ void RoadBuilder::Start() {
     Build();
 }
 
+namespace {
+constexpr float kEndMargin = 0.01f;
+}  // namespace
+
 void RoadBuilder::Build() {
     if (built_) return;
     const PathManager* manager = PathManager::Instance();
@@ -81,7 +85,10 @@ void RoadBuilder::Build() {
     if (road == nullptr) return;
     built_ = true;
 
-    const float end = length > 0 ? start + length : road->Length();
+    // Distances loop, so a vertex at exactly the length of an open road would land on its
+    // start: the laid road stops a hair before the end.
+    const float roadEnd = road->closed() ? road->Length() : road->Length() - kEndMargin;
+    const float end = std::min(length > 0 ? start + length : roadEnd, roadEnd);
     const std::vector<RoadStretch> deck =
         Split(RoadPieces(start, end, gaps), std::max(pieceLength, shape.segmentLength));
     std::vector<RoadStretch> cuts = gaps;

@@ -113,6 +113,9 @@ TEST_F(RoadBuilderTest, PiecesCoverTheRoadExceptGapsAndRailsStopAtOpenEdges) {
     EXPECT_FALSE(Touches(rails, edge));
     for (const RoadStretch& piece : deck) EXPECT_LE(piece.length, 25.0f + 1e-3f);
     EXPECT_EQ(deck.front().distance, 0.0f);
+    // Distances loop: a piece reaching the very end of an open road would fold back to its start.
+    EXPECT_LT(deck.back().distance + deck.back().length, length);
+    EXPECT_LT(rails.back().distance + rails.back().length, length);
 }
 
 TEST_F(RoadBuilderTest, ARayDownHitsTheDeckAlongTheRoadAndMissesOverAGap) {
