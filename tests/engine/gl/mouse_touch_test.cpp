@@ -9,7 +9,7 @@ namespace engine::gl {
 namespace {
 
 // The test window is 64 x 64: window y 0 is the top row, screen y 63.5 its centre's pixel.
-class MouseTouchTest : public testing::GlTest {
+class GlMouseTouchTest : public testing::GlTest {
 protected:
     void Send(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
         SDL_Event event{};
@@ -35,7 +35,7 @@ protected:
     MouseTouch touch{world.input()};
 };
 
-TEST_F(MouseTouchTest, PressDragAndReleaseAreOneFingerWithYFromTheBottom) {
+TEST_F(GlMouseTouchTest, PressDragAndReleaseAreOneFingerWithYFromTheBottom) {
     Send(SDL_MOUSEBUTTONDOWN, 10, 0);
     const Touch& began = Frame();
     EXPECT_EQ(began.phase, TouchPhase::Began);
@@ -54,7 +54,7 @@ TEST_F(MouseTouchTest, PressDragAndReleaseAreOneFingerWithYFromTheBottom) {
     EXPECT_EQ(world.input().touchCount(), 0);
 }
 
-TEST_F(MouseTouchTest, MovesWithoutAPressAndOtherButtonsAreNoTouch) {
+TEST_F(GlMouseTouchTest, MovesWithoutAPressAndOtherButtonsAreNoTouch) {
     Send(SDL_MOUSEMOTION, 5, 5);
     Send(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT);
     world.Step(1.0f / 60.0f);
@@ -62,7 +62,7 @@ TEST_F(MouseTouchTest, MovesWithoutAPressAndOtherButtonsAreNoTouch) {
     EXPECT_FALSE(touch.down());
 }
 
-TEST_F(MouseTouchTest, LiftingEndsAFingerThatIsDown) {
+TEST_F(GlMouseTouchTest, LiftingEndsAFingerThatIsDown) {
     Send(SDL_MOUSEBUTTONDOWN, 5, 5);
     Frame();
     touch.Lift();

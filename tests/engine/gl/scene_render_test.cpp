@@ -17,7 +17,7 @@ constexpr int kWidth = 180;
 constexpr int kHeight = 320;
 
 // A grey floor with a red box on it, a sun and a camera looking down at the box from behind.
-class SceneRenderTest : public testing::GlTest {
+class GlSceneRenderTest : public testing::GlTest {
 protected:
     void SetUp() override {
         GlTest::SetUp();
@@ -70,7 +70,7 @@ protected:
     GameObject* box = nullptr;
 };
 
-TEST_F(SceneRenderTest, TheBoxLandsWhereTheCameraProjectsIt) {
+TEST_F(GlSceneRenderTest, TheBoxLandsWhereTheCameraProjectsIt) {
     renderer->Render(world, kWidth, kHeight);
     const Pixels pixels = renderer->ReadFrame();
     ASSERT_EQ(pixels.width, kWidth);
@@ -80,7 +80,7 @@ TEST_F(SceneRenderTest, TheBoxLandsWhereTheCameraProjectsIt) {
     EXPECT_TRUE(IsGrey(PixelAt(pixels, {1.0f, 0.0f, 0.5f}))) << "floor before the box";
 }
 
-TEST_F(SceneRenderTest, MovingTheBoxMovesItsPixels) {
+TEST_F(GlSceneRenderTest, MovingTheBoxMovesItsPixels) {
     box->transform().SetPosition({-1.5f, 0.5f, 3.0f});
     renderer->Render(world, kWidth, kHeight);
     const Pixels pixels = renderer->ReadFrame();
@@ -88,7 +88,7 @@ TEST_F(SceneRenderTest, MovingTheBoxMovesItsPixels) {
     EXPECT_FALSE(IsRed(PixelAt(pixels, {1.0f, 1.0f, 2.0f})));
 }
 
-TEST_F(SceneRenderTest, TheSkyFillsWhatNoSurfaceCovers) {
+TEST_F(GlSceneRenderTest, TheSkyFillsWhatNoSurfaceCovers) {
     camera->clearFlags = render::CameraClear::SolidColor;
     camera->backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
     renderer->Render(world, kWidth, kHeight);
@@ -97,7 +97,7 @@ TEST_F(SceneRenderTest, TheSkyFillsWhatNoSurfaceCovers) {
     EXPECT_LT(top[0], 10);
 }
 
-TEST_F(SceneRenderTest, TheSkyGoesFromHorizonToTopAsTheCameraLooksUp) {
+TEST_F(GlSceneRenderTest, TheSkyGoesFromHorizonToTopAsTheCameraLooksUp) {
     const render::RenderSettings sky;
     camera->transform().SetRotation(math::Euler(-80, 0, 0));
     renderer->Render(world, kWidth, kHeight);
@@ -106,7 +106,7 @@ TEST_F(SceneRenderTest, TheSkyGoesFromHorizonToTopAsTheCameraLooksUp) {
     EXPECT_NEAR(up[2], sky.skyTopColor.b * 255, 25);
 }
 
-TEST_F(SceneRenderTest, APostProcessMaterialPassesThePictureThroughItsShader) {
+TEST_F(GlSceneRenderTest, APostProcessMaterialPassesThePictureThroughItsShader) {
     auto tint = std::make_shared<render::Material>("Unlit");
     tint->SetColor("_MainColor", {0.0f, 1.0f, 0.0f, 1.0f});
     camera->postProcessMaterial = tint;
@@ -121,7 +121,7 @@ TEST_F(SceneRenderTest, APostProcessMaterialPassesThePictureThroughItsShader) {
     EXPECT_LT(top[1], 40);
 }
 
-TEST_F(SceneRenderTest, TheSunCastsTheBoxShadowOnTheFloor) {
+TEST_F(GlSceneRenderTest, TheSunCastsTheBoxShadowOnTheFloor) {
     renderer->Render(world, kWidth, kHeight);
     Pixels lit = renderer->ReadFrame();
     // Behind the box along the sun's direction, the floor is darker than in the open.

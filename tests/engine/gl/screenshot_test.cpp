@@ -30,7 +30,7 @@ constexpr int kHeight = 640;
 
 // A small stage of everything the backend draws: a foggy road with a fighter in its element
 // layer, pick-ups and sparks, and over it a bar, icons, text and a second camera's picture.
-class ScreenshotTest : public testing::GlTest {
+class GlScreenshotTest : public testing::GlTest {
 protected:
     void SetUp() override {
         GlTest::SetUp();
@@ -197,7 +197,7 @@ protected:
     ui::Canvas* canvas = nullptr;
 };
 
-TEST_F(ScreenshotTest, TheFrameIsWrittenAsAPngThatReadsBackTheSame) {
+TEST_F(GlScreenshotTest, TheFrameIsWrittenAsAPngThatReadsBackTheSame) {
     for (int i = 0; i < 20; ++i) world.Step(1.0f / 60.0f);
     renderer->Render(world, kWidth, kHeight);
     const Pixels frame = renderer->ReadFrame();
@@ -212,7 +212,7 @@ TEST_F(ScreenshotTest, TheFrameIsWrittenAsAPngThatReadsBackTheSame) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(ScreenshotTest, ARawImageShowsWhatItsCameraSaw) {
+TEST_F(GlScreenshotTest, ARawImageShowsWhatItsCameraSaw) {
     world.Step(1.0f / 60.0f);
     renderer->Render(world, kWidth, kHeight);
     const Pixels frame = renderer->ReadFrame();
@@ -223,7 +223,7 @@ TEST_F(ScreenshotTest, ARawImageShowsWhatItsCameraSaw) {
     EXPECT_NEAR(corner[2], 66, 12);
 }
 
-TEST(PngFileTest, AMissingFileIsAnErrorNamingIt) {
+TEST(GlPngFileTest, AMissingFileIsAnErrorNamingIt) {
     const auto read = ReadPng("/nonexistent/shot.png");
     ASSERT_FALSE(read);
     EXPECT_THAT(read.error(), ::testing::HasSubstr("/nonexistent/shot.png"));

@@ -9,9 +9,9 @@ namespace {
 
 using testing::GlTest;
 
-class ShaderCompileTest : public GlTest, public ::testing::WithParamInterface<ShaderDialect> {};
+class GlShaderCompileTest : public GlTest, public ::testing::WithParamInterface<ShaderDialect> {};
 
-TEST_P(ShaderCompileTest, EveryProgramBuildsInTheDialect) {
+TEST_P(GlShaderCompileTest, EveryProgramBuildsInTheDialect) {
     if (GetParam() == ShaderDialect::Es300 && !epoxy_has_gl_extension("GL_ARB_ES3_compatibility")) {
         GTEST_SKIP() << "this driver cannot compile GLSL ES 3.00 in a desktop context";
     }
@@ -24,7 +24,7 @@ TEST_P(ShaderCompileTest, EveryProgramBuildsInTheDialect) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialects, ShaderCompileTest,
+INSTANTIATE_TEST_SUITE_P(GlDialects, GlShaderCompileTest,
                          ::testing::Values(ShaderDialect::Desktop330, ShaderDialect::Es300));
 
 TEST_F(GlTest, ABrokenShaderIsReportedByNameStageAndDriverLog) {
@@ -37,7 +37,7 @@ TEST_F(GlTest, ABrokenShaderIsReportedByNameStageAndDriverLog) {
     EXPECT_THAT(program.error(), ::testing::HasSubstr("undefinedThing"));
 }
 
-TEST(ShaderVersionTest, EachDialectGetsItsOwnPrefixBeforeTheSharedText) {
+TEST(GlShaderVersionTest, EachDialectGetsItsOwnPrefixBeforeTheSharedText) {
     EXPECT_EQ(WithVersion(ShaderDialect::Desktop330, "#define A\n", "body")
                   .rfind("#version 330 core\n#define A\n", 0),
               0u);

@@ -19,7 +19,7 @@ constexpr int kWidth = 200;
 constexpr int kHeight = 300;
 
 // One canvas over a 200 x 300 screen (canvas units are pixels) with nothing behind it.
-class UiRenderTest : public testing::GlTest {
+class GlUiRenderTest : public testing::GlTest {
 protected:
     void SetUp() override {
         GlTest::SetUp();
@@ -70,7 +70,7 @@ protected:
     ui::Canvas* canvas = nullptr;
 };
 
-TEST_F(UiRenderTest, AnImageCoversExactlyTheRectangleTouchesHit) {
+TEST_F(GlUiRenderTest, AnImageCoversExactlyTheRectangleTouchesHit) {
     ui::Image& image = Add("Button", 40, 60, 80, 50, {1, 0, 0, 1});
     const Pixels pixels = Draw();
     struct Probe {
@@ -84,7 +84,7 @@ TEST_F(UiRenderTest, AnImageCoversExactlyTheRectangleTouchesHit) {
     }
 }
 
-TEST_F(UiRenderTest, LaterElementsAndHigherCanvasesLieOnTop) {
+TEST_F(GlUiRenderTest, LaterElementsAndHigherCanvasesLieOnTop) {
     Add("Under", 0, 0, 100, 100, {1, 0, 0, 1});
     Add("Over", 50, 50, 100, 100, {0, 1, 0, 1});
     ui::Canvas& top = MakeCanvas("Top", 5);
@@ -95,7 +95,7 @@ TEST_F(UiRenderTest, LaterElementsAndHigherCanvasesLieOnTop) {
     EXPECT_GT(At(pixels, 80, 80)[2], 200);
 }
 
-TEST_F(UiRenderTest, ACanvasGroupFadesEverythingBelowIt) {
+TEST_F(GlUiRenderTest, ACanvasGroupFadesEverythingBelowIt) {
     ui::Image& panel = Add("Panel", 0, 0, 100, 100, {1, 1, 1, 1});
     panel.gameObject().AddComponent<ui::CanvasGroup>().alpha = 0.5f;
     Add("Child", 10, 10, 20, 20, {1, 1, 1, 1}, &panel.transform());
@@ -106,7 +106,7 @@ TEST_F(UiRenderTest, ACanvasGroupFadesEverythingBelowIt) {
     }
 }
 
-TEST_F(UiRenderTest, AHorizontalFillShowsItsShareFromTheLeft) {
+TEST_F(GlUiRenderTest, AHorizontalFillShowsItsShareFromTheLeft) {
     ui::Image& bar = Add("Bar", 0, 0, 100, 20, {0, 0, 1, 1});
     bar.type = ui::ImageType::Filled;
     bar.SetFillAmount(0.3f);
@@ -120,7 +120,7 @@ TEST_F(UiRenderTest, AHorizontalFillShowsItsShareFromTheLeft) {
     EXPECT_FALSE(blue(90));
 }
 
-TEST_F(UiRenderTest, ARadialFillSweepsClockwiseFromTheTop) {
+TEST_F(GlUiRenderTest, ARadialFillSweepsClockwiseFromTheTop) {
     ui::Image& dial = Add("Dial", 50, 50, 100, 100, {0, 0, 1, 1});
     dial.type = ui::ImageType::Filled;
     dial.fillMethod = ui::FillMethod::Radial360;
@@ -133,7 +133,7 @@ TEST_F(UiRenderTest, ARadialFillSweepsClockwiseFromTheTop) {
     EXPECT_FALSE(blue(70, 70)) << "bottom left";
 }
 
-TEST_F(UiRenderTest, AMaskClipsWhatLiesBelowIt) {
+TEST_F(GlUiRenderTest, AMaskClipsWhatLiesBelowIt) {
     ui::Image& viewport = Add("Viewport", 50, 50, 100, 100, {1, 1, 1, 0});
     viewport.gameObject().AddComponent<ui::RectMask>();
     Add("Page", -20, 0, 200, 100, {1, 0, 0, 1}, &viewport.transform());
@@ -145,7 +145,7 @@ TEST_F(UiRenderTest, AMaskClipsWhatLiesBelowIt) {
     EXPECT_FALSE(red(160, 60)) << "right of the mask";
 }
 
-TEST_F(UiRenderTest, TextInksOnlyInsideItsRectangle) {
+TEST_F(GlUiRenderTest, TextInksOnlyInsideItsRectangle) {
     auto& label = Add<ui::Text>("Label", 5, 100, 190, 60, {0, 0, 0, 1});
     label.text = "Money 123";
     label.settings.fontSize = 30;
