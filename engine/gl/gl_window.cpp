@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+
 namespace engine::gl {
 namespace {
 
@@ -10,9 +12,18 @@ Error SdlError(const std::string& what) {
     return Error{what + ": " + SDL_GetError()};
 }
 
+// With no display to show on, draw offscreen rather than fail (or warn about Wayland first);
+// SDL_VIDEODRIVER, when set, still decides.
+void PreferOffscreenWithoutDisplay() {
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_DEFAULT);
+    }
+}
+
 }  // namespace
 
 Result<std::unique_ptr<GlWindow>> GlWindow::Open(const WindowSettings& settings) {
+    PreferOffscreenWithoutDisplay();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SdlError("cannot start the video system");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -23,7 +23,8 @@ struct PixelSize {
 };
 
 // An SDL window with an OpenGL 3.3 core context made current on this thread. Only one lives
-// at a time: SDL's video system comes up with it and goes down with it.
+// at a time: SDL's video system comes up with it and goes down with it. Without a display
+// (no DISPLAY or WAYLAND_DISPLAY) it draws offscreen unless SDL_VIDEODRIVER says otherwise.
 class GlWindow {
 public:
     // Fails, saying why, when there is no display or no context of that version.
