@@ -4,6 +4,7 @@
 #include "engine/assets/asset_database.h"
 #include "engine/audio/audio_asset_types.h"
 #include "engine/path/bezier_path_asset.h"
+#include "engine/physics/physics_assets.h"
 #include "engine/render/render_assets.h"
 #include "game/audio/audio_asset_types.h"
 #include "game/combat/combat_asset_types.h"
@@ -21,6 +22,7 @@ void RegisterGameAssetTypes(engine::assets::AssetDatabase& database) {
     engine::anim::RegisterAnimationAssets(database);
     engine::audio::RegisterAudioAssetTypes(database);
     engine::RegisterBezierPathAsset(database);
+    engine::RegisterPhysicsAssets(database);
     engine::render::RegisterRenderAssets(database);
     game::RegisterCoreAssetTypes(database);
     game::RegisterPersistenceAssetTypes(database);

@@ -12,6 +12,12 @@ public:
 
     BuiltShape BuildShape(const Vector3& scale, bool dynamic) const override;
 
+    template <class V>
+    void Reflect(V& v) {
+        Collider::Reflect(v);
+        v("size", size_);
+    }
+
 private:
     Vector3 size_{1.0f};
 };

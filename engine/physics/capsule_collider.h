@@ -18,6 +18,14 @@ public:
 
     BuiltShape BuildShape(const Vector3& scale, bool dynamic) const override;
 
+    template <class V>
+    void Reflect(V& v) {
+        Collider::Reflect(v);
+        v("radius", radius_);
+        v("height", height_);
+        v("direction", direction_);
+    }
+
 private:
     float radius_ = 0.5f;
     float height_ = 2.0f;

@@ -35,6 +35,14 @@ protected:
     // Subclasses call this when their size changes.
     void ShapeChanged();
 
+public:
+    // The design-time fields, as templates and scenes write them.
+    template <class V>
+    void Reflect(V& v) {
+        v("isTrigger", isTrigger_);
+        v("center", center_);
+    }
+
 private:
     bool isTrigger_ = false;
     Vector3 center_{0.0f};

@@ -80,6 +80,20 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+public:
+    // The design-time fields, as templates and scenes write them.
+    template <class V>
+    void Reflect(V& v) {
+        v("mass", mass_);
+        v("isKinematic", isKinematic_);
+        v("useGravity", useGravity_);
+        v("detectCollisions", detectCollisions_);
+        v("interpolate", interpolate_);
+        v("drag", drag_);
+        v("angularDrag", angularDrag_);
+        v("constraints", constraints_);
+    }
+
 private:
     friend class PhysicsWorld;
     friend class physics_detail::State;

@@ -12,6 +12,12 @@ public:
     // The radius grows with the largest axis of the object's scale.
     BuiltShape BuildShape(const Vector3& scale, bool dynamic) const override;
 
+    template <class V>
+    void Reflect(V& v) {
+        Collider::Reflect(v);
+        v("radius", radius_);
+    }
+
 private:
     float radius_ = 0.5f;
 };
