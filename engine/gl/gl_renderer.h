@@ -37,8 +37,6 @@ public:
     // Copies the last frame onto the window's own framebuffer of the given size.
     void Present(int width, int height) const;
     Pixels ReadFrame() const { return frame_.ReadPixels(); }
-    const RenderTarget& frame() const { return frame_; }
-    TextureLibrary& textures() { return textures_; }
     FrameStats stats() const { return stats_; }
 
 private:

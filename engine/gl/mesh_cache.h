@@ -31,7 +31,6 @@ public:
     void SetInstances(const std::vector<Matrix4>& placements);
     // Releases what was not drawn for kKeepFrames frames.
     void EndFrame();
-    int size() const { return static_cast<int>(entries_.size()); }
 
     static constexpr int kKeepFrames = 120;
 

@@ -45,14 +45,6 @@ unsigned TextureLibrary::Sprite(std::string_view name) {
     return texture;
 }
 
-void TextureLibrary::Upload(const std::string& name, const Pixels& pixels) {
-    if (auto old = pictures_.find(name); old != pictures_.end()) {
-        glDeleteTextures(1, &old->second);
-        pictures_.erase(old);
-    }
-    pictures_.emplace(name, MakeTexture(pixels));
-}
-
 RenderTarget& TextureLibrary::TargetFor(const render::RenderTexture& texture) {
     auto& target = targets_[texture.name];
     if (!target) {

@@ -13,7 +13,7 @@
 namespace engine::gl {
 
 // The pictures draws ask for by name: "white", what cameras with a target texture drew (by
-// the render texture's name), pictures uploaded by name, and sprites painted on first use.
+// the render texture's name), and sprites painted on first use.
 class TextureLibrary {
 public:
     explicit TextureLibrary(std::shared_ptr<const TrueTypeFace> iconFace);
@@ -22,12 +22,11 @@ public:
     TextureLibrary& operator=(const TextureLibrary&) = delete;
 
     unsigned white() const { return white_; }
-    // A camera's picture or an uploaded one; "white" for any other name, so a material whose
-    // texture is missing still draws its colour.
+    // A camera's picture or a sprite already painted; "white" for any other name, so a
+    // material whose texture is missing still draws its colour.
     unsigned Find(std::string_view name) const;
     // The sprite's picture; panels (names that are not icons) are drawn sliced.
     unsigned Sprite(std::string_view name);
-    void Upload(const std::string& name, const Pixels& pixels);
 
     // The target a camera draws into, made or resized to the render texture's size.
     RenderTarget& TargetFor(const render::RenderTexture& texture);
