@@ -157,7 +157,7 @@ void BuildReviveScreen(engine::Transform& parent) {
         Element("Countdown", screen, kTop, {0.0f, -800.0f}, {420.0f, 420.0f});
     Fill(dial, palette::kPanel, "symbol:");
     engine::ui::Image& fill =
-        Fill(FullScreen("Fill", dial.transform()), palette::kGreen, "outline:");
+        Fill(FullScreen("CountdownFill", dial.transform()), palette::kGreen, "outline:");
     fill.type = engine::ui::ImageType::Filled;
     fill.fillMethod = engine::ui::FillMethod::Radial360;
     engine::ui::Text& seconds =
