@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -92,12 +93,14 @@ int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
     engine::gl::GlRenderer& renderer = *made.value();
     engine::gl::MouseTouch touch(world.input());
     WindowState state;
-    const long lastFrame = options.frames.value_or(capturing ? 1 : -1);
+    // A picture needs a frame drawn; without --frames a window runs until it is closed.
+    const long lastFrame =
+        capturing ? std::max(options.frames.value_or(1), 1L) : options.frames.value_or(-1);
     Uint64 previous = SDL_GetPerformanceCounter();
     int exitCode = 0;
 
     // The loop
-    for (long frame = 1; state.running; ++frame) {
+    for (long frame = 1; state.running && (lastFrame < 0 || frame <= lastFrame); ++frame) {
         PollEvents(state, touch, window.native());
         if (state.paused()) {
             // Game time stands still until the player comes back.
@@ -123,9 +126,8 @@ int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
             Save(renderer.ReadFrame(),
                  dataFolder / "screenshots" / ("frame_" + std::to_string(frame) + ".png"));
         }
-        if (frame == lastFrame) {
-            if (capturing && !Save(renderer.ReadFrame(), options.screenshot)) exitCode = 1;
-            break;
+        if (capturing && frame == lastFrame && !Save(renderer.ReadFrame(), options.screenshot)) {
+            exitCode = 1;
         }
         if (!window.vsync() && !capturing) {
             const auto spent = static_cast<Uint32>(
