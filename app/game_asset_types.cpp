@@ -7,6 +7,7 @@
 #include "engine/physics/physics_assets.h"
 #include "engine/render/render_assets.h"
 #include "game/audio/audio_asset_types.h"
+#include "game/character/character_asset_types.h"
 #include "game/combat/combat_asset_types.h"
 #include "game/core/core_asset_types.h"
 #include "game/economy/economy_asset_types.h"
@@ -30,6 +31,7 @@ void RegisterGameAssetTypes(engine::assets::AssetDatabase& database) {
     game::RegisterScenesAssetTypes(database);
     game::RegisterEconomyAssetTypes(database);
     game::RegisterLevelAssetTypes(database);
+    game::RegisterCharacterAssetTypes(database);
     game::RegisterCombatAssetTypes(database);
     game::RegisterGameAudioAssetTypes(database);
     game::RegisterUiAnimAssetTypes(database);
