@@ -2,10 +2,15 @@
 
 #include "engine/anim/anim_assets.h"
 #include "engine/assets/asset_database.h"
+#include "engine/assets/instantiate.h"
 #include "engine/assets/template_asset.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_assets.h"
+#include "engine/render/render_scene.h"
 #include "game/character/char_setup.h"
 #include "game/character/character_asset_types.h"
+#include "game/scenes/game_content.h"
 
 namespace game::testing {
 namespace {
@@ -33,6 +38,33 @@ TEST_F(CharacterAssetsTest, ShippedFightersAndSetupsLoad) {
     EXPECT_EQ(dynamic_cast<const CharPlayerSetup*>(boss.value().get()), nullptr);
     // Without upgrades in the scene the player's variant keeps its authored numbers.
     EXPECT_FLOAT_EQ(player.value()->CombatData().health, 100);
+}
+
+TEST_F(CharacterAssetsTest, AShippedFighterDrawsItsBlockyBody) {
+    engine::World world;
+    // The rig finds its armature through the game's installed content, as in a level.
+    GameContentSettings settings;
+    settings.assetsRoot = SHIPPED_ASSETS;
+    GameContent::Install(std::make_unique<GameContent>(world, settings));
+    engine::assets::AssetDatabase& database = GameContent::Installed()->database();
+    engine::anim::RegisterAnimationAssets(database);
+    engine::render::RegisterRenderAssets(database);
+    RegisterCharacterAssetTypes(database);
+    for (const char* id : {"characters/player", "characters/boss"}) {
+        auto fighter = database.Load<engine::assets::TemplateAsset>(id);
+        ASSERT_TRUE(fighter.ok()) << fighter.error();
+        engine::assets::Instantiate(world, *fighter.value(), nullptr, &database.buildHooks());
+    }
+    auto& camera = world.CreateObject("Camera").AddComponent<engine::render::Camera>();
+    camera.transform().SetPosition({0, 1, -6});
+    const engine::render::RenderFrame frame = engine::render::RenderScene(world).Gather(720, 1280);
+    ASSERT_FALSE(frame.views.empty());
+    int bodyParts = 0;
+    for (const auto& item : frame.views.front().draws) {
+        if (item.material && item.material->shaderName() == "Character") ++bodyParts;
+    }
+    EXPECT_GE(bodyParts, 2 * 10);  // each fighter's major bones carry a part
+    GameContent::Install(nullptr);
 }
 
 }  // namespace
