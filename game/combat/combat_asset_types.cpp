@@ -1,7 +1,12 @@
 #include "game/combat/combat_asset_types.h"
 
 #include "engine/assets/asset_database.h"
+#include "game/character/char_visual_manager.h"
+#include "game/character/pawn.h"
+#include "game/combat/combat_fighter.h"
 #include "game/combat/enemies_list_manager.h"
+#include "game/combat/enemy.h"
+#include "game/combat/enemy_controller.h"
 #include "game/combat/enemy_pumping_controller.h"
 #include "game/combat/player_pumping_controller.h"
 
@@ -12,6 +17,10 @@ void RegisterCombatAssetTypes(engine::assets::AssetDatabase& database) {
     components.Register<PlayerPumpingController>("PlayerPumpingController");
     components.Register<EnemyPumpingController>("EnemyPumpingController");
     components.Register<EnemiesListManager>("EnemiesListManager");
+    components.Register<CombatFighter>("CombatFighter");
+    components.Register<EnemyController>("EnemyController");
+    components.Register<Enemy>("Enemy", {.required = {"setup"}});
+    database.RegisterType<EnemySetup>("EnemySetup");
 }
 
 }  // namespace game

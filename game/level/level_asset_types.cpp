@@ -19,6 +19,8 @@
 #include "game/level/follow_transform.h"
 #include "game/level/hat_on_road.h"
 #include "game/level/key.h"
+#include "game/level/level_progress.h"
+#include "game/level/level_stage.h"
 #include "game/level/lods.h"
 #include "game/level/lods_controller.h"
 #include "game/level/money_lifter.h"
@@ -79,6 +81,8 @@ void RegisterLevelAssetTypes(engine::assets::AssetDatabase& database) {
     components.Register<ObjectCapture>("ObjectCapture");
     components.Register<DarknessReplacer>("DarknessReplacer");
     components.Register<ReplaceObject>("ReplaceObject");
+    components.Register<LevelStage>("LevelStage", {.required = {"playerTemplate"}});
+    components.Register<LevelProgress>("LevelProgress");
     components.Register<TriggersProcessor>("TriggersProcessor");
     components.Register<MovementLinear>("MovementLinear");
     components.Register<MovementObstacle>("MovementObstacle");
