@@ -3,10 +3,9 @@
 #include <string>
 
 #include "engine/assets/link.h"
-#include "engine/core/coroutine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/ui/easing_functions.h"
+#include "game/ui/fill_animation.h"
 #include "game/ui/ui_screen.h"
 
 namespace game {
@@ -36,8 +35,7 @@ public:
     }
 
 private:
-    engine::Coroutine Process(float currentPosition, float targetPosition);
-    void SetFill(float fill, bool withPercentSign);
+    void Process(float currentPosition, float targetPosition);
 };
 
 }  // namespace game

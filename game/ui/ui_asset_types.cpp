@@ -4,6 +4,7 @@
 #include "game/ui/canvas_scale_controller.h"
 #include "game/ui/combat_lose_screen.h"
 #include "game/ui/panel_manager.h"
+#include "game/ui/result.h"
 #include "game/ui/result_screens_layout.h"
 #include "game/ui/revive_screen.h"
 #include "game/ui/ui_layer.h"
@@ -24,6 +25,7 @@ void RegisterUiAssetTypes(engine::assets::AssetDatabase& database) {
     components.Register<InventoryProgressBar>("InventoryProgressBar");
     components.Register<RewardButton>("RewardButton");
     components.Register<MoneyCounter>("MoneyCounter");
+    components.Register<Result>("Result");
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "game/ui/inventory_progress_bar.h"
+#include "game/ui/result.h"
 #include "result_screens_fixture.h"
 
 namespace game::testing {
@@ -168,6 +169,53 @@ TEST_F(WinScreenTest, ABoostAfterTheMultiplyContinuesByItselfOnceTheReplayedBarW
     EXPECT_EQ(events_, std::vector<std::string>{"continue"});
     EXPECT_EQ(WalletGain(), 120);
     EXPECT_EQ(Save().currentElement.Value(), 25);
+}
+
+TEST_F(WinScreenTest, TheOnePanelResultShowsItsBarOnlyOnceInitiatedAndSwitchesItsHeader) {
+    Start();
+    engine::GameObject& root = world_->CreateObject("Result");
+    root.SetActive(false);
+    auto make = [&](const char* name) -> engine::GameObject& {
+        return world_->CreateObject(name, &root.transform());
+    };
+    engine::GameObject& bar = make("Bar");
+    engine::GameObject& keys = make("Keys");
+    engine::GameObject& winHeader = make("WinHeader");
+    engine::GameObject& loseHeader = make("LoseHeader");
+    auto& fill = make("ResultFill").AddComponent<engine::ui::Image>();
+    auto& text = make("ResultText").AddComponent<engine::ui::Text>();
+    auto& iconA = make("IconA").AddComponent<engine::ui::Image>();
+    auto& iconB = make("IconB").AddComponent<engine::ui::Image>();
+    auto& header = make("Header").AddComponent<StateSwitcher>();
+    header.objects = {{{winHeader.handle()}}, {{loseHeader.handle()}}};
+    auto& result = root.AddComponent<Result>();
+    result.elementBar.Bind(bar);
+    result.keysPanel.Bind(keys);
+    result.itemIcons.resize(2);
+    result.itemIcons[0].Bind(iconA.gameObject());
+    result.itemIcons[1].Bind(iconB.gameObject());
+    result.itemBar.Bind(fill.gameObject());
+    result.itemBarText.Bind(text.gameObject());
+    result.headerSwitcher.Bind(header.gameObject());
+    root.SetActive(true);
+    EXPECT_FALSE(bar.activeSelf());
+    EXPECT_FALSE(keys.activeSelf());
+
+    result.Initiate(0.25f, 0.5f, "symbol:F");
+    EXPECT_TRUE(bar.activeSelf());
+    EXPECT_TRUE(keys.activeSelf());
+    EXPECT_EQ(iconA.sprite, "symbol:F");
+    EXPECT_EQ(iconB.sprite, "symbol:F");
+    EXPECT_EQ(text.text, "25");
+    Seconds(1.5f);
+    EXPECT_EQ(text.text, "50%");
+    EXPECT_FLOAT_EQ(fill.fillAmount(), 0.5f);
+
+    for (const bool isWin : {false, true}) {
+        result.SetHeaderState(isWin);
+        EXPECT_EQ(winHeader.activeSelf(), isWin);
+        EXPECT_EQ(loseHeader.activeSelf(), !isWin);
+    }
 }
 
 }  // namespace
