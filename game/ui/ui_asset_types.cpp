@@ -3,6 +3,13 @@
 #include "engine/assets/asset_database.h"
 #include "game/ui/canvas_scale_controller.h"
 #include "game/ui/combat_lose_screen.h"
+#include "game/ui/currency.h"
+#include "game/ui/element_currency.h"
+#include "game/ui/hud_manager.h"
+#include "game/ui/hud_screens_layout.h"
+#include "game/ui/level_counter.h"
+#include "game/ui/level_currency.h"
+#include "game/ui/level_restart_button.h"
 #include "game/ui/panel_manager.h"
 #include "game/ui/result.h"
 #include "game/ui/result_screens_layout.h"
@@ -26,6 +33,13 @@ void RegisterUiAssetTypes(engine::assets::AssetDatabase& database) {
     components.Register<RewardButton>("RewardButton");
     components.Register<MoneyCounter>("MoneyCounter");
     components.Register<Result>("Result");
+    components.Register<HudScreensLayout>("HudScreensLayout");
+    components.Register<HudManager>("HudManager");
+    components.Register<Currency>("Currency");
+    components.Register<LevelCurrency>("LevelCurrency");
+    components.Register<ElementCurrency>("ElementCurrency");
+    components.Register<LevelCounter>("LevelCounter");
+    components.Register<LevelRestartButton>("LevelRestartButton");
 }
 
 }  // namespace game

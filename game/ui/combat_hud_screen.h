@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/assets/link.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/ui/ui_screen.h"
+
+namespace game {
+
+// The fight's screen: the player's and the boss's health as bars and, unless the remote
+// configuration hides them, as numbers.
+class CombatHudScreen : public UIScreen {
+public:
+    engine::assets::Link<engine::ui::Image> playerFill;
+    engine::assets::Link<engine::ui::Image> enemyFill;
+    engine::assets::Link<engine::ui::Text> playerText;
+    engine::assets::Link<engine::ui::Text> enemyText;
+
+    // Follows both fighters' health from now on; the bus replays the values already known.
+    void Show() override;
+    void Hide() override;
+
+    void OnPlayerHealthUpdated(float health, float maxHealth);
+    void OnEnemyHealthUpdated(float health, float maxHealth);
+
+    template <class V>
+    void Reflect(V& v) {
+        v("playerFill", playerFill);
+        v("enemyFill", enemyFill);
+        v("playerText", playerText);
+        v("enemyText", enemyText);
+    }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void Unsubscribe();
+
+    bool _isSubscribed = false;
+};
+
+}  // namespace game

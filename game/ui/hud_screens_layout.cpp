@@ -1,0 +1,404 @@
+#include "game/ui/hud_screens_layout.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/toggle.h"
+#include "game/ui/combat_hud_screen.h"
+#include "game/ui/currency.h"
+#include "game/ui/hud_button_names.h"
+#include "game/ui/hud_screen.h"
+#include "game/ui/level_counter.h"
+#include "game/ui/level_currency.h"
+#include "game/ui/level_restart_button.h"
+#include "game/ui/level_start_screen.h"
+#include "game/ui/location_progress.h"
+#include "game/ui/pumping.h"
+#include "game/ui/settings_screen.h"
+#include "game/ui/ui_kit.h"
+
+namespace game {
+namespace {
+
+using engine::Vector2;
+using engine::ui::RectTransform;
+using namespace ui_kit;
+
+constexpr Vector2 kTopLeft{0.0f, 1.0f};
+constexpr Vector2 kTopRight{1.0f, 1.0f};
+constexpr Vector2 kBottom{0.5f, 0.0f};
+constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr engine::Color kHealthRed{0.93f, 0.30f, 0.34f, 1.0f};
+constexpr engine::Color kDamageOrange{1.0f, 0.58f, 0.18f, 1.0f};
+
+template <class TLink>
+void BindTo(TLink& link, engine::Component& part) {
+    link.Bind(part.gameObject());
+}
+
+// A hidden full-screen object; its components wake when the panel manager first shows it,
+// after every link below has been bound.
+RectTransform& ScreenRoot(const std::string& name, engine::Transform& parent) {
+    RectTransform& root = FullScreen(name, parent);
+    root.gameObject().SetActive(false);
+    return root;
+}
+
+void MoneyBadge(engine::Transform& screen) {
+    RectTransform& badge =
+        Element("Money", screen, kTopRight, {-210.0f, -110.0f}, {360.0f, 120.0f});
+    Fill(badge, palette::kShade, "rounded").raycastTarget = false;
+    Fill(Element("Coin", badge.transform(), {0.0f, 0.5f}, {65.0f, 0.0f}, {90.0f, 90.0f}),
+         palette::kGold, "symbol:$")
+        .raycastTarget = false;
+    engine::ui::Text& amount = Label("Amount", badge.transform(), "0", 64.0f, kCentre,
+                                     {40.0f, 0.0f}, {240.0f, 100.0f}, true, palette::kGold);
+    BindTo(badge.gameObject().AddComponent<Currency>().currencyAmount, amount);
+}
+
+void LevelTitle(engine::Transform& screen, float y) {
+    engine::ui::Text& text =
+        Label("Level", screen, "LEVEL 1", 84.0f, kTop, {0.0f, y}, {640.0f, 120.0f}, true);
+    BindTo(text.gameObject().AddComponent<LevelCounter>().levelText, text);
+}
+
+// The location's levels as dots between this location's picture and the next one's.
+void LocationRow(engine::Transform& screen) {
+    RectTransform& row =
+        Element("LocationProgress", screen, kTop, {0.0f, -330.0f}, {900.0f, 110.0f});
+    engine::ui::Image& current = Fill(
+        Element("CurrentLocation", row.transform(), {0.0f, 0.5f}, {55.0f, 0.0f}, {100.0f, 100.0f}),
+        palette::kBlue, "face:");
+    engine::ui::Image& next = Fill(
+        Element("NextLocation", row.transform(), {1.0f, 0.5f}, {-55.0f, 0.0f}, {100.0f, 100.0f}),
+        palette::kGrey, "face:");
+    RectTransform& dots = Element("Dots", row.transform(), kCentre, {}, {660.0f, 70.0f});
+    auto& group = dots.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
+    group.spacing = 18.0f;
+    group.childAlignment = engine::ui::ChildAlignment::MiddleCenter;
+    auto& progress = row.gameObject().AddComponent<LocationProgress>();
+    progress.indicatorsTransform.Bind(dots.gameObject());
+    BindTo(progress.currentImage, current);
+    BindTo(progress.nextImage, next);
+    progress.levelIndicator = [](engine::Transform& parent) -> LevelIndicator& {
+        RectTransform& dot = Element("LevelDot", parent, kCentre, {}, {56.0f, 56.0f});
+        const auto state = [&dot](const char* name, engine::Color color, const char* sprite) {
+            engine::ui::Image& image = Fill(FullScreen(name, dot.transform()), color, sprite);
+            image.raycastTarget = false;
+            return &image.gameObject();
+        };
+        auto& indicator = dot.gameObject().AddComponent<LevelIndicator>();
+        indicator.passedLevelImage.Bind(*state("Passed", palette::kGreen, "symbol:✓"));
+        indicator.currentLevelImage.Bind(*state("Current", palette::kGold, "symbol:"));
+        indicator.futureLevelImage.Bind(*state("Future", palette::kGrey, "outline:"));
+        return indicator;
+    };
+}
+
+UiAnimation& Pulse(RectTransform& element, float maxScale, float seconds, bool endless) {
+    auto& pulse = element.gameObject().AddComponent<UiAnimation>();
+    BindTo(pulse.rectTransform, element);
+    pulse.isScaleAnimation = true;
+    pulse.minScale = 1.0f;
+    pulse.maxScale = maxScale;
+    pulse.startAnimationTime = seconds;
+    pulse.startAnimatingIsEndless = endless;
+    pulse.animFunction = EasingFunctions::SineEaseInOut;
+    return pulse;
+}
+
+// One upgrade button: the upgrade's icon and level above a price button, or in its place an
+// advert button while the upgrade is offered for an advert.
+PumpingElement& BuildPumpingElement(engine::Transform& parent, PumpingType type) {
+    const bool health = type == PumpingType::HEALTH;
+    RectTransform& root =
+        Element(health ? "PumpingHealth" : "PumpingDamage", parent, kCentre, {}, {330.0f, 400.0f});
+    root.gameObject().SetActive(false);
+    engine::ui::Image& background =
+        Fill(root, palette::kPanel, "rounded");  // keeps taps off the start area
+    RectTransform& iconRect =
+        Element("Icon", root.transform(), kTop, {0.0f, -105.0f}, {150.0f, 150.0f});
+    engine::ui::Image& icon = Fill(iconRect, health ? kHealthRed : kDamageOrange);
+    icon.raycastTarget = false;
+    engine::ui::Text& level = Label("Level", root.transform(), "LVL 1", 52.0f, kTop,
+                                    {0.0f, -225.0f}, {300.0f, 70.0f}, true);
+    Label("Name", root.transform(), health ? "HEALTH" : "DAMAGE", 34.0f, kTop, {0.0f, -275.0f},
+          {300.0f, 44.0f}, false, palette::kGold);
+
+    const Vector2 buttonSize{290.0f, 100.0f};
+    const Vector2 buttonAt{0.0f, 65.0f};
+    engine::ui::Button& money = MakeButton(hud_buttons::PumpingButton(type), root.transform(), "",
+                                           palette::kGold, kBottom, buttonAt, buttonSize);
+    engine::ui::Image& coin =
+        Fill(Element("Coin", money.transform(), {0.0f, 0.5f}, {55.0f, 0.0f}, {70.0f, 70.0f}),
+             palette::kText);
+    coin.raycastTarget = false;
+    engine::ui::Text& price = Label("Price", money.transform(), "0", 56.0f, kCentre, {30.0f, 0.0f},
+                                    {200.0f, 90.0f}, true);
+    engine::ui::Button& advert =
+        MakeButton(hud_buttons::PumpingButton(type, true), root.transform(), "FREE",
+                   palette::kGreen, kBottom, buttonAt, buttonSize);
+    Fill(Element("Advert", advert.transform(), {0.0f, 0.5f}, {50.0f, 0.0f}, {60.0f, 60.0f}),
+         palette::kText, "symbol:▶")
+        .raycastTarget = false;
+
+    auto& element = root.gameObject().AddComponent<PumpingElement>();
+    BindTo(element.moneyButton, money);
+    BindTo(element.advertisingButton, advert);
+    BindTo(element.animation, Pulse(iconRect, 1.25f, 0.15f, false));
+    BindTo(element.constantAnimation, Pulse(root, 1.05f, 0.6f, true));
+    BindTo(element.priceTMP, price);
+    BindTo(element.level, level);
+    BindTo(element.moneyImage, coin);
+    BindTo(element.icon, icon);
+    BindTo(element.background, background);
+    element.backgroundOnSprite = {"rounded", palette::kBlue};
+    element.backgroundOffSprite = {"rounded", palette::kGrey};
+    element.backgroundAdvertisingSprite = {"rounded", palette::kPanel};
+    element.healthSprite = "symbol:♥";
+    element.healthOffSprite = "outline:♥";
+    element.damageSprite = "symbol:⚔";
+    element.damageOffSprite = "outline:⚔";
+    element.moneyOnSprite = "symbol:$";
+    element.moneyOffSprite = "outline:$";
+    element.pumpingType = type;
+    return element;
+}
+
+void BuildLevelStartScreen(engine::Transform& parent) {
+    RectTransform& root = ScreenRoot("LevelStartScreen", parent);
+    engine::Transform& screen = root.transform();
+    // Laid first, so everything else on the screen lies over it and takes its own taps.
+    RectTransform& tapArea = FullScreen(hud_buttons::kStartTapArea, screen);
+    Fill(tapArea, kClear);
+    auto& tap = tapArea.gameObject().AddComponent<engine::ui::Button>();
+    LevelTitle(screen, -220.0f);
+    LocationRow(screen);
+    Label("TapToStart", screen, "TAP TO START", 96.0f, kCentre, {0.0f, -260.0f}, {900.0f, 140.0f},
+          true);
+    MoneyBadge(screen);
+    engine::ui::Button& settings = MakeButton(hud_buttons::kSettings, screen, "", palette::kPanel,
+                                              kTopLeft, {110.0f, -110.0f}, {130.0f, 130.0f});
+    Fill(Element("Gear", settings.transform(), kCentre, {}, {90.0f, 90.0f}), palette::kText,
+         "symbol:⚙")
+        .raycastTarget = false;
+
+    RectTransform& row = Element("Pumping", screen, kBottom, {0.0f, 330.0f}, {760.0f, 400.0f});
+    auto& group = row.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
+    group.spacing = 60.0f;
+    group.childAlignment = engine::ui::ChildAlignment::MiddleCenter;
+    row.gameObject().AddComponent<Pumping>().pumpingElementTemplate = BuildPumpingElement;
+
+    auto& start = root.gameObject().AddComponent<LevelStartScreen>();
+    BindTo(start.startTapArea, tap);
+    BindTo(start.settingsButton, settings);
+}
+
+// Layout A: one upright bar on the left edge with the wanted elements' icons beneath it.
+void BuildAdrenalinBar(AdrenalinPanel& panel, engine::Transform& parent) {
+    RectTransform& root =
+        Element("AdrenalinBar", parent, {0.0f, 0.5f}, {110.0f, 0.0f}, {110.0f, 760.0f});
+    RectTransform& track =
+        Element("Track", root.transform(), kTop, {0.0f, -300.0f}, {70.0f, 600.0f});
+    Fill(track, palette::kShade, "rounded").raycastTarget = false;
+    engine::ui::Image& fill = Fill(FullScreen("Fill", track.transform()), palette::kRed);
+    fill.type = engine::ui::ImageType::Filled;
+    fill.fillMethod = engine::ui::FillMethod::Vertical;
+    fill.raycastTarget = false;
+    RectTransform& icons =
+        Element("Icons", root.transform(), kBottom, {0.0f, 60.0f}, {110.0f, 110.0f});
+    auto& row = icons.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row.spacing = 6.0f;
+    row.childAlignment = engine::ui::ChildAlignment::MiddleCenter;
+    engine::ui::Image& first =
+        Fill(Element("Layer01", icons.transform(), kCentre, {}, {52.0f, 52.0f}), palette::kText);
+    engine::ui::Image& second =
+        Fill(Element("Layer02", icons.transform(), kCentre, {}, {52.0f, 52.0f}), palette::kText);
+    first.raycastTarget = second.raycastTarget = false;
+
+    panel.root.Bind(root.gameObject());
+    BindTo(panel.adrenalinFill, fill);
+    BindTo(panel.layer01Icon, first);
+    BindTo(panel.layer02Icon, second);
+    panel.layout.Bind(icons.gameObject());
+    panel.multiplierMarkTemplate = [](engine::Transform& bar) -> engine::ui::Text& {
+        // Beside the bar's right edge, at the height it is placed at.
+        engine::ui::Text& mark = Label("Multiplier", bar, "x2", 40.0f, {1.0f, 0.0f}, {},
+                                       {110.0f, 54.0f}, true, palette::kGold);
+        mark.GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
+        return mark;
+    };
+}
+
+struct ElementBar {
+    engine::GameObject* bar;
+    engine::ui::Image* fill;
+    engine::ui::Image* icon;
+    engine::GameObject* zone;
+    engine::GameObject* zoneBg;
+    engine::ui::Text* zoneText;
+};
+
+ElementBar BuildElementBar(const std::string& name, engine::Transform& parent, float x) {
+    RectTransform& bar = Element(name, parent, kTop, {x, -330.0f}, {70.0f, 600.0f});
+    Fill(bar, palette::kShade, "rounded").raycastTarget = false;
+    engine::ui::Image& fill = Fill(FullScreen("Fill", bar.transform()), palette::kText);
+    fill.type = engine::ui::ImageType::Filled;
+    fill.fillMethod = engine::ui::FillMethod::Vertical;
+    fill.raycastTarget = false;
+    RectTransform& zoneBg = Element(name + "ZoneBg", parent, kTop, {x, -60.0f}, {100.0f, 70.0f});
+    Fill(zoneBg, palette::kShade, "rounded").raycastTarget = false;
+    RectTransform& zone = Element(name + "Zone", parent, kTop, {x, -60.0f}, {100.0f, 70.0f});
+    engine::ui::Text& text = Label("Text", zone.transform(), "x2", 44.0f, kCentre, {},
+                                   {100.0f, 70.0f}, true, palette::kGold);
+    engine::ui::Image& icon =
+        Fill(Element(name + "Icon", parent, kTop, {x, -690.0f}, {70.0f, 70.0f}), palette::kText);
+    icon.raycastTarget = false;
+    return {&bar.gameObject(), &fill, &icon, &zone.gameObject(), &zoneBg.gameObject(), &text};
+}
+
+// Layout B: a bar per wanted element; one element uses the left bar alone.
+void BuildElementBars(AdrenalinPanel& panel, engine::Transform& parent) {
+    RectTransform& root =
+        Element("ElementBars", parent, {0.0f, 0.5f}, {150.0f, 0.0f}, {220.0f, 760.0f});
+    const ElementBar one = BuildElementBar("Bar01", root.transform(), -50.0f);
+    const ElementBar two = BuildElementBar("Bar02", root.transform(), 50.0f);
+    engine::ui::Image& single =
+        Fill(Element("SingleIcon", root.transform(), kTop, {-50.0f, -690.0f}, {70.0f, 70.0f}),
+             palette::kText);
+    single.raycastTarget = false;
+    panel.rootB.Bind(root.gameObject());
+    panel.adrenalinFill01B.Bind(*one.bar);
+    BindTo(panel.adrenalinFill01BImage, *one.fill);
+    panel.adrenalinFill02B.Bind(*two.bar);
+    BindTo(panel.adrenalinFill02BImage, *two.fill);
+    BindTo(panel.layer01IconB, single);
+    BindTo(panel.layer02IconB, *one.icon);
+    BindTo(panel.layer03IconB, *two.icon);
+    panel.multZone01.Bind(*one.zone);
+    panel.multZone01Bg.Bind(*one.zoneBg);
+    panel.multZone02.Bind(*two.zone);
+    panel.multZone02Bg.Bind(*two.zoneBg);
+    BindTo(panel.multZoneText01, *one.zoneText);
+    BindTo(panel.multZoneText02, *two.zoneText);
+}
+
+void BuildHudScreen(engine::Transform& parent) {
+    RectTransform& root = ScreenRoot("HudScreen", parent);
+    engine::Transform& screen = root.transform();
+    LevelTitle(screen, -110.0f);
+    MoneyBadge(screen);
+    RectTransform& levelMoney =
+        Element("LevelMoney", screen, kTopRight, {-210.0f, -240.0f}, {300.0f, 90.0f});
+    engine::ui::Text& earned = Label("Amount", levelMoney.transform(), "+0", 56.0f, kCentre, {},
+                                     {300.0f, 90.0f}, true, palette::kGold);
+    auto& levelCurrency = levelMoney.gameObject().AddComponent<LevelCurrency>();
+    BindTo(levelCurrency.currencyAmount, earned);
+    levelCurrency.isShowAddSymbol = true;
+
+    engine::ui::Button& restart =
+        MakeButton(hud_buttons::kLevelRestart, screen, "", palette::kPanel, kTopLeft,
+                   {110.0f, -110.0f}, {130.0f, 130.0f});
+    Fill(Element("Arrow", restart.transform(), kCentre, {}, {90.0f, 90.0f}), palette::kText,
+         "symbol:↻")
+        .raycastTarget = false;
+    BindTo(restart.gameObject().AddComponent<LevelRestartButton>().button, restart);
+
+    RectTransform& panelRoot = FullScreen("AdrenalinPanel", screen);
+    auto& panel = panelRoot.gameObject().AddComponent<AdrenalinPanel>();
+    BuildAdrenalinBar(panel, panelRoot.transform());
+    BuildElementBars(panel, panelRoot.transform());
+
+    BindTo(root.gameObject().AddComponent<HudScreen>().adrenalinPanel, panel);
+}
+
+struct HealthBar {
+    engine::ui::Image* fill;
+    engine::ui::Text* text;
+};
+
+HealthBar BuildHealthBar(const std::string& name, engine::Transform& screen, float x,
+                         engine::Color color, const std::string& caption) {
+    RectTransform& bar = Element(name, screen, kTop, {x, -200.0f}, {460.0f, 90.0f});
+    Fill(bar, palette::kShade, "rounded").raycastTarget = false;
+    engine::ui::Image& fill = Fill(FullScreen("Fill", bar.transform()), color);
+    fill.type = engine::ui::ImageType::Filled;
+    fill.fillMethod = engine::ui::FillMethod::Horizontal;
+    fill.fillOrigin = x < 0.0f ? 0 : 1;  // both bars empty towards the middle
+    fill.raycastTarget = false;
+    engine::ui::Text& text =
+        Label("Health", bar.transform(), "0", 56.0f, kCentre, {}, {440.0f, 86.0f}, true);
+    Label("Name", screen, caption, 44.0f, kTop, {x, -110.0f}, {460.0f, 70.0f}, true, color);
+    return {&fill, &text};
+}
+
+void BuildCombatHudScreen(engine::Transform& parent) {
+    RectTransform& root = ScreenRoot("CombatHudScreen", parent);
+    engine::Transform& screen = root.transform();
+    const HealthBar player =
+        BuildHealthBar("PlayerHealth", screen, -270.0f, palette::kGreen, "YOU");
+    const HealthBar enemy = BuildHealthBar("EnemyHealth", screen, 270.0f, palette::kRed, "BOSS");
+    Label("TapToHit", screen, "TAP TO HIT!", 80.0f, kBottom, {0.0f, 300.0f}, {900.0f, 120.0f}, true,
+          palette::kGold);
+    auto& hud = root.gameObject().AddComponent<CombatHudScreen>();
+    BindTo(hud.playerFill, *player.fill);
+    BindTo(hud.playerText, *player.text);
+    BindTo(hud.enemyFill, *enemy.fill);
+    BindTo(hud.enemyText, *enemy.text);
+}
+
+// A row of the settings panel: its caption and a sliding switch.
+SettingsToggle& Switch(const char* name, const char* caption, engine::Transform& panel, float y) {
+    Label(std::string(name) + "Caption", panel, caption, 60.0f, kTop, {-150.0f, y},
+          {480.0f, 110.0f}, true);
+    RectTransform& track = Element(name, panel, kTop, {230.0f, y}, {220.0f, 100.0f});
+    Fill(track, palette::kGrey, "rounded");
+    engine::ui::Image& back =
+        Fill(FullScreen("Back", track.transform()), palette::kGreen, "rounded");
+    back.raycastTarget = false;
+    engine::ui::Image& knob = Fill(Element("Knob", track.transform(), kCentre,
+                                           {-SettingsToggle::kKnobOffset, 0.0f}, {84.0f, 84.0f}),
+                                   palette::kText, "symbol:");
+    knob.raycastTarget = false;
+    auto& toggle = track.gameObject().AddComponent<engine::ui::Toggle>();
+    auto& settingsToggle = track.gameObject().AddComponent<SettingsToggle>();
+    BindTo(settingsToggle.toggle, toggle);
+    BindTo(settingsToggle.circle, knob);
+    BindTo(settingsToggle.back, back);
+    return settingsToggle;
+}
+
+void BuildSettingsScreen(engine::Transform& parent) {
+    RectTransform& root = ScreenRoot("SettingsScreen", parent);
+    Fill(root, palette::kShade);
+    RectTransform& panel = Element("Panel", root.transform(), kCentre, {}, {900.0f, 900.0f});
+    Fill(panel, palette::kPanel, "rounded");
+    Label("Title", panel.transform(), "SETTINGS", 90.0f, kTop, {0.0f, -110.0f}, {800.0f, 130.0f},
+          true);
+    SettingsToggle& vibration =
+        Switch(hud_buttons::kVibrationToggle, "VIBRATION", panel.transform(), -300.0f);
+    SettingsToggle& sound = Switch(hud_buttons::kSoundToggle, "SOUND", panel.transform(), -460.0f);
+    SettingsToggle& music = Switch(hud_buttons::kMusicToggle, "MUSIC", panel.transform(), -620.0f);
+    engine::ui::Button& close =
+        MakeButton(hud_buttons::kSettingsClose, panel.transform(), "OK", palette::kGreen, kBottom,
+                   {0.0f, 110.0f}, {400.0f, 130.0f});
+    auto& settings = root.gameObject().AddComponent<SettingsScreen>();
+    BindTo(settings.vibrationsToggle, vibration);
+    BindTo(settings.soundToggle, sound);
+    BindTo(settings.musicToggle, music);
+    BindTo(settings.closeButton, close);
+}
+
+}  // namespace
+
+void HudScreensLayout::Awake() {
+    engine::Transform& parent = transform();
+    BuildLevelStartScreen(parent);
+    BuildHudScreen(parent);
+    BuildCombatHudScreen(parent);
+    BuildSettingsScreen(parent);
+}
+
+}  // namespace game

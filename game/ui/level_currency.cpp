@@ -1,0 +1,32 @@
+#include "game/ui/level_currency.h"
+
+#include <string>
+
+#include "game/persistence/player_data.h"
+
+namespace game {
+
+void LevelCurrency::OnEnable() {
+    auto& received = PlayerData::Instance().moneyAmountReceived;
+    // Once is enough: the subscription lasts until the label is destroyed.
+    if (!isOnlyOnEnableUpdated && !_isSubscribed) {
+        received.OnChanged.Subscribe<&LevelCurrency::OnAmountChanged>(this);
+        _isSubscribed = true;
+    }
+    SetAmount(received.Value());
+}
+
+void LevelCurrency::OnDestroy() {
+    if (_isSubscribed && PlayerData::IsExist()) {
+        PlayerData::Instance()
+            .moneyAmountReceived.OnChanged.Unsubscribe<&LevelCurrency::OnAmountChanged>(this);
+    }
+}
+
+void LevelCurrency::SetAmount(int amountReceived) {
+    if (!currencyAmount) return;
+    const std::string digits = std::to_string(static_cast<long long>(amountReceived) * multiplier);
+    currencyAmount->text = isShowAddSymbol ? "+" + digits : digits;
+}
+
+}  // namespace game
