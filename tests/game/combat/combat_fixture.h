@@ -1,0 +1,124 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/storage/key_value_store.h"
+#include "game/character/char_setup.h"
+#include "game/character/character.h"
+#include "game/combat/combat_fighter.h"
+#include "game/combat/enemy_controller.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_event_manager.h"
+#include "game/core/level_flow_ports.h"
+#include "game/persistence/player_data.h"
+#include "tests/game/character/fighter_fixture.h"
+
+namespace game::testing {
+
+// A stage that hands the level flow a fighter built beforehand.
+class PrebuiltStage : public FlowStage {
+public:
+    Character* player = nullptr;
+
+    engine::Task<Character*> SpawnPlayer() override {
+        return engine::Task<Character*>::FromResult(player);
+    }
+    void FollowPlayer(Character&) override {}
+    float Adrenalin(const Character& fighter) const override { return fighter.Adrenalin(); }
+    void WalkToFinish(Character&, std::function<void()> arrived) override { arrived(); }
+    void StartCombat(Character& fighter, Character& boss) override { fighter.StartCombat(boss); }
+    void ShowResult(Character& fighter) override { fighter.SetState(ECharState::Result); }
+    void WearItem(Character&, const std::string&) override {}
+};
+
+// The player and the boss facing each other, both fighting with the shipped attack clips, set
+// up by a level flow whose stage hands over the prebuilt player; the bus's fight events counted.
+class CombatFixture : public FighterFixture {
+public:
+    struct Numbers {
+        float health = 100;
+        float damage = 10;
+        float attackSpeed = 0.4f;
+        float adrenalinMultiplier = 2;
+    };
+
+protected:
+    CombatFixture() { engine::KeyValueStore::InstallDevice(engine::KeyValueStore::InMemory()); }
+    ~CombatFixture() override { engine::KeyValueStore::InstallDevice(nullptr); }
+
+    static std::shared_ptr<CharSetup> SetupWith(const Numbers& numbers) {
+        auto setup = AuthoredSetup();
+        setup->health = numbers.health;
+        setup->damage = numbers.damage;
+        setup->attackSpeed = numbers.attackSpeed;
+        setup->adrenalinMultiplier = numbers.adrenalinMultiplier;
+        return setup;
+    }
+
+    Character& MakeFighter(const Numbers& numbers, bool isPlayer, float z) {
+        FighterParts parts;
+        parts.armature = Humanoid();
+        parts.controller = FighterController();
+        parts.setup = SetupWith(numbers);
+        parts.isPlayer = isPlayer;
+        Character& fighter = BuildFighter(world_, parts, isPlayer ? "Player" : "Boss");
+        fighter.transform().SetPosition({0, 0, z});
+        fighter.gameObject().AddComponent<CombatFighter>();
+        // As the boss template has it: a knocked-down boss would start its own victory.
+        fighter.hasRevive = isPlayer;
+        return fighter;
+    }
+
+    // Both fighters, the level loaded and (when fight) the fight started as the level flow does.
+    void Meet(const Numbers& playerNumbers, const Numbers& bossNumbers, bool fight = true) {
+        player_ = &MakeFighter(playerNumbers, true, 0);
+        boss_ = &MakeFighter(bossNumbers, false, 1.2f);
+        bossController_ = &boss_->gameObject().AddComponent<EnemyController>();
+        auto& flow = world_.CreateObject("Level flow");
+        flow.AddComponent<PrebuiltStage>().player = player_;
+        flow.AddComponent<GameController>();
+        player_->Initiate(ESkin::Hero, {}, {}, "");
+        Step();
+        Step();  // the flow starts: the level loads and the boss dresses
+        auto& bus = GameEventManager::Instance();
+        bus.EnemyDead.Subscribe<&CombatFixture::OnEnemyDead>(this);
+        bus.PlayerDead.Subscribe<&CombatFixture::OnPlayerDead>(this);
+        bus.ReviveAvailable.Subscribe<&CombatFixture::OnReviveAvailable>(this);
+        if (!fight) return;
+        player_->StartCombat(*boss_);
+        bus.OnCombatStarted();
+    }
+
+    void TearDown() override {
+        if (!GameEventManager::IsExist()) return;
+        auto& bus = GameEventManager::Instance();
+        bus.EnemyDead.Unsubscribe<&CombatFixture::OnEnemyDead>(this);
+        bus.PlayerDead.Unsubscribe<&CombatFixture::OnPlayerDead>(this);
+        bus.ReviveAvailable.Unsubscribe<&CombatFixture::OnReviveAvailable>(this);
+    }
+
+    void Seconds(float seconds) { Steps(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    // The player taps every interval seconds, count times.
+    void Tap(int count, float interval) {
+        for (int i = 0; i < count; ++i) {
+            player_->Attack(true);
+            Seconds(interval);
+        }
+    }
+    int Money() const { return PlayerData::Instance().moneyAmountReceived.Value(); }
+
+    void OnEnemyDead(bool) { ++enemyDead_; }
+    void OnPlayerDead(bool) { ++playerDead_; }
+    void OnReviveAvailable() { ++reviveAvailable_; }
+
+    Character* player_ = nullptr;
+    Character* boss_ = nullptr;
+    EnemyController* bossController_ = nullptr;
+    int enemyDead_ = 0;
+    int playerDead_ = 0;
+    int reviveAvailable_ = 0;
+};
+
+}  // namespace game::testing
