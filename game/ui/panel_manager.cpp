@@ -8,8 +8,10 @@
 #include "game/economy/add_hats_manager.h"
 #include "game/persistence/player_data.h"
 #include "game/remote/brennik_manager.h"
+#include "game/ui/combat_hud_screen.h"
 #include "game/ui/combat_lose_screen.h"
 #include "game/ui/flow_screens.h"
+#include "game/ui/level_start_screen.h"
 #include "game/ui/panel_ports.h"
 #include "game/ui/revive_screen.h"
 #include "game/ui/win_screen.h"
@@ -28,6 +30,16 @@ void TrackChunkStarted(const char* chunk, bool isPreviousFailed) {
 bool IsHatOpened() {
     const AddHatsManager* hats = AddHatsManager::Instance();
     return hats && hats->IsHatOpened();
+}
+
+// A screen inside another screen (a bar of the win screen) is its owner's to show and hide.
+bool IsTopScreen(const UIScreen& screen) {
+    for (const engine::Transform* up = screen.transform().parent(); up != nullptr;
+         up = up->parent()) {
+        if (up->gameObject().GetComponent<PanelManager>()) return true;
+        if (up->gameObject().GetComponent<UIScreen>()) return false;
+    }
+    return true;
 }
 
 bool IsChestGameAvailable() {
@@ -109,7 +121,7 @@ void PanelManager::HideAllScreens() {
     _isResult = false;
     StopAllCoroutines();
     for (UIScreen* screen : gameObject().GetComponentsInChildren<UIScreen>()) {
-        if (screen->gameObject().activeInHierarchy()) screen->Hide();
+        if (IsTopScreen(*screen) && screen->gameObject().activeInHierarchy()) screen->Hide();
     }
 }
 

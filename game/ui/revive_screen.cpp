@@ -7,7 +7,7 @@
 #include "game/core/game_event_manager.h"
 #include "game/remote/brennik_manager.h"
 #include "game/remote/brennik_wrapper.h"
-#include "game/ui/flow_screens.h"
+#include "game/ui/combat_hud_screen.h"
 #include "game/ui/panel_manager.h"
 
 namespace game {

@@ -169,6 +169,16 @@ TEST_F(ResultQueueTest, AnotherScreenCancelsAPendingDelayedOne) {
     EXPECT_EQ(ShownScreens(), std::vector<std::string>{"CombatHudScreen"});
 }
 
+TEST_F(ResultQueueTest, HidingAllScreensLeavesTheScreensOwnPartsToThem) {
+    Start({.remote = R"({"isChestsAvailable": 0})"});
+    Panels().ShowCompletedSequence(true, false, Bar(false), std::nullopt);
+    Seconds(0.6f);
+    ASSERT_EQ(ShownScreens(), std::vector<std::string>{"WinScreen"});
+    Panels().HideAllScreens();
+    EXPECT_TRUE(ShownScreens().empty());
+    EXPECT_TRUE(Find<engine::ui::RectTransform>("ElementBar")->gameObject().activeSelf());
+}
+
 TEST_F(ResultQueueTest, AnEmptyQueueDoesNothing) {
     Start();
     Panels().ShowNextScreen();

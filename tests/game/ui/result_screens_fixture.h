@@ -25,6 +25,7 @@
 #include "game/economy/inventory_manager.h"
 #include "game/persistence/player_data.h"
 #include "game/remote/default_remote_data.h"
+#include "game/ui/combat_hud_screen.h"
 #include "game/ui/flow_screens.h"
 #include "game/ui/panel_manager.h"
 #include "game/ui/panel_ports.h"
