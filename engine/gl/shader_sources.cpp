@@ -268,8 +268,9 @@ void main() {
     vec4 farPoint = u_inverseViewProjection * vec4(v_ndc, 1.0, 1.0);
     vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
     float up = direction.y;
-    vec3 color = up >= 0.0 ? mix(u_horizon.rgb, u_top.rgb, pow(up, 0.6))
-                           : mix(u_horizon.rgb, u_bottom.rgb, pow(-up, 0.4));
+    // Eased both ways, so the horizon is a soft band rather than a line.
+    vec3 color = up >= 0.0 ? mix(u_horizon.rgb, u_top.rgb, pow(smoothstep(0.0, 0.7, up), 0.8))
+                           : mix(u_horizon.rgb, u_bottom.rgb, smoothstep(0.0, 0.3, -up));
     fragColor = vec4(color, 1.0);
 }
 )";
