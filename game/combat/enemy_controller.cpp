@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
 #include "game/character/character.h"
 #include "game/combat/char_enemy_setup.h"
 #include "game/combat/enemies_list_manager.h"
@@ -18,6 +19,7 @@ namespace {
 
 // Who the boss is in a level that has no roster.
 constexpr ESkin kSkinWithoutRoster = ESkin::Brute;
+constexpr float kFacingEpsilon = 0.001f;
 
 // The first element shows fully, the second at half, any further one not at all.
 std::vector<float> LayerAmounts(std::size_t count) {
@@ -88,9 +90,20 @@ void EnemyController::Dress() {
 }
 
 void EnemyController::StartCombat() {
+    FacePlayer();
     StopAttacking();
     _isAttacking = true;
     StartCoroutine(AttackPlayer());
+}
+
+// The boss waits wherever the road's end points; it turns to the fighter that walked up to it.
+void EnemyController::FacePlayer() {
+    const Character* player = GameController::Player();
+    if (player == nullptr) return;
+    engine::Vector3 towards = player->transform().position() - transform().position();
+    towards.y = 0;
+    if (engine::math::Magnitude(towards) < kFacingEpsilon) return;
+    transform().SetRotation(engine::math::LookRotation(towards));
 }
 
 engine::Coroutine EnemyController::AttackPlayer() {

@@ -52,6 +52,7 @@ protected:
 private:
     engine::Coroutine AttackPlayer();
     void StopAttacking();
+    void FacePlayer();
     void TakeEnemySetup();
     void Dress();
 
