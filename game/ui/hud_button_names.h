@@ -15,13 +15,18 @@ inline constexpr const char* kSoundToggle = "SoundToggle";
 inline constexpr const char* kMusicToggle = "MusicToggle";
 inline constexpr const char* kLevelRestart = "LevelRestartButton";
 
-// "PumpingDamageButton" / "PumpingHealthButton" (buy with money) and
-// "PumpingDamageAdvertButton" / "PumpingHealthAdvertButton" (take it for an advert).
-inline std::string PumpingButton(PumpingType type, bool advert = false) {
+// "PumpingDamage", "PumpingHealth", "PumpingSpeed": one upgrade's button as a whole.
+inline std::string PumpingElementName(PumpingType type) {
     const char* kind = type == PumpingType::HEALTH   ? "Health"
                        : type == PumpingType::DAMAGE ? "Damage"
                                                      : "Speed";
-    return std::string("Pumping") + kind + (advert ? "AdvertButton" : "Button");
+    return std::string("Pumping") + kind;
+}
+
+// "PumpingDamageButton" / "PumpingHealthButton" (buy with money) and
+// "PumpingDamageAdvertButton" / "PumpingHealthAdvertButton" (take it for an advert).
+inline std::string PumpingButton(PumpingType type, bool advert = false) {
+    return PumpingElementName(type) + (advert ? "AdvertButton" : "Button");
 }
 
 }  // namespace game::hud_buttons

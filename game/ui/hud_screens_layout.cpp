@@ -114,7 +114,7 @@ UiAnimation& Pulse(RectTransform& element, float maxScale, float seconds, bool e
 PumpingElement& BuildPumpingElement(engine::Transform& parent, PumpingType type) {
     const bool health = type == PumpingType::HEALTH;
     RectTransform& root =
-        Element(health ? "PumpingHealth" : "PumpingDamage", parent, kCentre, {}, {330.0f, 400.0f});
+        Element(hud_buttons::PumpingElementName(type), parent, kCentre, {}, {300.0f, 400.0f});
     root.gameObject().SetActive(false);
     engine::ui::Image& background =
         Fill(root, palette::kPanel, "rounded");  // keeps taps off the start area
@@ -127,7 +127,7 @@ PumpingElement& BuildPumpingElement(engine::Transform& parent, PumpingType type)
     Label("Name", root.transform(), health ? "HEALTH" : "DAMAGE", 34.0f, kTop, {0.0f, -275.0f},
           {300.0f, 44.0f}, false, palette::kGold);
 
-    const Vector2 buttonSize{290.0f, 100.0f};
+    const Vector2 buttonSize{270.0f, 100.0f};
     const Vector2 buttonAt{0.0f, 65.0f};
     engine::ui::Button& money = MakeButton(hud_buttons::PumpingButton(type), root.transform(), "",
                                            palette::kGold, kBottom, buttonAt, buttonSize);
@@ -185,9 +185,9 @@ void BuildLevelStartScreen(engine::Transform& parent) {
          "symbol:⚙")
         .raycastTarget = false;
 
-    RectTransform& row = Element("Pumping", screen, kBottom, {0.0f, 330.0f}, {760.0f, 400.0f});
+    RectTransform& row = Element("Pumping", screen, kBottom, {0.0f, 330.0f}, {1000.0f, 400.0f});
     auto& group = row.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
-    group.spacing = 60.0f;
+    group.spacing = 40.0f;
     group.childAlignment = engine::ui::ChildAlignment::MiddleCenter;
     row.gameObject().AddComponent<Pumping>().pumpingElementTemplate = BuildPumpingElement;
 
@@ -292,8 +292,8 @@ void BuildHudScreen(engine::Transform& parent) {
     MoneyBadge(screen);
     RectTransform& levelMoney =
         Element("LevelMoney", screen, kTopRight, {-210.0f, -240.0f}, {300.0f, 90.0f});
-    engine::ui::Text& earned = Label("Amount", levelMoney.transform(), "+0", 56.0f, kCentre, {},
-                                     {300.0f, 90.0f}, true, palette::kGold);
+    engine::ui::Text& earned = Label("LevelAmount", levelMoney.transform(), "+0", 56.0f, kCentre,
+                                     {}, {300.0f, 90.0f}, true, palette::kGold);
     auto& levelCurrency = levelMoney.gameObject().AddComponent<LevelCurrency>();
     BindTo(levelCurrency.currencyAmount, earned);
     levelCurrency.isShowAddSymbol = true;
