@@ -9,7 +9,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/gl/advert_overlay.h"
 #include "engine/gl/shader_sources.h"
+#include "engine/platform/publishing_sdk.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
 #include "engine/ui/font_library.h"
@@ -23,6 +25,7 @@ namespace {
 
 constexpr float kPanelBorder = 20.0f;  // canvas units of a panel's rounded corner
 constexpr int kRadialSteps = 64;
+constexpr const char* kAdvertFont = "fonts/DejaVuSans-Bold";
 
 bool HasMask(const GameObject& object) {
     const auto* mask = object.GetComponent<ui::RectMask>();
@@ -77,9 +80,12 @@ void UiPass::Draw(World& world, const RenderTarget& target) {
         const ui::RectFrame frame = canvas->screenFrame();
         Visit(canvas->gameObject(), frame, frame.rect);
     }
+    const Vector2 screen = world.input().screenSize();
+    if (const PublishingSdk* sdk = PublishingSdk::Running(); sdk && sdk->showingAdvert()) {
+        AddAdvert(*sdk->showingAdvert(), screen);
+    }
     if (batches_.empty()) return;
 
-    const Vector2 screen = world.input().screenSize();
     const float toTargetX = static_cast<float>(target.width()) / screen.x;
     const float toTargetY = static_cast<float>(target.height()) / screen.y;
     target.Bind();
@@ -211,12 +217,16 @@ void UiPass::AddText(const ui::Text& text, const ui::RectFrame& frame, const ui:
     if (color.a <= 0.0f || !font || text.text.empty()) return;
     GlyphAtlas* atlas = AtlasFor(*world_, text.fontName);
     if (atlas == nullptr) return;
-    const ui::TextLayout& layout = text.layout();
-    const float scale = font->ScaleForSize(layout.fontSize);
-    const unsigned texture = atlas->texture();
+    AddLayout(text.layout(), *font, *atlas, frame, color, clip);
+}
+
+void UiPass::AddLayout(const ui::TextLayout& layout, const ui::Font& font, GlyphAtlas& atlas,
+                       const ui::RectFrame& frame, const Color& color, const ui::Rect& clip) {
+    const float scale = font.ScaleForSize(layout.fontSize);
+    const unsigned texture = atlas.texture();
     for (const ui::GlyphQuad& quad : layout.glyphs) {
-        const ui::GlyphMetrics& metrics = font->Glyph(quad.codepoint);
-        const AtlasGlyph& glyph = atlas->Glyph(quad.codepoint);
+        const ui::GlyphMetrics& metrics = font.Glyph(quad.codepoint);
+        const AtlasGlyph& glyph = atlas.Glyph(quad.codepoint);
         if (!glyph.drawn) continue;
         const Vector2 pen{quad.rect.x - metrics.x0 * scale, quad.rect.y - metrics.y0 * scale};
         const Vector2 lo = frame.rect.min() + (pen + glyph.boxMin * scale) * frame.unit;
@@ -225,7 +235,51 @@ void UiPass::AddText(const ui::Text& text, const ui::RectFrame& frame, const ui:
         AddQuad(texture, true, ui::Rect::FromMinMax(lo, hi), {glyph.uvMin.x, glyph.uvMax.y},
                 {glyph.uvMax.x, glyph.uvMin.y}, color, clip);
     }
-    atlas->texture();  // uploads what this text added
+    atlas.texture();  // uploads what this text added
+}
+
+void UiPass::AddAdvert(const ShowingAdvert& advert, Vector2 screen) {
+    const ui::Rect whole{0.0f, 0.0f, screen.x, screen.y};
+    const float side = std::min(screen.x, screen.y);
+    const Vector2 uvMin{0.0f, 1.0f}, uvMax{1.0f, 0.0f};
+    AddQuad(textures_.white(), false, whole, uvMin, uvMax, {0.04f, 0.05f, 0.09f, 0.96f}, whole);
+    const ui::Rect card{screen.x * 0.1f, screen.y * 0.5f - side * 0.45f, screen.x * 0.8f,
+                        side * 0.9f};
+    AddSliced(textures_.Sprite("panel"), card, side * 0.05f, {0.17f, 0.21f, 0.34f, 1.0f}, whole);
+    const float icon = side * 0.3f;
+    AddQuad(textures_.Sprite("symbol:A"), false,
+            {card.center().x - icon * 0.5f, card.y + card.height * 0.5f, icon, icon}, uvMin, uvMax,
+            {1.0f, 0.76f, 0.22f, 1.0f}, whole);
+    const float progress =
+        advert.duration > 0.0
+            ? static_cast<float>(std::clamp(advert.elapsed / advert.duration, 0.0, 1.0))
+            : 1.0f;
+    const ui::Rect track{card.x + side * 0.08f, card.y + side * 0.08f, card.width - side * 0.16f,
+                         side * 0.04f};
+    AddSliced(textures_.Sprite("panel"), track, track.height * 0.5f, {0.08f, 0.1f, 0.16f, 1.0f},
+              whole);
+    AddSliced(textures_.Sprite("panel"), {track.x, track.y, track.width * progress, track.height},
+              track.height * 0.5f, {0.35f, 0.85f, 0.45f, 1.0f}, whole);
+    AddQuad(textures_.Sprite("symbol:X"), false, AdvertCloseButton(screen), uvMin, uvMax,
+            {1.0f, 1.0f, 1.0f, 1.0f}, whole);
+
+    auto* fonts = world_->FindObjectOfType<ui::FontLibrary>(true);
+    const std::shared_ptr<const ui::Font> font = fonts ? fonts->Get(kAdvertFont) : nullptr;
+    GlyphAtlas* atlas = AtlasFor(*world_, kAdvertFont);
+    if (!font || atlas == nullptr) return;
+    ui::TextSettings settings;
+    settings.fontSize = side * 0.07f;
+    settings.horizontal = ui::HorizontalAlignment::Center;
+    settings.vertical = ui::VerticalAlignment::Middle;
+    const std::string title =
+        advert.format == AdvertFormat::Rewarded ? "Rewarded advert" : "Advert";
+    const ui::Rect titleBox{card.x, track.y + side * 0.16f, card.width, side * 0.12f};
+    AddLayout(ui::LayoutText(*font, title, settings, titleBox.size()), *font, *atlas,
+              {titleBox, Vector2(1.0f)}, {1, 1, 1, 1}, whole);
+    settings.fontSize = side * 0.045f;
+    const ui::Rect placementBox{card.x, track.y + side * 0.08f, card.width, side * 0.07f};
+    AddLayout(ui::LayoutText(*font, advert.placement, settings, placementBox.size()), *font, *atlas,
+              {placementBox, Vector2(1.0f)}, {0.7f, 0.75f, 0.85f, 1}, whole);
 }
 
 void UiPass::AddQuad(unsigned texture, bool distanceField, const ui::Rect& rect, Vector2 uvMin,

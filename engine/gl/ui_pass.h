@@ -12,13 +12,19 @@
 #include "engine/gl/texture_library.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text_layout.h"
 
 namespace engine {
 class GameObject;
 class World;
 }  // namespace engine
 
+namespace engine {
+struct ShowingAdvert;
+}
+
 namespace engine::ui {
+class Font;
 class Image;
 class RawImage;
 class Text;
@@ -28,8 +34,8 @@ namespace engine::gl {
 
 // Draws every canvas over the 3D picture: root canvases by sort order, within one the
 // hierarchy in order (later on top), each element where the toolkit's hit test finds it,
-// clipped by rect masks and faded by canvas groups. Quads are batched while the texture and
-// the clip stay the same.
+// clipped by rect masks and faded by canvas groups. A simulated advert on show covers it all
+// with its close button. Quads are batched while the texture and the clip stay the same.
 class UiPass {
 public:
     UiPass(const ProgramLibrary& programs, TextureLibrary& textures);
@@ -54,6 +60,9 @@ private:
     void Visit(GameObject& object, const ui::RectFrame& parentFrame, ui::Rect clip);
     void AddImage(const ui::Image& image, const ui::RectFrame& frame, const ui::Rect& clip);
     void AddText(const ui::Text& text, const ui::RectFrame& frame, const ui::Rect& clip);
+    void AddLayout(const ui::TextLayout& layout, const ui::Font& font, GlyphAtlas& atlas,
+                   const ui::RectFrame& frame, const Color& color, const ui::Rect& clip);
+    void AddAdvert(const ShowingAdvert& advert, Vector2 screen);
     void AddSliced(unsigned texture, const ui::Rect& rect, float border, const Color& color,
                    const ui::Rect& clip);
     void AddQuad(unsigned texture, bool distanceField, const ui::Rect& rect, Vector2 uvMin,
