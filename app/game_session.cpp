@@ -46,7 +46,8 @@ public:
     game::GameContent& content() const { return *game::GameContent::Installed(); }
 };
 
-GameSession::GameSession(const Options& options, const std::filesystem::path& dataFolder)
+GameSession::GameSession(const Options& options, const std::filesystem::path& dataFolder,
+                         AdvertCloser closer)
     : world_(SettingsFor(options)),
       assetsRoot_(options.assetsDir.empty() ? game::DefaultAssetsRoot()
                                             : std::filesystem::path(options.assetsDir)) {
@@ -54,6 +55,7 @@ GameSession::GameSession(const Options& options, const std::filesystem::path& da
     sdk.dataFolder = dataFolder;
     sdk.remoteConfigFile = options.remoteConfig;
     sdk.advertPolicy = options.ads;
+    sdk.advertsWaitForClose = closer == AdvertCloser::Person;
     engine::PublishingSdk::Start(world_, std::move(sdk));
     content_ = std::make_unique<InstalledContent>(world_, assetsRoot_);
 }
@@ -63,8 +65,8 @@ GameSession::~GameSession() {
 }
 
 engine::Result<std::unique_ptr<GameSession>> GameSession::Boot(
-    const Options& options, const std::filesystem::path& dataFolder) {
-    std::unique_ptr<GameSession> session(new GameSession(options, dataFolder));
+    const Options& options, const std::filesystem::path& dataFolder, AdvertCloser closer) {
+    std::unique_ptr<GameSession> session(new GameSession(options, dataFolder, closer));
     if (auto built = BuildPersistentScene(session->world_, session->content_->content()); !built) {
         return engine::Error{built.error()};
     }

@@ -37,7 +37,7 @@ game::AutoplayBot& StartBot(engine::World& world, const Options& options, int& w
 
 int RunHeadless(const Options& options, const std::filesystem::path& dataFolder) {
     // Initialization
-    auto booted = GameSession::Boot(options, dataFolder);
+    auto booted = GameSession::Boot(options, dataFolder, AdvertCloser::Policy);
     if (!booted) {
         std::fprintf(stderr, "game: %s\n", booted.error().c_str());
         return 1;

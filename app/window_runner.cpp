@@ -7,10 +7,12 @@
 #include <string>
 
 #include "app/game_session.h"
+#include "engine/gl/advert_overlay.h"
 #include "engine/gl/gl_renderer.h"
 #include "engine/gl/gl_window.h"
 #include "engine/gl/mouse_touch.h"
 #include "engine/gl/png_file.h"
+#include "engine/platform/publishing_sdk.h"
 #include "game/persistence/player_data.h"
 
 namespace app {
@@ -43,7 +45,8 @@ void HandleWindowEvent(const SDL_WindowEvent& event, WindowState& state) {
     }
 }
 
-void PollEvents(WindowState& state, engine::gl::MouseTouch& touch, SDL_Window* window) {
+void PollEvents(WindowState& state, engine::gl::MouseTouch& touch,
+                const engine::gl::GlWindow& window) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) state.running = false;
@@ -52,7 +55,20 @@ void PollEvents(WindowState& state, engine::gl::MouseTouch& touch, SDL_Window* w
             event.key.repeat == 0) {
             state.screenshotWanted = true;
         }
-        touch.Handle(event, window);
+        // An advert on show takes every press; one on its close button closes it.
+        if (auto* sdk = engine::PublishingSdk::Running(); sdk != nullptr && sdk->showingAdvert()) {
+            touch.Lift();
+            if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+                const engine::gl::PixelSize size = window.drawableSize();
+                const engine::Vector2 screen{static_cast<float>(size.width),
+                                             static_cast<float>(size.height)};
+                const engine::Vector2 point =
+                    engine::gl::MouseToScreen(event.button.x, event.button.y, window.native());
+                if (engine::gl::AdvertCloseButton(screen).Contains(point)) sdk->CloseAdvert();
+            }
+            continue;
+        }
+        touch.Handle(event, window.native());
     }
     // A finger cannot stay down on a window the player left.
     if (state.paused()) touch.Lift();
@@ -71,7 +87,7 @@ bool Save(const engine::gl::Pixels& pixels, const std::filesystem::path& file) {
 
 int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
     // Initialization
-    auto booted = GameSession::Boot(options, dataFolder);
+    auto booted = GameSession::Boot(options, dataFolder, AdvertCloser::Person);
     if (!booted) {
         std::fprintf(stderr, "game: %s\n", booted.error().c_str());
         return 1;
@@ -101,7 +117,7 @@ int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
 
     // The loop
     for (long frame = 1; state.running && (lastFrame < 0 || frame <= lastFrame); ++frame) {
-        PollEvents(state, touch, window.native());
+        PollEvents(state, touch, window);
         if (state.paused()) {
             // Game time stands still until the player comes back.
             SDL_WaitEventTimeout(nullptr, kPausedPollMilliseconds);

@@ -4,7 +4,7 @@
 
 namespace engine::gl {
 
-Vector2 MouseTouch::ToScreen(int x, int y, SDL_Window* window) const {
+Vector2 MouseToScreen(int x, int y, SDL_Window* window) {
     int windowWidth = 1, windowHeight = 1, pixelWidth = 1, pixelHeight = 1;
     SDL_GetWindowSize(window, &windowWidth, &windowHeight);
     SDL_GL_GetDrawableSize(window, &pixelWidth, &pixelHeight);
@@ -20,15 +20,15 @@ void MouseTouch::Handle(const SDL_Event& event, SDL_Window* window) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT || down_) return;
-            input_.Press(ToScreen(event.button.x, event.button.y, window));
+            input_.Press(MouseToScreen(event.button.x, event.button.y, window));
             down_ = true;
             break;
         case SDL_MOUSEMOTION:
-            if (down_) input_.Move(ToScreen(event.motion.x, event.motion.y, window));
+            if (down_) input_.Move(MouseToScreen(event.motion.x, event.motion.y, window));
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT || !down_) return;
-            input_.Move(ToScreen(event.button.x, event.button.y, window));
+            input_.Move(MouseToScreen(event.button.x, event.button.y, window));
             Lift();
             break;
         default: break;

@@ -6,6 +6,10 @@
 
 namespace engine::gl {
 
+// A mouse position in the window (points from the top left) as a screen point: drawable
+// pixels from the bottom left, at the pixel's centre.
+Vector2 MouseToScreen(int x, int y, SDL_Window* window);
+
 // The mouse as one finger: pressing the left button puts it down, dragging moves it, letting
 // go lifts it, so steering, tapping and buttons work as they do on a phone. Positions become
 // screen pixels from the bottom left, as the game reads touches.
@@ -20,8 +24,6 @@ public:
     bool down() const { return down_; }
 
 private:
-    Vector2 ToScreen(int x, int y, SDL_Window* window) const;
-
     Input& input_;
     bool down_ = false;
 };
