@@ -118,7 +118,8 @@ int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
     // The loop
     for (long frame = 1; state.running && (lastFrame < 0 || frame <= lastFrame); ++frame) {
         PollEvents(state, touch, window);
-        if (state.paused()) {
+        // A capture runs on regardless: it must not wait for a person to focus its window.
+        if (state.paused() && !capturing) {
             // Game time stands still until the player comes back.
             SDL_WaitEventTimeout(nullptr, kPausedPollMilliseconds);
             previous = SDL_GetPerformanceCounter();
