@@ -7,6 +7,7 @@
 #include "engine/platform/device_clock.h"
 #include "engine/platform/haptics.h"
 #include "game/character/character.h"
+#include "game/character/player_pumping_port.h"
 #include "game/combat/player_pumping_controller.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_event_manager.h"
@@ -22,11 +23,13 @@ bool IsUpgrade(PumpingType type) {
     return type == PumpingType::HEALTH || type == PumpingType::DAMAGE;
 }
 
-// The player's fighter takes the new level at once; before one is spawned the level is still
-// bought, and the fighter reads it when it is made.
+// The player's fighter takes the new level at once when its upgrades reach it; otherwise (no
+// fighter yet, or none wired to the upgrades) the level is still bought, and the fighter reads
+// it when it is next made.
 void BuyLevel(PumpingType type, bool money) {
     if (!IsUpgrade(type)) return;
-    if (Character* player = GameController::Player()) {
+    Character* player = GameController::Player();
+    if (player && PlayerPumpingPort::Instance()) {
         player->SetParameters(type, money);
         return;
     }
