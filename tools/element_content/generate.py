@@ -175,13 +175,23 @@ def ice(c):
     )
 
 
+def bar(color, start, end, thickness):
+    """A box from start to end in the xy plane."""
+    dx, dy = end[0] - start[0], end[1] - start[1]
+    return box(color, [math.hypot(dx, dy), thickness, 0.12],
+               [(start[0] + end[0]) / 2, (start[1] + end[1]) / 2, 0],
+               [0, 0, math.degrees(math.atan2(dy, dx))])
+
+
 def lightning(c):
     edge = lighter(c, 0.45)
+    tip = (-0.17, -0.44)
     return [
-        box(c, [0.16, 0.46, 0.12], [0.07, 0.22, 0], [0, 0, -22]),
-        box(edge, [0.4, 0.12, 0.13], [0.01, -0.01, 0], [0, 0, 12]),
-        box(c, [0.15, 0.36, 0.12], [-0.05, -0.22, 0], [0, 0, -22]),
-        cone(c, 0.1, 0.22, [-0.13, -0.45, 0], [0, 0, 160], segments=4),
+        bar(c, (0.2, 0.46), (-0.07, 0.02), 0.16),
+        bar(edge, (-0.13, 0.03), (0.13, 0.03), 0.12),
+        bar(c, (0.1, 0.03), (-0.1, -0.3), 0.12),
+        cone(c, 0.08, 0.2, [tip[0] + 0.03, tip[1] + 0.05, 0],
+             radial(math.degrees(math.atan2(-0.33, -0.2))), segments=4),
     ]
 
 
@@ -315,13 +325,19 @@ def energy(c):
 
 def space(c):
     star = [1, 0.95, 0.7, 1]
-    return [
+    ring = lighter(c, 0.5)
+    parts = [
         sphere(c, 0.25, segments=16),
         sphere(lighter(c, 0.2), 0.1, [-0.1, 0.1, -0.16], [1, 0.6, 0.5]),
-        cylinder(lighter(c, 0.45), 0.46, 0.03, [0, 0, 0], [-22, 0, 0], 28),
         box(star, [0.08, 0.08, 0.04], [-0.36, 0.32, 0], [0, 0, 45]),
         box(star, [0.06, 0.06, 0.04], [0.38, -0.3, 0], [0, 0, 45]),
     ]
+    # A ring of beads, tilted so that its near half passes below the planet's middle.
+    for i in range(20):
+        a = 2 * math.pi * i / 20
+        parts.append(sphere(ring, 0.04, [0.42 * math.cos(a), -0.12 * math.sin(a) - 0.04,
+                                         0.3 * math.sin(a)], segments=8, rings=4))
+    return parts
 
 
 def storm(c):
