@@ -44,6 +44,7 @@ void RewardButton::SetState(bool newState) {
     _state = newState;
     if (activeState) activeState->SetActive(newState);
     if (inactiveState) inactiveState->SetActive(!newState);
+    if (buttonAnimation) buttonAnimation->SetEnabled(newState);
     if (!BrennikManager::UseGreyRewardedButtons()) return;
     if (button) button->SetInteractable(newState);
     if (buttonBackground) {

@@ -9,6 +9,7 @@
 #include "engine/math/math.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/ui/ui_animation.h"
 
 namespace game {
 
@@ -25,6 +26,8 @@ public:
     engine::Color inactiveIconColor{0.6f, 0.6f, 0.6f, 1.0f};
     engine::assets::Link<engine::GameObject> noAdsMessage;
     engine::assets::Link<engine::ui::Button> button;
+    // Optional: an attention animation that runs only while an advert is ready.
+    engine::assets::Link<UiAnimation> buttonAnimation;
     // Written by the screen that uses the button, before it is pressed.
     std::string placement;
     // What a press does while an advert is ready.
@@ -47,6 +50,7 @@ public:
         v("inactiveIconColor", inactiveIconColor);
         v("noAdsMessage", noAdsMessage);
         v("button", button);
+        v("buttonAnimation", buttonAnimation);
     }
 
 protected:

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "game/ui/reward_button.h"
+#include "result_screens_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class RewardButtonTest : public ResultScreensTest {
+protected:
+    RewardButton& ShowMultiply(engine::AdvertPolicy adverts, bool greyLook) {
+        Start({.adverts = adverts,
+               .remote = std::string(R"({"isChestsAvailable": 0, "useGreyRewardedButtons": )") +
+                         (greyLook ? "1" : "0") + "}"});
+        SetLevelMoney(40);
+        Panels().ShowCompletedSequence(true, false, std::nullopt, std::nullopt);
+        Seconds(0.6f);
+        return *Find<RewardButton>(result_buttons::kWinMultiply);
+    }
+};
+
+TEST_F(RewardButtonTest, ShowsWhetherAnAdvertIsReadyAndTurnsGreyOnlyWithTheGreyLook) {
+    struct Case {
+        engine::AdvertPolicy adverts;
+        bool greyLook;
+        bool ready, interactable, greyIcon;
+    };
+    const Case cases[] = {
+        {engine::AdvertPolicy::Watch, true, true, true, false},
+        {engine::AdvertPolicy::Unavailable, true, false, false, true},
+        {engine::AdvertPolicy::Unavailable, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.adverts)) + std::to_string(c.greyLook));
+        RewardButton& button = ShowMultiply(c.adverts, c.greyLook);
+        EXPECT_EQ(button.state(), c.ready);
+        EXPECT_EQ(button.activeState->activeSelf(), c.ready);
+        EXPECT_EQ(button.inactiveState->activeSelf(), !c.ready);
+        EXPECT_EQ(button.button->interactable(), c.interactable);
+        EXPECT_EQ(button.icon->color == button.inactiveIconColor, c.greyIcon);
+    }
+}
+
+TEST_F(RewardButtonTest, APressWithoutAnAdvertShowsTheMessageForTwoSecondsAndGrantsNothing) {
+    RewardButton& button = ShowMultiply(engine::AdvertPolicy::Unavailable, false);
+    EXPECT_TRUE(Press(result_buttons::kWinMultiply));
+    EXPECT_TRUE(button.noAdsMessage->activeSelf());
+    Seconds(1.5f);
+    EXPECT_TRUE(button.noAdsMessage->activeSelf());
+    Seconds(0.6f);
+    EXPECT_FALSE(button.noAdsMessage->activeSelf());
+    EXPECT_EQ(Save().moneyAmountReceived.Value(), 40);
+    EXPECT_TRUE(events_.empty());
+    EXPECT_EQ(ShownScreens(), std::vector<std::string>{"WinScreen"});
+}
+
+}  // namespace
+}  // namespace game::testing
