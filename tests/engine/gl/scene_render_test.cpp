@@ -88,6 +88,25 @@ TEST_F(GlSceneRenderTest, MovingTheBoxMovesItsPixels) {
     EXPECT_FALSE(IsRed(PixelAt(pixels, {1.0f, 1.0f, 2.0f})));
 }
 
+TEST_F(GlSceneRenderTest, ALodFadeShowsThatShareOfTheSurface) {
+    auto* renderer3d = box->GetComponent<render::MeshRenderer>();
+    const Vector3 top = camera->WorldToScreenPoint({1.0f, 1.0f, 2.0f}, kWidth, kHeight);
+    for (const float fade : {1.0f, 0.5f, 0.0f}) {
+        renderer3d->material()->SetFloat("_LodFade", fade);
+        renderer->Render(world, kWidth, kHeight);
+        const Pixels pixels = renderer->ReadFrame();
+        int red = 0, total = 0;
+        for (int dy = -3; dy <= 3; ++dy) {
+            for (int dx = -3; dx <= 3; ++dx, ++total) {
+                const int x = static_cast<int>(top.x) + dx;
+                const int y = kHeight - 1 - static_cast<int>(top.y) + dy;
+                red += IsRed(pixels.at(x, y)) ? 1 : 0;
+            }
+        }
+        EXPECT_NEAR(static_cast<float>(red) / static_cast<float>(total), fade, 0.25f) << fade;
+    }
+}
+
 TEST_F(GlSceneRenderTest, TheSkyFillsWhatNoSurfaceCovers) {
     camera->clearFlags = render::CameraClear::SolidColor;
     camera->backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
