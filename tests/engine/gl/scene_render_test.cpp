@@ -1,3 +1,4 @@
+#include <array>
 #include <memory>
 
 #include "engine/core/world.h"
@@ -105,6 +106,27 @@ TEST_F(GlSceneRenderTest, ALodFadeShowsThatShareOfTheSurface) {
         }
         EXPECT_NEAR(static_cast<float>(red) / static_cast<float>(total), fade, 0.25f) << fade;
     }
+}
+
+TEST_F(GlSceneRenderTest, TheBodyShaderPaintsAnElementLayerByItsAmount) {
+    auto body = std::make_shared<render::Material>("Character");
+    body->SetColor("_MainColor", {0.1f, 0.2f, 0.9f, 1});
+    for (const char* name :
+         {"_Layer_FirstColor_01", "_Layer_SecondColor_01", "_Layer_BGColor_01"}) {
+        body->SetColor(name, {0.95f, 0.1f, 0.05f, 1});
+    }
+    box->GetComponent<render::MeshRenderer>()->SetSharedMaterial(body);
+    const auto centre = [&] {
+        renderer->Render(world, kWidth, kHeight);
+        const Pixels pixels = renderer->ReadFrame();
+        const std::uint8_t* p = PixelAt(pixels, {1.0f, 1.0f, 2.0f});
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    const auto bare = centre();
+    EXPECT_GT(bare[2], bare[0]) << "the body's own blue";
+    body->SetFloat("_Layer_Amount_01", 1.0f);
+    const auto painted = centre();
+    EXPECT_GT(painted[0], painted[2] + 60) << "the layer's red over it";
 }
 
 TEST_F(GlSceneRenderTest, TheSkyFillsWhatNoSurfaceCovers) {
