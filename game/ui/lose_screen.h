@@ -17,6 +17,7 @@ public:
     void Show() override;
     // Once only: a second press, or one while an advert plays, does nothing.
     void OnClickRestartButton();
+    bool isAdvertOpen() const { return _isAdvertOpen; }
 
     template <class V>
     void Reflect(V& v) {

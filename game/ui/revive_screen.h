@@ -25,6 +25,8 @@ public:
 
     void Show() override;
     void OnClickReviveButton();
+    // The player has revived, declined or run out of time.
+    bool isAnswered() const { return _isAnswered; }
 
     template <class V>
     void Reflect(V& v) {

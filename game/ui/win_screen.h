@@ -35,6 +35,8 @@ public:
     void OnClickContinue();
     void OnClickMultiplyCurrencyButton();
     void OnClickElementBoostButton();
+    // One of the screen's adverts is playing.
+    bool isAdvertOpen() const { return _isAdvertOpen; }
     // Shows the bar only with a record, and plays the record on it.
     static void InitiateProgressBar(InventoryProgressBar* bar,
                                     const std::optional<ProgressBarInfo>& info);

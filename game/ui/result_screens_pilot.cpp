@@ -1,0 +1,81 @@
+#include "game/ui/result_screens_pilot.h"
+
+#include <initializer_list>
+
+#include "engine/core/world.h"
+#include "game/remote/brennik_wrapper.h"
+#include "game/ui/combat_lose_screen.h"
+#include "game/ui/result_button_names.h"
+#include "game/ui/revive_screen.h"
+#include "game/ui/win_screen.h"
+
+namespace game::result_pilot {
+namespace {
+
+enum class Offer { None, Ready, Settling };
+
+// A button polls its advert a few times a second; until its look has caught up with the
+// service a press would not do what the look says.
+Offer OfferOf(const RewardButton* button) {
+    if (button == nullptr || !button->isActiveAndEnabled()) return Offer::None;
+    const bool available = BrennikWrapper::isRewardedAvailable(button->placement);
+    if (button->state() != available) return Offer::Settling;
+    return available ? Offer::Ready : Offer::None;
+}
+
+bool IsSettling(std::initializer_list<const RewardButton*> buttons) {
+    for (const RewardButton* button : buttons) {
+        if (OfferOf(button) == Offer::Settling) return true;
+    }
+    return false;
+}
+
+bool IsReady(const RewardButton* button) {
+    return OfferOf(button) == Offer::Ready;
+}
+
+bool IsShown(const engine::Component* part) {
+    return part != nullptr && part->gameObject().activeInHierarchy();
+}
+
+std::string OnWin(const WinScreen& win, bool tryAdverts) {
+    if (win.isAdvertOpen() ||
+        IsSettling({win.elementBoostButton.get(), win.multiplyCurrencyButton.get()})) {
+        return {};
+    }
+    if (tryAdverts && IsReady(win.elementBoostButton.get())) return result_buttons::kWinBoost;
+    if (tryAdverts && IsReady(win.multiplyCurrencyButton.get())) {
+        return result_buttons::kWinMultiply;
+    }
+    return IsShown(win.continueButton.get()) ? result_buttons::kWinContinue : "";
+}
+
+std::string OnCombatLose(const CombatLoseScreen& lose, bool tryAdverts) {
+    if (lose.isAdvertOpen() || IsSettling({lose.multiplyCurrencyButton.get()})) return {};
+    if (tryAdverts && IsReady(lose.multiplyCurrencyButton.get())) {
+        return result_buttons::kCombatLoseMultiply;
+    }
+    return result_buttons::kCombatLoseRestart;
+}
+
+std::string OnRevive(const ReviveScreen& revive, bool tryAdverts) {
+    if (revive.isAnswered() || IsSettling({revive.reviveButton.get()})) return {};
+    return tryAdverts && IsReady(revive.reviveButton.get()) ? result_buttons::kRevive
+                                                            : result_buttons::kReviveNo;
+}
+
+}  // namespace
+
+std::string NextButton(engine::World& world, bool tryAdverts) {
+    if (const ReviveScreen* revive = world.FindObjectOfType<ReviveScreen>()) {
+        return OnRevive(*revive, tryAdverts);
+    }
+    if (const WinScreen* win = world.FindObjectOfType<WinScreen>()) return OnWin(*win, tryAdverts);
+    if (const CombatLoseScreen* lose = world.FindObjectOfType<CombatLoseScreen>()) {
+        return OnCombatLose(*lose, tryAdverts);
+    }
+    if (world.FindObjectOfType<LoseScreen>()) return result_buttons::kLoseRestart;
+    return {};
+}
+
+}  // namespace game::result_pilot

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "game/ui/result_screens_pilot.h"
+#include "result_screens_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class ResultPilotTest : public ResultScreensTest {
+protected:
+    // Presses what the pilot names until the level is left or the revive answered.
+    void Play(bool tryAdverts) {
+        for (int frame = 0; frame < 900 && events_.empty(); ++frame) {
+            const std::string button = result_pilot::NextButton(*world_, tryAdverts);
+            if (button.empty()) {
+                Frame();
+            } else {
+                ASSERT_TRUE(Press(button.c_str()));
+            }
+        }
+    }
+};
+
+struct Outcome {
+    engine::AdvertPolicy adverts;
+    bool tryAdverts;
+    int walletGain;
+    int elementPieces;
+    std::size_t cancelledReports;
+};
+
+TEST_F(ResultPilotTest, AWinIsPlayedThroughWithTheAdvertsTheServiceAllows) {
+    const Outcome outcomes[] = {
+        {engine::AdvertPolicy::Watch, true, 120, 25, 0},
+        {engine::AdvertPolicy::Cancel, true, 40, 0, 2},
+        {engine::AdvertPolicy::Unavailable, true, 40, 0, 0},
+        {engine::AdvertPolicy::Watch, false, 40, 0, 0},
+    };
+    for (const Outcome& o : outcomes) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(o.adverts)) + std::to_string(o.tryAdverts));
+        Start({.adverts = o.adverts, .remote = R"({"isChestsAvailable": 0})"});
+        Save().level.SetValue(2);
+        SetLevelMoney(40);
+        const int before = Save().GetMoney();
+        Panels().ShowCompletedSequence(true, false, ProgressBarInfo{0.0f, 0.25f, "symbol:e0"},
+                                       std::nullopt);
+        Play(o.tryAdverts);
+        EXPECT_EQ(events_, std::vector<std::string>{"continue"});
+        EXPECT_EQ(Save().GetMoney() - before, o.walletGain);
+        EXPECT_EQ(Save().currentElement.Value(), o.elementPieces);
+        EXPECT_EQ(AnalyticsLines("rewarded_cancelled").size(), o.cancelledReports);
+    }
+}
+
+TEST_F(ResultPilotTest, ALostFightIsRestartedWithTheMoneyTheAdvertEarned) {
+    const Outcome outcomes[] = {
+        {engine::AdvertPolicy::Watch, true, 120, 0, 0},
+        {engine::AdvertPolicy::Cancel, true, 40, 0, 1},
+        {engine::AdvertPolicy::Unavailable, true, 40, 0, 0},
+    };
+    for (const Outcome& o : outcomes) {
+        SCOPED_TRACE(static_cast<int>(o.adverts));
+        Start({.adverts = o.adverts});
+        SetLevelMoney(40);
+        const int before = Save().GetMoney();
+        Panels().ShowCompletedSequence(false, false, std::nullopt, std::nullopt);
+        Play(o.tryAdverts);
+        EXPECT_EQ(events_, std::vector<std::string>{"restart"});
+        EXPECT_EQ(Save().GetMoney() - before, o.walletGain);
+        EXPECT_EQ(AnalyticsLines("rewarded_cancelled").size(), o.cancelledReports);
+    }
+}
+
+TEST_F(ResultPilotTest, TheReviveIsTakenOnlyWhenTheAdvertIsWatched) {
+    struct Case {
+        engine::AdvertPolicy adverts;
+        const char* answer;
+    };
+    for (const Case& c : {Case{engine::AdvertPolicy::Watch, "revived"},
+                          Case{engine::AdvertPolicy::Cancel, "declined"},
+                          Case{engine::AdvertPolicy::Unavailable, "declined"}}) {
+        SCOPED_TRACE(c.answer);
+        Start({.adverts = c.adverts});
+        Panels().ShowRevive([] { GameEventManager::Instance().OnReviveClicked(false); });
+        Play(true);
+        EXPECT_EQ(events_, std::vector<std::string>{c.answer});
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
