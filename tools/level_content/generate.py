@@ -1,0 +1,458 @@
+#!/usr/bin/env python3
+"""Puts the gameplay objects on every level's road and writes them into the level's scene.
+
+Reads each level's road (the PathObject's bezier points and the RoadBuilder's gaps) and its
+element points (the LevelSetup's generationInfos), then places: the level flow's managers, the
+player's start, one element spawner per point in road order, obstacles that grow in number with
+the level, a row of trampolines before every gap, money, and the finish with the boss and a
+road enemy shortly before it. Nothing stands over a gap or where a trampoline throws the runner.
+
+The scene's other objects are kept; the objects this tool owns (named in OWNED) are replaced in
+place, or added at the end. Running it again gives the same files.
+
+    python3 tools/level_content/generate.py            # writes assets/scenes/Level_NN.json
+    python3 tools/level_content/generate.py --print 7  # shows level 7's placements
+"""
+
+import argparse
+import json
+import math
+import pathlib
+import re
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+SCENES = ROOT / "assets" / "scenes"
+LEVELS = ROOT / "assets" / "levels"
+
+PLAYER_START = 4.0  # the fighter set-up's start distance
+FIRST_CONTENT = 22.0  # the run-up stays clear: the player taps and gets going
+FINISH_FROM_END = 45.0  # inside the road's closing straight, with room for the fight
+BOSS_BEYOND_FINISH = 10.0
+PLAYER_BEFORE_BOSS = -2.5  # where the player stops for the fight, relative to the boss
+ROAD_ENEMY_BEFORE_FINISH = 12.0
+CONTENT_BEFORE_FINISH = 20.0  # the road enemy and the finish have this stretch to themselves
+LANE = 1.1  # sideways offset of a side lane; the fighter steers up to 1.5 either way
+SPACING = 3.0  # least road distance between two things in the same lane
+TRAMPOLINE_BEFORE_GAP = 1.5  # the pad's throw carries the runner about 7 units
+TRAMPOLINE_LANES = (-1.2, 0.0, 1.2)  # pads of radius 0.9 side by side cover every lane
+GAP_CLEAR_BEFORE = 6.0  # nothing else stands this close before a gap ...
+GAP_CLEAR_AFTER = 4.0  # ... nor this close after it, where the runner lands
+BARREL_LEAD = 12.0  # the runner passing this far before a barrel sets it rolling
+ROCKET_LEAD = 25.0
+START_RADIUS = 4.0  # a movement start catches the runner in any lane
+MOVEMENT_START_FIRST = 14.0  # well clear of the start, so nothing moves before the run
+
+EOBSTACLE = {"Barrel": 1, "Rocket": 2, "Trampoline": 3, "Roulette": 4, "Key": 5}
+
+# Root objects this tool writes; everything under them is its own.
+OWNED = [
+    "Level Flow",
+    "Libraries",
+    "VFX Layer",
+    "Player Spawns",
+    "Element Spawners",
+    "Obstacles",
+    "Money",
+    "Road Enemy",
+    "Finish",
+]
+
+
+def component(type_name, fields=None):
+    entry = {"type": type_name}
+    if fields:
+        entry["fields"] = fields
+    return entry
+
+
+def placer(distance, offset=0.0):
+    return component("PathObjectPlacer", {"distance": round(distance, 2), "offset": offset})
+
+
+# --- the road as written by the road tool ------------------------------------------------------
+
+
+def cubic(p0, p1, p2, p3, t):
+    u = 1.0 - t
+    return [
+        u * u * u * p0[i] + 3 * u * u * t * p1[i] + 3 * u * t * t * p2[i] + t * t * t * p3[i]
+        for i in range(3)
+    ]
+
+
+def road_length(points):
+    """Arc length of the open bezier road (anchor, control, control, anchor, ...)."""
+    total = 0.0
+    for start in range(0, len(points) - 3, 3):
+        p0, p1, p2, p3 = points[start : start + 4]
+        previous = p0
+        for step in range(1, 65):
+            here = cubic(p0, p1, p2, p3, step / 64.0)
+            total += math.dist(previous, here)
+            previous = here
+    return total
+
+
+def road_of(scene):
+    """The road's length and gaps, from the scene's Road object."""
+    road = next((o for o in scene["objects"] if o.get("name") == "Road"), None)
+    if road is None:
+        raise SystemExit("the scene has no Road: run tools/level_roads/generate.py first")
+    fields = {c["type"]: c.get("fields", {}) for c in road["components"]}
+    length = road_length(fields["PathObject"]["road"]["points"])
+    gaps = [(g["distance"], g["distance"] + g["length"]) for g in fields["RoadBuilder"]["gaps"]]
+    return length, gaps
+
+
+# --- where things may stand ---------------------------------------------------------------------
+
+
+class Road:
+    """Free places along the road: outside the gaps' surroundings, apart within a lane."""
+
+    def __init__(self, length, gaps):
+        self.length = length
+        self.gaps = gaps
+        self.finish = length - FINISH_FROM_END
+        self.last = self.finish - CONTENT_BEFORE_FINISH
+        self.taken = []  # (distance, offset)
+
+    def near_gap(self, distance):
+        return any(s - GAP_CLEAR_BEFORE < distance < e + GAP_CLEAR_AFTER for s, e in self.gaps)
+
+    def crosses_gap(self, start, end):
+        return any(s - GAP_CLEAR_BEFORE < end and start < e + GAP_CLEAR_AFTER for s, e in self.gaps)
+
+    def free(self, distance, offset, clear_behind=0.0):
+        if distance < FIRST_CONTENT or distance > self.last or self.near_gap(distance):
+            return False
+        if clear_behind and (
+            distance - clear_behind < MOVEMENT_START_FIRST
+            or self.crosses_gap(distance - clear_behind, distance)
+        ):
+            return False
+        return all(abs(d - distance) >= SPACING or abs(o - offset) > LANE * 0.9 for d, o in self.taken)
+
+    def take(self, distance, offset):
+        self.taken.append((distance, offset))
+
+    def place(self, wanted, offset, clear_behind=0.0, step=0.5):
+        """The free distance nearest to wanted in the offset's lane, the later one first (None
+        when the lane is full); clear_behind keeps that much road before it off the gaps too."""
+        for tries in range(int(self.length / step)):
+            distance = wanted + step * ((tries + 1) // 2) * (1 if tries % 2 else -1)
+            if tries == 0:
+                distance = wanted
+            if self.free(distance, offset, clear_behind):
+                self.take(distance, offset)
+                return distance
+        return None
+
+
+def spread(count, start, end):
+    """count distances evenly between start and end, ends included."""
+    if count == 1:
+        return [(start + end) / 2.0]
+    return [start + (end - start) * i / (count - 1) for i in range(count)]
+
+
+# --- what stands there --------------------------------------------------------------------------
+
+
+def element_offsets(infos):
+    """Targets and non-targets on opposite sides: each non-target stands across the road from
+    the target before it, and the targets swap sides; the first point is in the middle."""
+    offsets, target_side = [], 1.0
+    for index, info in enumerate(infos):
+        if index == 0:
+            offsets.append(0.0)
+        elif info["isTarget"]:
+            target_side = -target_side
+            offsets.append(LANE * target_side)
+        else:
+            offsets.append(-LANE * target_side)
+    return offsets
+
+
+def element_spawners(road, infos):
+    children = []
+    wanted = spread(len(infos), FIRST_CONTENT + 4.0, road.last)
+    for index, (distance, offset) in enumerate(zip(wanted, element_offsets(infos))):
+        at = road.place(distance, offset)
+        if at is None:
+            raise SystemExit(f"no room on the road for element point {index}")
+        children.append(
+            {
+                "name": f"Element {index:02d}",
+                "components": [placer(at, offset), component("ElementSpawner", {"spawnerIndex": index})],
+            }
+        )
+    return {"name": "Element Spawners", "children": children}
+
+
+def obstacle_counts(level):
+    """Barrels from the first level, rockets from the third, a roulette every fourth level, a
+    key on every level (it shows itself only when the chest game wants one)."""
+    return {
+        "Barrel": min(6, 1 + level // 3),
+        "Rocket": 0 if level < 3 else min(4, 1 + (level - 3) // 4),
+        "Roulette": 1 if level % 4 == 2 else 0,
+        "Key": 1,
+    }
+
+
+def interleaved(counts):
+    """The kinds in road order, each spread evenly among the others."""
+    order = []
+    for kind, count in counts.items():
+        order += [((i + 0.5) / count, kind) for i in range(count)]
+    return [kind for _, kind in sorted(order, key=lambda entry: entry[0])]
+
+
+def spawner(name, kind, distance, offset, trigger=None):
+    fields = {"obstacleType": EOBSTACLE[kind]}
+    if trigger:
+        fields["movementTrigger"] = {"path": f"Obstacles/{trigger}"}
+    return {"name": name, "components": [placer(distance, offset), component("ObstacleSpawner", fields)]}
+
+
+def movement_start(name, distance):
+    return {
+        "name": name,
+        "components": [placer(distance), component("MovementTrigger", {"radius": START_RADIUS})],
+    }
+
+
+def obstacles(road, level):
+    children = []
+    for number, (start, _) in enumerate(road.gaps, 1):
+        pad = start - TRAMPOLINE_BEFORE_GAP
+        for lane, offset in zip("abc", TRAMPOLINE_LANES):
+            children.append(spawner(f"Trampoline {number:02d}{lane}", "Trampoline", pad, offset))
+    lanes = [LANE, -LANE, 0.0]
+    kinds = interleaved(obstacle_counts(level))
+    numbers = {}
+    for slot, (kind, wanted) in enumerate(zip(kinds, spread(len(kinds), FIRST_CONTENT + 6.0, road.last))):
+        lead = {"Barrel": BARREL_LEAD, "Rocket": ROCKET_LEAD}.get(kind, 0.0)
+        offset = lanes[slot % len(lanes)]
+        at = road.place(wanted, offset, clear_behind=lead)
+        if at is None:
+            continue
+        numbers[kind] = numbers.get(kind, 0) + 1
+        name = f"{kind} {numbers[kind]:02d}"
+        if lead:
+            children.append(movement_start(f"{name} Start", at - lead))
+            children.append(spawner(name, kind, at, offset, trigger=f"{name} Start"))
+        else:
+            children.append(spawner(name, kind, at, offset))
+    return {"name": "Obstacles", "children": children}
+
+
+def money(road, level):
+    """Short lines of money between the other things, more on later levels."""
+    children = []
+    lines = 3 + level // 4
+    for line, wanted in enumerate(spread(lines, FIRST_CONTENT + 10.0, road.last - 5.0)):
+        offset = (0.0, LANE, -LANE)[line % 3]
+        at = road.place(wanted, offset)
+        if at is None:
+            continue
+        for stack in range(3):
+            distance = at + stack * 1.2
+            if road.near_gap(distance) or distance > road.last:
+                break
+            children.append(
+                {
+                    "name": f"Money {len(children) + 1:02d}",
+                    "components": [placer(distance, offset)],
+                    "children": [{"template": {"id": "templates/collectables/money"}, "name": "Stack"}],
+                }
+            )
+    return {"name": "Money", "children": children}
+
+
+def level_flow(held_elsewhere):
+    """The level's managers, each once per scene: one that another object of the scene already
+    carries is left to that object."""
+    managers = [
+        component("GameController"),
+        component("ChunkManager"),
+        component("FinishStateManager", {"defaultState": 1}),
+        component("LevelStage", {"playerTemplate": {"id": "characters/player"}}),
+        component("LevelProgress"),
+        component("CharInput"),
+        component("TriggersProcessor"),
+        component("EnemiesListManager"),
+        component("PlayerPumpingController"),
+        component("EnemyPumpingController"),
+    ] + element_generator()
+    return {
+        "name": "Level Flow",
+        "components": [m for m in managers if m["type"] not in held_elsewhere],
+    }
+
+
+def element_generator():
+    """Hook for the element generator: scene files cannot name it yet, so the level scenes go
+    without one and every element point stays empty until it can be placed here."""
+    return []
+
+
+def libraries():
+    return {
+        "name": "Libraries",
+        "components": [
+            component("ElementsLibrary", {"elementsDataSetup": {"id": "elements/elements_data"}}),
+            component("ObstaclesLibrary", {"obstaclesDataSetup": {"id": "obstacles/obstacles_data"}}),
+        ],
+    }
+
+
+def player_spawns():
+    # The fighter is made beside the point's parent, so the points sit under one group object.
+    return {
+        "name": "Player Spawns",
+        "components": [component("PlayerSpawnController")],
+        "children": [
+            {
+                "name": "Start",
+                "components": [
+                    placer(PLAYER_START),
+                    component("PlayerSpawn", {"isDefaultSpawn": True, "order": 0}),
+                ],
+            }
+        ],
+    }
+
+
+def road_enemy(road):
+    # The enemy is made when the spawn wakes, before the placer has moved anything: it goes
+    # under the placed parent, so it lands on the road with it.
+    return {
+        "name": "Road Enemy",
+        "components": [placer(road.finish - ROAD_ENEMY_BEFORE_FINISH, LANE)],
+        "children": [
+            {
+                "name": "Spawn",
+                "components": [
+                    component(
+                        "EnemySpawn",
+                        {
+                            "enemyTemplates": [{"id": "templates/enemies/road_enemy"}],
+                            "rotationOffset": [0, 180, 0],
+                        },
+                    )
+                ],
+            }
+        ],
+    }
+
+
+def finish(road):
+    return {
+        "name": "Finish",
+        "components": [
+            placer(road.finish),
+            component(
+                "FinishController",
+                {
+                    "finishPlacer": {"path": "Finish"},
+                    "enemyTemplate": {"id": "characters/boss_enemy"},
+                    "enemyOffset": BOSS_BEYOND_FINISH,
+                    "targetOffset": PLAYER_BEFORE_BOSS,
+                },
+            ),
+        ],
+    }
+
+
+def owned_objects(level, scene):
+    length, gaps = road_of(scene)
+    setup = json.loads((LEVELS / f"level_{level:02d}.json").read_text())
+    road = Road(length, gaps)
+    # Element points first: each must find its place; the rest fills in around them.
+    elements = element_spawners(road, setup["generationInfos"])
+    objects = {
+        "Level Flow": level_flow(component_types_besides(scene, OWNED)),
+        "Libraries": libraries(),
+        "VFX Layer": {"name": "VFX Layer", "components": [component("VFXLayer")]},
+        "Player Spawns": player_spawns(),
+        "Element Spawners": elements,
+        "Obstacles": obstacles(road, level),
+        "Money": money(road, level),
+        "Road Enemy": road_enemy(road),
+        "Finish": finish(road),
+    }
+    return [objects[name] for name in OWNED]
+
+
+def component_types_besides(scene, names):
+    """Every component type on the scene's objects other than the named roots' trees."""
+    types = set()
+
+    def collect(obj):
+        types.update(c["type"] for c in obj.get("components", []))
+        for child in obj.get("children", []):
+            collect(child)
+
+    for obj in scene["objects"]:
+        if obj.get("name") not in names:
+            collect(obj)
+    return types
+
+
+def merge(scene, objects):
+    """Replaces the tool's objects by name where they stand; new ones go at the end."""
+    existing = scene.setdefault("objects", [])
+    for obj in objects:
+        for index, old in enumerate(existing):
+            if old.get("name") == obj["name"]:
+                existing[index] = obj
+                break
+        else:
+            existing.append(obj)
+    return scene
+
+
+def compact_numbers(text):
+    """Puts every array of plain numbers on one line, as the other asset files write them."""
+    numbers = re.compile(r"\[\s*(-?[0-9.e+-]+(?:,\s*-?[0-9.e+-]+)*)\s*\]")
+    return numbers.sub(lambda m: "[" + ", ".join(re.split(r",\s*", m.group(1))) + "]", text)
+
+
+def level_numbers():
+    return sorted(int(p.stem.split("_")[1]) for p in LEVELS.glob("level_*.json"))
+
+
+def write_scene(level):
+    path = SCENES / f"Level_{level:02d}.json"
+    scene = json.loads(path.read_text())
+    merge(scene, owned_objects(level, scene))
+    path.write_text(compact_numbers(json.dumps(scene, indent=2)) + "\n")
+
+
+def describe(level):
+    scene = json.loads((SCENES / f"Level_{level:02d}.json").read_text())
+    length, gaps = road_of(scene)
+    print(f"level {level}: road {length:.1f} units, gaps {gaps}")
+    for obj in owned_objects(level, scene):
+        for child in [obj] + obj.get("children", []):
+            for c in child.get("components", []):
+                if c["type"] == "PathObjectPlacer":
+                    f = c["fields"]
+                    print(f"  {f['distance']:7.2f} {f['offset']:+5.1f}  {child['name']}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--print", type=int, metavar="LEVEL", help="describe one level only")
+    args = parser.parse_args()
+    if args.print:
+        describe(args.print)
+        return
+    for level in level_numbers():
+        write_scene(level)
+
+
+if __name__ == "__main__":
+    main()
