@@ -139,13 +139,11 @@ class Road:
     def place(self, wanted, offset, clear_behind=0.0, step=0.5):
         """The free distance nearest to wanted in the offset's lane, the later one first (None
         when the lane is full); clear_behind keeps that much road before it off the gaps too."""
-        for tries in range(int(self.length / step)):
-            distance = wanted + step * ((tries + 1) // 2) * (1 if tries % 2 else -1)
-            if tries == 0:
-                distance = wanted
-            if self.free(distance, offset, clear_behind):
-                self.take(distance, offset)
-                return distance
+        for shift in range(int(self.length / step)):
+            for distance in (wanted + shift * step, wanted - shift * step)[: 2 if shift else 1]:
+                if self.free(distance, offset, clear_behind):
+                    self.take(distance, offset)
+                    return distance
         return None
 
 
