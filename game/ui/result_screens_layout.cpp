@@ -73,6 +73,12 @@ RewardButton& Reward(const std::string& name, engine::Transform& screen, const s
     const Vector2 size{680.0f, 160.0f};
     engine::ui::Button& button = MakeButton(name, screen, text, color, kTop, {0.0f, y}, size);
     engine::Transform& face = button.transform();
+    // The caption moves over to make room for the advert mark on the left.
+    auto& caption = *button.gameObject()
+                         .GetComponentInChildren<engine::ui::Text>(true)
+                         ->GetComponent<engine::ui::RectTransform>();
+    caption.anchoredPosition.x = 50.0f;
+    caption.sizeDelta.x = size.x - 200.0f;
     engine::ui::RectTransform& ready =
         Element("Ready", face, {0.0f, 0.5f}, {70.0f, 0.0f}, {84.0f, 84.0f});
     engine::ui::Image& advert = Fill(ready, palette::kText, "symbol:▶");
@@ -155,9 +161,10 @@ void BuildReviveScreen(engine::Transform& parent) {
     Title(screen, "REVIVE?", palette::kText);
     engine::ui::RectTransform& dial =
         Element("Countdown", screen, kTop, {0.0f, -800.0f}, {420.0f, 420.0f});
-    Fill(dial, palette::kPanel, "symbol:");
+    // Discs with no letter: the fill drains round the dial like a clock hand.
+    Fill(dial, palette::kPanel, "symbol: ");
     engine::ui::Image& fill =
-        Fill(FullScreen("CountdownFill", dial.transform()), palette::kGreen, "outline:");
+        Fill(FullScreen("CountdownFill", dial.transform()), palette::kGreen, "symbol: ");
     fill.type = engine::ui::ImageType::Filled;
     fill.fillMethod = engine::ui::FillMethod::Radial360;
     engine::ui::Text& seconds =

@@ -55,8 +55,10 @@ engine::ui::Button& MakeButton(const std::string& name, engine::Transform& paren
     engine::ui::RectTransform& element = Element(name, parent, anchor, position, size);
     Fill(element, color, "rounded");
     auto& button = element.gameObject().AddComponent<engine::ui::Button>();
-    Label(name + "Caption", element.transform(), caption, size.y * 0.42f, kCentre, {},
-          {size.x - 40.0f, size.y - 20.0f}, true);
+    engine::ui::Text& label = Label(name + "Caption", element.transform(), caption, size.y * 0.42f,
+                                    kCentre, {}, {size.x - 40.0f, size.y - 20.0f}, true);
+    label.settings.wrap = false;  // one line, made smaller to fit
+
     return button;
 }
 
