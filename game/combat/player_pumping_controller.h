@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/core/pumping_type.h"
-#include "game/core/scene_singleton.h"
+#include "game/character/player_pumping_port.h"
 #include "game/remote/player_pumping_data.h"
 #include "game/remote/remote_setup.h"
 
@@ -13,8 +13,13 @@ namespace game {
 // The player's two upgrades bought with money, health and damage: their effects and prices by
 // level, and the advert-paid upgrade offered, at most once per cool-down, on a button the
 // player cannot afford.
-class PlayerPumpingController : public SceneSingleton<PlayerPumpingController> {
+class PlayerPumpingController : public PlayerPumpingPort {
 public:
+    // The scene's upgrades (the port the player's set-up reads), or null.
+    static PlayerPumpingController* Instance() {
+        return dynamic_cast<PlayerPumpingController*>(PlayerPumpingPort::Instance());
+    }
+
     RemoteSetup<PlayerPumpingData> setup{&BrennikGameConfig::playerPumping, "playerPumping"};
     std::vector<int> prices;  // every price computed in this scene
 
@@ -22,10 +27,10 @@ public:
     const PlayerPumpingData& CurrentSetupData() { return setup.CurrentSetupData(); }
 
     bool IsPumpingAvailable();
-    float InitialAdrenalinMultiplier();
+    float InitialAdrenalinMultiplier() override;
     // At the current upgrade levels.
-    float GetHealth();
-    float GetDamage();
+    float GetHealth() override;
+    float GetDamage() override;
     int CalculatePrice(PumpingType type);
 
     // The level start screen opened: announces the buttons on the bus.
@@ -36,8 +41,8 @@ public:
 
     // Buy one level (paying the price computed last when money is true); returns what the
     // level adds.
-    float SetHealth(bool money);
-    float SetDamage(bool money);
+    float SetHealth(bool money) override;
+    float SetDamage(bool money) override;
 
     void ControlDateTime();
     void SetDate();

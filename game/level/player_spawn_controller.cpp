@@ -78,9 +78,12 @@ engine::Coroutine PlayerSpawnController::RunInitiate(
     const auto skin = inventory.GetSelectedItemByType(ItemType::Skins);
     const auto hat = inventory.GetSelectedItemByType(ItemType::Hats);
     LayerSlots slots = InitialLayerSlots();
+    // Named before the co_await: gcc 12 builds temporaries of a conditional inside a co_await
+    // expression from freed memory.
+    const ESkin skinToWear = skin ? skin->Skin() : ESkin::Hero;
+    const std::string hatToWear = hat ? hat->id : std::string();
     const auto initiated =
-        co_await fighter->Initiate(skin ? skin->Skin() : ESkin::Hero, slots.elements, slots.amounts,
-                                   hat ? hat->id : std::string());
+        co_await fighter->Initiate(skinToWear, slots.elements, slots.amounts, hatToWear);
     if (!initiated) {
         done.Fail(initiated.error());
         co_return;

@@ -10,6 +10,7 @@
 #include "engine/render/render_scene.h"
 #include "game/character/char_setup.h"
 #include "game/character/character_asset_types.h"
+#include "game/combat/combat_asset_types.h"
 #include "game/scenes/game_content.h"
 
 namespace game::testing {
@@ -21,6 +22,7 @@ protected:
         engine::anim::RegisterAnimationAssets(database_);
         engine::render::RegisterRenderAssets(database_);
         RegisterCharacterAssetTypes(database_);
+        RegisterCombatAssetTypes(database_);  // the player's template holds its blows
     }
     engine::assets::AssetDatabase database_{{SHIPPED_ASSETS}};
 };
@@ -50,6 +52,7 @@ TEST_F(CharacterAssetsTest, AShippedFighterDrawsItsBlockyBody) {
     engine::anim::RegisterAnimationAssets(database);
     engine::render::RegisterRenderAssets(database);
     RegisterCharacterAssetTypes(database);
+    RegisterCombatAssetTypes(database);
     for (const char* id : {"characters/player", "characters/boss"}) {
         auto fighter = database.Load<engine::assets::TemplateAsset>(id);
         ASSERT_TRUE(fighter.ok()) << fighter.error();
