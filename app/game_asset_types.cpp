@@ -6,6 +6,7 @@
 #include "engine/path/bezier_path_asset.h"
 #include "engine/physics/physics_assets.h"
 #include "engine/render/render_assets.h"
+#include "engine/ui/ui_assets.h"
 #include "game/audio/audio_asset_types.h"
 #include "game/character/character_asset_types.h"
 #include "game/combat/combat_asset_types.h"
@@ -16,6 +17,7 @@
 #include "game/remote/remote_asset_types.h"
 #include "game/scenes/scenes_asset_types.h"
 #include "game/ui/ui_anim_asset_types.h"
+#include "game/ui/ui_asset_types.h"
 
 namespace app {
 
@@ -25,6 +27,7 @@ void RegisterGameAssetTypes(engine::assets::AssetDatabase& database) {
     engine::RegisterBezierPathAsset(database);
     engine::RegisterPhysicsAssets(database);
     engine::render::RegisterRenderAssets(database);
+    engine::ui::RegisterUiAssets(database);
     game::RegisterCoreAssetTypes(database);
     game::RegisterPersistenceAssetTypes(database);
     game::RegisterRemoteAssetTypes(database);
@@ -35,6 +38,7 @@ void RegisterGameAssetTypes(engine::assets::AssetDatabase& database) {
     game::RegisterCombatAssetTypes(database);
     game::RegisterGameAudioAssetTypes(database);
     game::RegisterUiAnimAssetTypes(database);
+    game::RegisterUiAssetTypes(database);
 }
 
 }  // namespace app

@@ -2,6 +2,8 @@
 
 #include "app/game_asset_types.h"
 #include "engine/platform/publishing_sdk.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/font_library.h"
 #include "game/remote/assets_root.h"
 #include "game/remote/brennik_configuration.h"
 #include "game/remote/default_remote_data.h"
@@ -26,6 +28,12 @@ engine::Result<void> BuildPersistentScene(engine::World& world, game::GameConten
     world.CreateObjectInScene("DefaultRemoteData", world.persistentScene())
         .AddComponent<game::DefaultRemoteData>()
         .LoadAuthoredAssets(content.database());
+    // Touches reach the screens of every level through one event system; every text finds its
+    // fonts in the game's assets.
+    engine::GameObject& interface = world.CreateObjectInScene("Interface Services",
+                                                              world.persistentScene());
+    interface.AddComponent<engine::ui::EventSystem>();
+    interface.AddComponent<engine::ui::FontLibrary>().root = content.database().root();
     return content.scenes().BuildPersistentScene(kPersistentScene);
 }
 }  // namespace

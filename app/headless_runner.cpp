@@ -26,6 +26,7 @@ game::AutoplayBot& StartBot(engine::World& world, const Options& options, int& w
                     .AddComponent<game::AutoplayBot>();
     bot.style = options.bot == "random" ? game::BotStyle::Random : game::BotStyle::Steady;
     bot.seed = options.seed;
+    bot.tryAdverts = options.ads != engine::AdvertPolicy::Unavailable;
     bot.onLevelEnded = [&won](const game::BotLevelReport& report) {
         if (report.won) ++won;
         PrintLevel(report);

@@ -53,6 +53,11 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> running) 
     Rebind();
 }
 
+void Animator::Awake() {
+    awake_ = true;
+    Rebind();
+}
+
 void Animator::Rebind() {
     std::map<SlotId, BoneBinding> rest;
     for (const BoneBinding& binding : bones_) {
@@ -77,9 +82,10 @@ void Animator::Rebind() {
                 if (slot == slotByName.end()) {
                     const auto bone = byName.find(track.bone);
                     if (bone == byName.end()) {
-                        WarnOnce("bone:" + track.bone, Who() + ": no bone '" + track.bone +
-                                                           "' below it for state '" + state.name +
-                                                           "'");
+                        if (awake_)
+                            WarnOnce("bone:" + track.bone, Who() + ": no bone '" + track.bone +
+                                                               "' below it for state '" +
+                                                               state.name + "'");
                         slots.push_back(-1);
                         continue;
                     }

@@ -83,9 +83,13 @@ public:
     void Evaluate(float deltaSeconds);
 
 protected:
+    // Binds again once awake: a controller given before (by the build hooks) may name bones
+    // that components waking earlier build.
+    void Awake() override;
     void Update() override;
 
 private:
+    bool awake_ = false;
     struct BoneBinding {
         ObjectHandle bone;
         Quaternion restRotation;

@@ -15,6 +15,11 @@ public:
     int sortOrder = 0;
     float scaleFactor = 1.0f;
 
+    template <class V>
+    void Reflect(V& v) {
+        v("sortOrder", sortOrder);
+    }
+
     // A canvas below another one is only a grouping; the outer one places and sorts it.
     bool isRootCanvas() const;
     float unitScale() const;

@@ -13,6 +13,12 @@ public:
     Vector2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.0f;
 
+    template <class V>
+    void Reflect(V& v) {
+        v("referenceResolution", referenceResolution);
+        v("matchWidthOrHeight", matchWidthOrHeight);
+    }
+
     float ScaleFactorFor(Vector2 screenSize) const;
 };
 

@@ -1,6 +1,7 @@
 #include "game/debug/autoplay_bot.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/world.h"
 #include "engine/ui/pointer.h"
@@ -9,6 +10,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_event_manager.h"
 #include "game/persistence/player_data.h"
+#include "game/ui/result_screens_pilot.h"
 
 namespace game {
 namespace {
@@ -43,6 +45,7 @@ void AutoplayBot::OnDestroy() {
 void AutoplayBot::Update() {
     const float dt = world().time().unscaledDeltaTime();
     phaseTime_ += dt;
+    clock_ += dt;
     GameController* level = GameController::Instance();
     if (level != nullptr && level != level_.Get() && GameController::Player() != nullptr) {
         if (level_ || phase_ != Phase::WaitingForLevel) EndLevel();
@@ -68,12 +71,13 @@ void AutoplayBot::Update() {
                 nextTapAt_ = phaseTime_ + every;
             }
             break;
-        case Phase::Result:
-            if (phaseTime_ >= nextTapAt_) {
-                PressAButton();
-                nextTapAt_ = phaseTime_ + kButtonEvery;
-            }
-            break;
+        case Phase::Result: break;
+    }
+    // Result, revive and lose screens come up whatever the phase; the pilot names their next
+    // button.
+    if (phase_ != Phase::WaitingForLevel && phase_ != Phase::StartTap && clock_ >= nextButtonAt_) {
+        PressResultButton();
+        nextButtonAt_ = clock_ + kButtonEvery;
     }
     if (phase_ != Phase::WaitingForLevel) report_.seconds += world().time().deltaTime();
 }
@@ -121,14 +125,10 @@ void AutoplayBot::OnCombatStarted() {
 void AutoplayBot::OnEnemyDead(bool) {
     report_.won = true;
     phase_ = Phase::Result;
-    phaseTime_ = 0;
-    nextTapAt_ = 1.0f;  // let the screen come up
 }
 
 void AutoplayBot::OnReviveAvailable() {
     phase_ = Phase::Result;
-    phaseTime_ = 0;
-    nextTapAt_ = 1.0f;
 }
 
 void AutoplayBot::Tap(float x, float y) {
@@ -165,18 +165,13 @@ void AutoplayBot::Steer(const Character& player) {
     input.Move({screen.x * fingerX_, screen.y * 0.3f});
 }
 
-void AutoplayBot::PressAButton() {
-    std::vector<std::string> names = buttonNames;
-    if (style == BotStyle::Random) {
-        for (size_t i = names.size(); i > 1; --i) {
-            std::swap(names[i - 1],
-                      names[static_cast<size_t>(random_.Range(0, static_cast<int>(i)))]);
-        }
-    }
-    engine::ui::Pointer pointer(world());
-    for (const std::string& name : names) {
-        if (pointer.Click(name)) return;
-    }
+void AutoplayBot::PressResultButton() {
+    const bool adverts = style == BotStyle::Random ? random_.Range(0, 2) == 1 : tryAdverts;
+    const std::string button = result_pilot::NextButton(world(), adverts);
+    if (button.empty()) return;
+    if (fingerDown_) world().input().Release();
+    fingerDown_ = false;
+    std::ignore = engine::ui::Pointer(world()).Click(button);
 }
 
 }  // namespace game

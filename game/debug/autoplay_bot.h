@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -35,8 +34,9 @@ class AutoplayBot : public engine::Component {
 public:
     BotStyle style = BotStyle::Steady;
     std::uint64_t seed = 1;
-    // Buttons the bot presses on result and reward screens, first found first.
-    std::vector<std::string> buttonNames;
+    // Whether the bot takes the adverts the result screens offer (whether one is then watched
+    // is the advert service's policy).
+    bool tryAdverts = true;
     std::function<void(const BotLevelReport&)> onLevelEnded;
 
     int levelsPlayed() const { return levelsPlayed_; }
@@ -58,7 +58,7 @@ private:
 
     void Tap(float x, float y);
     void Steer(const Character& player);
-    void PressAButton();
+    void PressResultButton();
 
     engine::Random random_;
     Phase phase_ = Phase::WaitingForLevel;
@@ -66,6 +66,8 @@ private:
     BotLevelReport report_;
     float phaseTime_ = 0;
     float nextTapAt_ = 0;
+    float clock_ = 0;  // real seconds since the bot started; never reset
+    float nextButtonAt_ = 0;
     float targetOffset_ = 0;
     float nextTargetAt_ = 0;
     bool fingerDown_ = false;

@@ -31,6 +31,7 @@
 #include "game/level/obstacle_spawner.h"
 #include "game/level/obstacles_library.h"
 #include "game/level/particles_controller.h"
+#include "game/level/element_generator.h"
 #include "game/level/path_manager.h"
 #include "game/level/path_mesh_placer.h"
 #include "game/level/path_object.h"
@@ -52,6 +53,7 @@ namespace game {
 void RegisterLevelAssetTypes(engine::assets::AssetDatabase& database) {
     auto& components = database.components();
     components.Register<PathObject>("PathObject", {.required = {"road"}});
+    components.Register<ElementGenerator>("ElementGenerator");
     components.Register<PathManager>("PathManager", {.required = {"paths"}});
     components.Register<PathObjectPlacer>("PathObjectPlacer", {.required = {"distance"}});
     components.Register<PathMeshPlacer>("PathMeshPlacer");

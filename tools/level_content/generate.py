@@ -291,9 +291,9 @@ def level_flow(held_elsewhere):
 
 
 def element_generator():
-    """Hook for the element generator: scene files cannot name it yet, so the level scenes go
-    without one and every element point stays empty until it can be placed here."""
-    return []
+    """The element generator: it decides which element stands at each point, before the
+    library (which hands it the elements' layer types) wakes."""
+    return [component("ElementGenerator")]
 
 
 def libraries():

@@ -2,9 +2,8 @@
 
 #include <string>
 
+#include "app/game_asset_types.h"
 #include "engine/assets/asset_database.h"
-#include "engine/render/render_assets.h"
-#include "game/level/level_asset_types.h"
 #include "game/level/obstacle.h"
 #include "game/level/obstacles_data_setup.h"
 
@@ -14,8 +13,7 @@ namespace {
 // The shipped obstacle library: every kind once, each with a template that loads.
 TEST(ObstacleContentTest, TheShippedLibraryHasEveryKindWithATemplate) {
     engine::assets::AssetDatabase database{{SHIPPED_ASSETS}};
-    engine::render::RegisterRenderAssets(database);
-    RegisterLevelAssetTypes(database);
+    app::RegisterGameAssetTypes(database);
     auto library = database.Load<ObstaclesDataSetup>("obstacles/obstacles_data");
     ASSERT_TRUE(library.ok()) << library.error();
     for (EObstacle kind : {EObstacle::Barrel, EObstacle::Rocket, EObstacle::Trampoline,

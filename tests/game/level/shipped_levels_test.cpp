@@ -5,27 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/anim_assets.h"
+#include "app/game_asset_types.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/scene_asset.h"
-#include "engine/path/bezier_path_asset.h"
-#include "engine/physics/physics_assets.h"
-#include "engine/render/render_assets.h"
-#include "game/character/character_asset_types.h"
-#include "game/combat/combat_asset_types.h"
-#include "game/core/core_asset_types.h"
-#include "game/economy/economy_asset_types.h"
 #include "game/level/element_spawner.h"
 #include "game/level/finish_controller.h"
-#include "game/level/level_asset_types.h"
 #include "game/level/obstacle_spawner.h"
 #include "game/level/path_object.h"
 #include "game/level/path_object_placer.h"
 #include "game/level/road_builder.h"
-#include "game/persistence/persistence_asset_types.h"
-#include "game/remote/remote_asset_types.h"
 #include "game/scenes/level_setup.h"
-#include "game/scenes/scenes_asset_types.h"
 
 namespace game::testing {
 namespace {
@@ -83,20 +72,8 @@ void CollectPlaced(const std::vector<ObjectNode>& nodes, std::vector<Placed>& pl
 
 class ShippedLevelsTest : public ::testing::TestWithParam<std::string> {
 protected:
-    ShippedLevelsTest() {
-        engine::anim::RegisterAnimationAssets(database_);
-        engine::RegisterBezierPathAsset(database_);
-        engine::RegisterPhysicsAssets(database_);
-        engine::render::RegisterRenderAssets(database_);
-        RegisterCoreAssetTypes(database_);
-        RegisterPersistenceAssetTypes(database_);
-        RegisterRemoteAssetTypes(database_);
-        RegisterScenesAssetTypes(database_);
-        RegisterEconomyAssetTypes(database_);
-        RegisterLevelAssetTypes(database_);
-        RegisterCharacterAssetTypes(database_);
-        RegisterCombatAssetTypes(database_);
-    }
+    // The game's own registration: the levels must load as the game loads them.
+    ShippedLevelsTest() { app::RegisterGameAssetTypes(database_); }
 
     // Loads the level's set-up and scene; false (with the reason reported) when either fails.
     bool Load() {
