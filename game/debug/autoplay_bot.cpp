@@ -9,6 +9,9 @@
 #include "game/character/character.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_event_manager.h"
+#include "game/level/element_generator.h"
+#include "game/level/element_pickup.h"
+#include "game/level/path_manager.h"
 #include "game/persistence/player_data.h"
 #include "game/ui/result_screens_pilot.h"
 
@@ -20,6 +23,7 @@ constexpr float kSteadyFightTapEvery = 0.12f;
 constexpr float kButtonEvery = 0.5f;   // seconds between tries at a result screen
 constexpr float kSteerGain = 0.6f;     // screen widths of drag per road unit per second
 constexpr float kFingerMargin = 0.1f;  // the finger re-anchors this close to a screen edge
+constexpr float kLookAhead = 40.0f;    // road units within which the bot aims at a pick-up
 
 }  // namespace
 
@@ -137,7 +141,8 @@ void AutoplayBot::Tap(float x, float y) {
 }
 
 // Keeps one finger down and drags it so the fighter's offset follows the target: the steady
-// bot holds the middle, the random one picks a new offset every second or two.
+// bot goes for the next target pick-up ahead and holds the middle between them, the random one
+// picks a new offset every second or two.
 void AutoplayBot::Steer(const Character& player) {
     const CharMovement* movement = player.Movement();
     if (movement == nullptr) return;
@@ -145,6 +150,9 @@ void AutoplayBot::Steer(const Character& player) {
     if (style == BotStyle::Random && phaseTime_ >= nextTargetAt_) {
         targetOffset_ = random_.Range(-movement->Width(), movement->Width());
         nextTargetAt_ = phaseTime_ + random_.Range(1.0f, 2.0f);
+    } else if (style == BotStyle::Steady) {
+        targetOffset_ = std::clamp(NextTargetOffset(movement->DistanceTraveled()),
+                                   -movement->Width(), movement->Width());
     }
     engine::Input& input = world().input();
     const engine::Vector2 screen = input.screenSize();
@@ -163,6 +171,30 @@ void AutoplayBot::Steer(const Character& player) {
         return;
     }
     input.Move({screen.x * fingerX_, screen.y * 0.3f});
+}
+
+float AutoplayBot::NextTargetOffset(float distance) {
+    const PathManager* paths = PathManager::Instance();
+    const engine::BezierPath* road = paths ? paths->CurrentPath() : nullptr;
+    ElementGenerator* generator = ElementGenerator::Instance();
+    if (road == nullptr || generator == nullptr) return 0;
+    const auto points = generator->LevelElementsData();
+    float nearest = kLookAhead;
+    float offset = 0;
+    for (const Element* element : world().FindObjectsOfType<Element>()) {
+        const int index = element->ElementIndex();
+        if (index < 0 || index >= static_cast<int>(points.size()) || !points[index].isTarget) {
+            continue;
+        }
+        const engine::Vector3 at = element->transform().position();
+        const float ahead = road->ClosestDistance(at) - distance;
+        if (ahead < 0 || ahead >= nearest) continue;
+        const engine::RoadFrame frame = road->FrameAtDistance(distance + ahead);
+        nearest = ahead;
+        // The fighter's offset counts to the left of the road.
+        offset = -glm::dot(at - frame.position, frame.right);
+    }
+    return offset;
 }
 
 void AutoplayBot::PressResultButton() {

@@ -58,6 +58,8 @@ private:
 
     void Tap(float x, float y);
     void Steer(const Character& player);
+    // The sideways offset of the nearest target pick-up ahead; 0 (the middle) without one.
+    float NextTargetOffset(float distance);
     void PressResultButton();
 
     engine::Random random_;
