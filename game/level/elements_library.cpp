@@ -3,12 +3,35 @@
 #include "engine/assets/asset_database.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "game/level/element_generator.h"
 #include "game/level/element_pickup.h"
+#include "game/level/vfx_layer.h"
 #include "game/scenes/addressable_assets_loader.h"
 #include "game/scenes/game_content.h"
 
 namespace game {
+namespace {
+
+// The lookups handed to other managers read through a handle, so they outlive the library
+// safely: once it is gone every element reads as having no setup.
+std::shared_ptr<const ElementSetup> SetupThrough(const engine::Handle<ElementsLibrary>& library,
+                                                 EElement element) {
+    std::shared_ptr<const ElementSetup> setup;
+    if (!library || !library->TryGetElementSetup(element, setup)) return nullptr;
+    return setup;
+}
+
+// The effects layer of the library's own scene. A scene's roots wake in file order, so the
+// layer may not be awake yet.
+VFXLayer* SceneEffectsLayer(const engine::Component& library) {
+    for (VFXLayer* layer : library.world().FindObjectsOfType<VFXLayer>(true)) {
+        if (&layer->gameObject().scene() == &library.gameObject().scene()) return layer;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void ElementsLibrary::Awake() {
     SceneSingleton::Awake();
@@ -22,14 +45,18 @@ void ElementsLibrary::Awake() {
             }
         }
     }
+    const engine::Handle<ElementsLibrary> self(this);
     if (ElementGenerator* generator = ElementGenerator::Instance()) {
-        engine::Handle<ElementsLibrary> self(this);
         generator->elementLayerType = [self](EElement element) -> std::optional<ELayerType> {
-            std::shared_ptr<const ElementSetup> setup;
-            if (!self || !self->TryGetElementSetup(element, setup) || !setup->preset) {
-                return std::nullopt;
-            }
+            const auto setup = SetupThrough(self, element);
+            if (!setup || !setup->preset) return std::nullopt;
             return setup->preset->layerType;
+        };
+    }
+    if (VFXLayer* effects = SceneEffectsLayer(*this)) {
+        effects->applyParticlesOf = [self](EElement element) {
+            const auto setup = SetupThrough(self, element);
+            return setup ? setup->applyParticles : engine::assets::TemplateRef{};
         };
     }
 }

@@ -18,7 +18,8 @@ namespace game {
 class Element;
 
 // The level scene's catalogue of element design data: pick-up templates, layer presets, HUD
-// icons and colours. It also tells the element generator each element's layer type.
+// icons and colours. It also tells the element generator each element's layer type and the
+// scene's effects layer each element's pick-up burst.
 class ElementsLibrary : public SceneSingleton<ElementsLibrary> {
 public:
     engine::assets::AssetRef<ElementsDataSetup> elementsDataSetup;

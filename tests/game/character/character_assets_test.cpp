@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_assets.h"
 #include "engine/render/render_scene.h"
+#include "game/character/char_elements_asset_types.h"
 #include "game/character/char_setup.h"
 #include "game/character/character_asset_types.h"
 #include "game/combat/combat_asset_types.h"
@@ -22,7 +23,8 @@ protected:
         engine::anim::RegisterAnimationAssets(database_);
         engine::render::RegisterRenderAssets(database_);
         RegisterCharacterAssetTypes(database_);
-        RegisterCombatAssetTypes(database_);  // the player's template holds its blows
+        RegisterCombatAssetTypes(database_);        // the player's template holds its blows
+        RegisterCharElementsAssetTypes(database_);  // and the fighters wear element layers
     }
     engine::assets::AssetDatabase database_{{SHIPPED_ASSETS}};
 };
@@ -53,6 +55,7 @@ TEST_F(CharacterAssetsTest, AShippedFighterDrawsItsBlockyBody) {
     engine::render::RegisterRenderAssets(database);
     RegisterCharacterAssetTypes(database);
     RegisterCombatAssetTypes(database);
+    RegisterCharElementsAssetTypes(database);
     for (const char* id : {"characters/player", "characters/boss"}) {
         auto fighter = database.Load<engine::assets::TemplateAsset>(id);
         ASSERT_TRUE(fighter.ok()) << fighter.error();
