@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/autoplay_bot_start.h"
 #include "app/game_session.h"
 #include "engine/core/world.h"
-#include "game/debug/autoplay_bot.h"
 
 namespace app {
 namespace {
@@ -13,27 +13,6 @@ constexpr float kHeadlessStep = 1.0f / 60.0f;
 constexpr long kDefaultFrames = 600;
 constexpr int kAutoplayLevels = 3;                    // --autoplay without --levels
 constexpr long kFramesPerLevelAtMost = 20 * 60 * 60;  // 20 minutes of play: the bot is stuck
-
-void PrintLevel(const game::BotLevelReport& report) {
-    std::printf("level %d (%s): %s in %.1f s, ran %.1f, money %d\n", report.level,
-                report.scene.c_str(), report.won ? "won" : "lost", report.seconds, report.distance,
-                report.money);
-    std::fflush(stdout);
-}
-
-game::AutoplayBot& StartBot(engine::World& world, const Options& options, int& won) {
-    auto& bot = world.CreateObjectInScene("Autoplay Bot", world.persistentScene())
-                    .AddComponent<game::AutoplayBot>();
-    bot.style = options.bot == "random" ? game::BotStyle::Random : game::BotStyle::Steady;
-    bot.seed = options.seed;
-    bot.tryAdverts = options.ads != engine::AdvertPolicy::Unavailable;
-    bot.onLevelEnded = [&won](const game::BotLevelReport& report) {
-        if (report.won) ++won;
-        PrintLevel(report);
-    };
-    return bot;
-}
-
 }  // namespace
 
 int RunHeadless(const Options& options, const std::filesystem::path& dataFolder) {
@@ -46,7 +25,7 @@ int RunHeadless(const Options& options, const std::filesystem::path& dataFolder)
     engine::World& world = booted.value()->world();
 
     int won = 0;
-    game::AutoplayBot* bot = options.autoplay ? &StartBot(world, options, won) : nullptr;
+    game::AutoplayBot* bot = options.autoplay ? &StartAutoplayBot(world, options, won) : nullptr;
     const int levels = options.levels.value_or(kAutoplayLevels);
 
     // The loop

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/autoplay_bot_start.h"
 #include "app/game_session.h"
 #include "engine/gl/advert_overlay.h"
 #include "engine/gl/gl_renderer.h"
@@ -87,7 +88,9 @@ bool Save(const engine::gl::Pixels& pixels, const std::filesystem::path& file) {
 
 int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
     // Initialization
-    auto booted = GameSession::Boot(options, dataFolder, AdvertCloser::Person);
+    // The bot cannot press an advert's close button; its adverts end by the command line's policy.
+    auto booted = GameSession::Boot(options, dataFolder,
+                                    options.autoplay ? AdvertCloser::Policy : AdvertCloser::Person);
     if (!booted) {
         std::fprintf(stderr, "game: %s\n", booted.error().c_str());
         return 1;
@@ -109,6 +112,9 @@ int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
     engine::gl::GlRenderer& renderer = *made.value();
     engine::gl::MouseTouch touch(world.input());
     WindowState state;
+    // The bot presses through the same touches a person's mouse makes.
+    int levelsWon = 0;
+    if (options.autoplay) StartAutoplayBot(world, options, levelsWon);
     // A picture needs a frame drawn; without --frames a window runs until it is closed.
     const long lastFrame =
         capturing ? std::max(options.frames.value_or(1), 1L) : options.frames.value_or(-1);

@@ -1,0 +1,30 @@
+#include "app/autoplay_bot_start.h"
+
+#include <cstdio>
+
+namespace app {
+namespace {
+
+void PrintLevel(const game::BotLevelReport& report) {
+    std::printf("level %d (%s): %s in %.1f s, ran %.1f, money %d\n", report.level,
+                report.scene.c_str(), report.won ? "won" : "lost", report.seconds, report.distance,
+                report.money);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+game::AutoplayBot& StartAutoplayBot(engine::World& world, const Options& options, int& won) {
+    auto& bot = world.CreateObjectInScene("Autoplay Bot", world.persistentScene())
+                    .AddComponent<game::AutoplayBot>();
+    bot.style = options.bot == "random" ? game::BotStyle::Random : game::BotStyle::Steady;
+    bot.seed = options.seed;
+    bot.tryAdverts = options.ads != engine::AdvertPolicy::Unavailable;
+    bot.onLevelEnded = [&won](const game::BotLevelReport& report) {
+        if (report.won) ++won;
+        PrintLevel(report);
+    };
+    return bot;
+}
+
+}  // namespace app
