@@ -74,6 +74,7 @@ void GameObject::ChangeParent(Transform* parent) {
         std::erase(scene_->roots_, this);
     }
     transform_.parent_ = parent;
+    transform_.Invalidate();
     if (parent != nullptr) {
         parent->children_.push_back(&transform_);
         // A child lives in its parent's scene.

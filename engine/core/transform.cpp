@@ -57,20 +57,23 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3(1.0f);
-        localScale_ = {parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
+        SetLocalScale({parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
                        parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
-                       parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z};
+                       parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z});
     }
 }
 
-void Transform::DetachChild(Transform& child) { std::erase(children_, &child); }
+void Transform::DetachChild(Transform& child) {
+    std::erase(children_, &child);
+}
 
 Vector3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    UpdateWorld();
+    return worldRotation_;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -78,11 +81,11 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::SetPosition(const Vector3& position) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
-    localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation;
+    SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
@@ -97,10 +100,32 @@ Matrix4 Transform::localMatrix() const {
 }
 
 Matrix4 Transform::localToWorldMatrix() const {
-    return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+    UpdateWorld();
+    return worldMatrix_;
 }
 
-Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+void Transform::UpdateWorld() const {
+    if (worldValid_) return;
+    if (parent_ != nullptr) {
+        parent_->UpdateWorld();
+        worldMatrix_ = parent_->worldMatrix_ * localMatrix();
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+    } else {
+        worldMatrix_ = localMatrix();
+        worldRotation_ = localRotation_;
+    }
+    worldValid_ = true;
+}
+
+void Transform::Invalidate() {
+    if (!worldValid_) return;
+    worldValid_ = false;
+    for (Transform* child : children_) child->Invalidate();
+}
+
+Matrix4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {
     return Vector3(localToWorldMatrix() * Vector4(point, 1.0f));

@@ -10,7 +10,8 @@ namespace engine {
 class GameObject;
 
 // Where an object is: local placement relative to its parent, and the world placement derived
-// from the chain of parents. World values are computed when asked, so they are never stale.
+// from the chain of parents. World values are computed when asked and kept until the object
+// or one of its parents moves, so they are never stale and a deep bone chain is walked once.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -33,11 +34,20 @@ public:
     const Vector3& localPosition() const { return localPosition_; }
     const Quaternion& localRotation() const { return localRotation_; }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalPosition(const Vector3& position) { localPosition_ = position; }
-    void SetLocalRotation(const Quaternion& rotation) { localRotation_ = rotation; }
-    void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+    void SetLocalPosition(const Vector3& position) {
+        localPosition_ = position;
+        Invalidate();
+    }
+    void SetLocalRotation(const Quaternion& rotation) {
+        localRotation_ = rotation;
+        Invalidate();
+    }
+    void SetLocalScale(const Vector3& scale) {
+        localScale_ = scale;
+        Invalidate();
+    }
     Vector3 localEulerAngles() const { return math::EulerAngles(localRotation_); }
-    void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = math::Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(math::Euler(degrees)); }
 
     Vector3 position() const;
     Quaternion rotation() const;
@@ -64,6 +74,10 @@ private:
     friend class GameObject;
     friend class World;
     void DetachChild(Transform& child);
+    // Forgets the world placement of this object and everything below it. An object whose
+    // world placement is unknown has none known below it, so the walk stops there.
+    void Invalidate();
+    void UpdateWorld() const;
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -71,6 +85,9 @@ private:
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1.0f};
+    mutable Matrix4 worldMatrix_{1.0f};
+    mutable Quaternion worldRotation_{1, 0, 0, 0};
+    mutable bool worldValid_ = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "game/character/char_elements.h"
 #include "game/character/character.h"
 #include "game/core/game_controller.h"
+#include "game/level/vfx_layer.h"
 #include "game/remote/brennik_game_config.h"
 #include "game/remote/default_remote_data.h"
 
@@ -21,6 +22,7 @@ void Element::Apply() {
     if (CharElements* elements = player ? player->GetComponent<CharElements>() : nullptr) {
         elements->ApplyElement(elementIndex, static_cast<float>(amountReceived));
     }
+    if (VFXLayer* effects = VFXLayer::Instance()) effects->PlayElementParticles(elementIndex);
 }
 
 }  // namespace game
