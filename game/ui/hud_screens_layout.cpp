@@ -288,7 +288,8 @@ void BuildElementBars(AdrenalinPanel& panel, engine::Transform& parent) {
 void BuildHudScreen(engine::Transform& parent) {
     RectTransform& root = ScreenRoot("HudScreen", parent);
     engine::Transform& screen = root.transform();
-    LevelTitle(screen, -110.0f);
+    // Below the top row: level on the top row would run under the money badge.
+    LevelTitle(screen, -240.0f);
     MoneyBadge(screen);
     RectTransform& levelMoney =
         Element("LevelMoney", screen, kTopRight, {-210.0f, -240.0f}, {300.0f, 90.0f});

@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Checks a picture of one moment of level 1 by what must be in it, not against a golden image.
+
+    check_moment.py MOMENT PICTURE [-- GAME_COMMAND...]
+
+With a game command (the game binary, perhaps behind xvfb-run), the game first plays level 1 with
+the bot from a fresh data folder next to PICTURE and writes PICTURE after the moment's frame.
+Regions are fractions of the picture (left, top, right, bottom), so any portrait size works.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+
+import png_image
+
+
+def road_grey(r, g, b):
+    return 70 <= min(r, g, b) and max(r, g, b) <= 170 and b - r >= 10 and max(r, g, b) - min(r, g, b) <= 45
+
+
+# A fighter's colour is its skin and element layers; whatever they are, it is not the road.
+def not_road(r, g, b):
+    return not road_grey(r, g, b)
+
+
+def sky(r, g, b):
+    return min(r, g, b) >= 120 and b >= r
+
+
+def white(r, g, b):
+    return min(r, g, b) >= 200
+
+
+def gold(r, g, b):
+    return r >= 200 and 150 <= g <= 225 and b <= 110
+
+
+def panel(r, g, b):
+    return max(r, g, b) <= 80 and b >= r
+
+
+def blue(r, g, b):
+    return b >= r + 80 and b >= 160
+
+
+def red(r, g, b):
+    return r >= 180 and g <= 110 and b <= 110
+
+
+def green(r, g, b):
+    return g >= r + 60 and g >= b + 40
+
+
+def button_grey(r, g, b):
+    return 90 <= min(r, g, b) and max(r, g, b) <= 150 and b > r
+
+
+# (what must be seen, region, colour test, least share of the region's pixels that pass)
+MONEY_BADGE = [
+    ("the money badge's panel", (0.65, 0.03, 0.96, 0.085), panel, 0.5),
+    ("the money amount's digits", (0.76, 0.035, 0.95, 0.085), gold, 0.02),
+]
+SKY = ("the sky, light and not black", (0.75, 0.20, 0.95, 0.30), sky, 0.9)
+ROAD_UNDER_FIGHTER = ("the road's grey under the fighter", (0.38, 0.79, 0.62, 0.85), road_grey, 0.8)
+TOP_LEFT_BUTTON = ("the round button's panel, top left", (0.045, 0.025, 0.16, 0.09), panel, 0.35)
+
+MOMENTS = {
+    "start": (60, [
+        SKY,
+        ROAD_UNDER_FIGHTER,
+        ("the fighter's legs", (0.47, 0.68, 0.53, 0.72), not_road, 0.3),
+        ("the words TAP TO START", (0.15, 0.61, 0.85, 0.66), white, 0.15),
+        ("the level title", (0.33, 0.095, 0.67, 0.13), white, 0.1),
+        TOP_LEFT_BUTTON,
+        ("this location's picture in blue", (0.09, 0.148, 0.18, 0.195), blue, 0.8),
+        ("the current level's gold dot", (0.34, 0.16, 0.39, 0.185), gold, 0.5),
+    ] + MONEY_BADGE),
+    "run": (900, [
+        SKY,
+        ROAD_UNDER_FIGHTER,
+        ("the fighter's body", (0.46, 0.60, 0.54, 0.66), not_road, 0.5),
+        ("the level title below the top row", (0.33, 0.105, 0.67, 0.145), white, 0.1),
+        TOP_LEFT_BUTTON,
+        ("the adrenalin bar's red fill", (0.08, 0.57, 0.13, 0.61), red, 0.8),
+    ] + MONEY_BADGE),
+    "fight": (2000, [
+        SKY,
+        ROAD_UNDER_FIGHTER,
+        ("the fighter's body", (0.46, 0.61, 0.54, 0.66), not_road, 0.5),
+        ("the boss ahead of the fighter", (0.45, 0.49, 0.55, 0.55), not_road, 0.2),
+        ("the adrenalin bar's red fill", (0.08, 0.45, 0.13, 0.61), red, 0.8),
+    ] + MONEY_BADGE),
+    "win": (2285, [
+        ("the words LEVEL COMPLETE", (0.06, 0.15, 0.94, 0.195), gold, 0.15),
+        ("the coin beside the earned money", (0.23, 0.27, 0.31, 0.31), gold, 0.6),
+        ("the earned money's digits", (0.50, 0.27, 0.63, 0.31), gold, 0.05),
+        ("the green x3 MONEY button", (0.20, 0.69, 0.80, 0.76), green, 0.6),
+        ("the grey CONTINUE button", (0.30, 0.83, 0.70, 0.88), button_grey, 0.6),
+    ]),
+}
+
+# The loading fader at full strength leaves the picture black.
+FADER_GONE = ("no full-screen black: the loading fader is gone", (0.0, 0.0, 1.0, 1.0),
+              lambda r, g, b: max(r, g, b) > 16, 0.95)
+
+
+def share(image, box, test):
+    pixels = image.pixels(box, step=2)
+    return sum(1 for p in pixels if test(*p)) / len(pixels)
+
+
+def capture(moment, picture, command):
+    frames, _ = MOMENTS[moment]
+    data = os.path.join(os.path.dirname(os.path.abspath(picture)), moment + "_data")
+    shutil.rmtree(data, ignore_errors=True)
+    if os.path.exists(picture):
+        os.remove(picture)
+    run = command + ["--autoplay", "--levels", "1", "--frames", str(frames),
+                     "--screenshot", picture, "--data-dir", data]
+    finished = subprocess.run(run, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    if finished.returncode != 0:
+        print(f"{' '.join(run)}\nexited with {finished.returncode}:\n{finished.stdout}")
+        return False
+    return True
+
+
+def check(moment, picture):
+    _, expected = MOMENTS[moment]
+    image = png_image.read_png(picture)
+    if image.width >= image.height:
+        print(f"{picture}: {image.width}x{image.height} is not a portrait picture")
+        return False
+    failures = 0
+    for what, box, test, least in [FADER_GONE] + expected:
+        seen = share(image, box, test)
+        verdict = "ok  " if seen >= least else "MISS"
+        failures += seen < least
+        print(f"{verdict} {what}: {seen:.0%} of region {box} (at least {least:.0%})")
+    return failures == 0
+
+
+def main(arguments):
+    command = []
+    if "--" in arguments:
+        split = arguments.index("--")
+        arguments, command = arguments[:split], arguments[split + 1:]
+    if len(arguments) != 2 or arguments[0] not in MOMENTS:
+        print(f"usage: check_moment.py {{{'|'.join(MOMENTS)}}} PICTURE [-- GAME_COMMAND...]")
+        return 2
+    moment, picture = arguments
+    if command and not capture(moment, picture, command):
+        return 1
+    return 0 if check(moment, picture) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
