@@ -140,6 +140,9 @@ int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
         world.input().SetScreenSize(
             {static_cast<float>(size.width), static_cast<float>(size.height)});
         world.Step(capturing ? kFixedStep : std::min(elapsed, kLongestStep));
+        // A capture only needs its own frame drawn: drawing changes nothing in the game, and
+        // the software rasteriser would otherwise spend minutes on frames nobody sees.
+        if (capturing && frame < lastFrame) continue;
         renderer.Render(world, size.width, size.height);
         renderer.Present(size.width, size.height);
         window.Present();
