@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
 #include "game/economy/inventory_manager.h"
 #include "game/persistence/player_data.h"
 
@@ -26,24 +25,14 @@ void EnemiesListManager::Awake() {
     _currentLevel = PlayerData::Instance().level.Value();
 }
 
-const EnemiesListData& EnemiesListManager::CurrentSetupData() {
-    if (validated_) return *validated_;
-    const EnemiesListData& current = setup.CurrentSetupData();
-    if (CanFillABar(current)) {
-        validated_ = &current;
-    } else {
-        static const EnemiesListData kOneLevelPerSkin = [] {
-            EnemiesListData data;
-            data.levelsToNewSkin = {1};
-            return data;
-        }();
-        const EnemiesListData& authored = DefaultSetupData();
-        validated_ = CanFillABar(authored) ? &authored : &kOneLevelPerSkin;
-        engine::Log::Warning(
-            "Remote record enemiesList: levelsToNewSkin needs entries of 1 or more; the authored "
-            "record is used");
-    }
-    return *validated_;
+std::string EnemiesListManager::CheckLevelsToNewSkin(const EnemiesListData& data) {
+    return CanFillABar(data) ? std::string() : "levelsToNewSkin needs entries of 1 or more";
+}
+
+EnemiesListData EnemiesListManager::OneLevelPerSkin() {
+    EnemiesListData data;
+    data.levelsToNewSkin = {1};
+    return data;
 }
 
 int EnemiesListManager::GetPiecesPerLevel() {

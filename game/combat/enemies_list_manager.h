@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,12 +18,14 @@ class EnemiesListManager : public SceneSingleton<EnemiesListManager> {
 public:
     std::vector<ESkin> excludeSkins;  // owned skins that never appear as bosses
     int maxPieces = 100;
-    RemoteSetup<EnemiesListData> setup{&BrennikGameConfig::enemiesList, "enemiesList"};
-
-    const EnemiesListData& DefaultSetupData() const { return setup.DefaultSetupData(); }
     // A record with no entries or an entry below 1 cannot fill a bar: the authored record is
     // used instead, with one warning.
-    const EnemiesListData& CurrentSetupData();
+    RemoteSetup<EnemiesListData> setup{&BrennikGameConfig::enemiesList, "enemiesList",
+                                       &DefaultRemoteData::enemiesListSetup, &CheckLevelsToNewSkin,
+                                       OneLevelPerSkin()};
+
+    const EnemiesListData& DefaultSetupData() const { return setup.DefaultSetupData(); }
+    const EnemiesListData& CurrentSetupData() { return setup.CurrentSetupData(); }
 
     ESkin GetCurrentEnemySkin();
     bool IsNewSkinNext();
@@ -44,8 +47,10 @@ protected:
     void Awake() override;
 
 private:
+    static std::string CheckLevelsToNewSkin(const EnemiesListData& data);
+    static EnemiesListData OneLevelPerSkin();
+
     int _currentLevel = 1;
-    const EnemiesListData* validated_ = nullptr;
 };
 
 }  // namespace game

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/log.h"
 #include "game/core/game_controller.h"
 #include "game/core/level_flow_ports.h"
 #include "game/economy/inventory_manager.h"
 #include "game/persistence/player_data.h"
-#include "game/remote/default_remote_data.h"
 
 namespace game {
 namespace {
@@ -21,33 +19,8 @@ bool CanCountLevels(const AddHatsManagerData& data) {
 
 }  // namespace
 
-const AddHatsManagerData& AddHatsManager::DefaultSetupData() const {
-    if (setup.defaultSetup) return setup.DefaultSetupData();
-    if (const DefaultRemoteData* defaults = DefaultRemoteData::Instance()) {
-        if (const AddHatsManagerData* authored = defaults->AddHatsManagerData()) return *authored;
-    }
-    return setup.DefaultSetupData();
-}
-
-const AddHatsManagerData& AddHatsManager::CurrentSetupData() {
-    if (_validated) return *_validated;
-    if (!setup.defaultSetup) {
-        if (const DefaultRemoteData* defaults = DefaultRemoteData::Instance()) {
-            setup.defaultSetup = defaults->addHatsManagerSetup;
-        }
-    }
-    const AddHatsManagerData& current = setup.CurrentSetupData();
-    if (CanCountLevels(current)) {
-        _validated = &current;
-    } else {
-        static const AddHatsManagerData kNoHatLevels{};
-        const AddHatsManagerData& authored = DefaultSetupData();
-        _validated = CanCountLevels(authored) ? &authored : &kNoHatLevels;
-        engine::Log::Warning(
-            "Remote record addHatsManager: levelsToNewHat needs entries of 1 or more; the "
-            "authored record is used");
-    }
-    return *_validated;
+std::string AddHatsManager::CheckLevelsToNewHat(const AddHatsManagerData& data) {
+    return CanCountLevels(data) ? std::string() : "levelsToNewHat needs entries of 1 or more";
 }
 
 bool AddHatsManager::IsHatAvailableOnLevel() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "game/core/scene_singleton.h"
 #include "game/economy/item_data.h"
@@ -13,14 +14,16 @@ namespace game {
 // it was picked up, and moves the hat pointer on once such a level is won.
 class AddHatsManager : public SceneSingleton<AddHatsManager> {
 public:
-    RemoteSetup<AddHatsManagerData> setup{&BrennikGameConfig::addHatsManager, "addHatsManager"};
+    // The remote record over the authored one (this manager's own, else the start-up scene's),
+    // read once. A table without entries, or with an entry below 1, names no hat levels that
+    // can be counted: the authored table is used instead (and with no usable one, no level is a
+    // hat level), with one warning.
+    RemoteSetup<AddHatsManagerData> setup{&BrennikGameConfig::addHatsManager, "addHatsManager",
+                                          &DefaultRemoteData::addHatsManagerSetup,
+                                          &CheckLevelsToNewHat};
 
-    // The authored record: this manager's own, else the start-up scene's.
-    const AddHatsManagerData& DefaultSetupData() const;
-    // The remote record over the authored one, read once. A table without entries, or with an
-    // entry below 1, names no hat levels that can be counted: the authored table is used
-    // instead (and with no usable one, no level is a hat level), with one warning.
-    const AddHatsManagerData& CurrentSetupData();
+    const AddHatsManagerData& DefaultSetupData() const { return setup.DefaultSetupData(); }
+    const AddHatsManagerData& CurrentSetupData() { return setup.CurrentSetupData(); }
 
     // The stored level ends one of the table's spans, or is a further multiple of its last.
     bool IsHatAvailableOnLevel();
@@ -37,13 +40,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    static std::string CheckLevelsToNewHat(const AddHatsManagerData& data);
     void OnLevelChanged(const int& level);
 
     bool _isHatOpened = false;
     bool _isHatAvailableOnLevel = false;
     bool _isSubscribed = false;
     std::optional<ItemData> _currentHat;
-    const AddHatsManagerData* _validated = nullptr;
 };
 
 }  // namespace game

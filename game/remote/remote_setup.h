@@ -8,32 +8,48 @@
 #include "engine/core/log.h"
 #include "engine/json/json.h"
 #include "game/remote/brennik_game_config.h"
+#include "game/remote/default_remote_data.h"
 #include "game/remote/remote_data_asset.h"
 
 namespace game {
 
-// How a balancing manager gets its record: its own authored default (defaultSetup) with the
-// remote game configuration's text for that record read over it. A text that does not decode
-// leaves the authored default in force, with one warning naming the record; members the text
-// lacks keep their authored values.
+// How a balancing manager gets its record: its authored default (its own defaultSetup, else
+// the start-up scene's asset of that record) with the remote game configuration's text for that
+// record read over it. A text that does not decode leaves the authored default in force, with
+// one warning naming the record; members the text lacks keep their authored values.
+//
+// A consumer that cannot work with every record gives a check naming what is wrong ("" when
+// the record is fine): a remote record failing it is replaced by the authored one, and an
+// authored one failing it by lastResort, with one warning.
 template <class T>
 class RemoteSetup {
 public:
     using ConfigText = std::string BrennikGameConfig::*;
+    using AuthoredAsset = std::shared_ptr<const RemoteDataAsset<T>> DefaultRemoteData::*;
+    using Check = std::string (*)(const T&);
 
-    RemoteSetup(ConfigText configText, std::string_view recordName)
-        : configText_(configText), recordName_(recordName) {}
+    RemoteSetup(ConfigText configText, std::string_view recordName,
+                AuthoredAsset authored = nullptr, Check check = nullptr, T lastResort = {})
+        : configText_(configText),
+          recordName_(recordName),
+          authored_(authored),
+          check_(check),
+          lastResort_(std::move(lastResort)) {}
 
     std::shared_ptr<const RemoteDataAsset<T>> defaultSetup;
 
     const T& DefaultSetupData() const {
+        if (defaultSetup) return defaultSetup->Data();
+        const DefaultRemoteData* defaults = authored_ ? DefaultRemoteData::Instance() : nullptr;
+        if (defaults && defaults->*authored_) return (defaults->*authored_)->Data();
         static const T constructed{};
-        return defaultSetup ? defaultSetup->Data() : constructed;
+        return constructed;
     }
 
-    // Decoded on first read and kept, so a later remote change reaches only new consumers.
+    // Decoded (and checked) on first read and kept, so a later remote change reaches only new
+    // consumers.
     const T& CurrentSetupData() {
-        if (!_currentSetupData) _currentSetupData = DecodeCurrent();
+        if (!_currentSetupData) _currentSetupData = Checked(DecodeCurrent());
         return *_currentSetupData;
     }
 
@@ -49,8 +65,21 @@ public:
     }
 
 private:
+    T Checked(T record) const {
+        if (check_ == nullptr) return record;
+        const std::string problem = check_(record);
+        if (problem.empty()) return record;
+        engine::Log::Warning("Remote record " + recordName_ + ": " + problem +
+                             "; the authored record is used");
+        const T& authored = DefaultSetupData();
+        return check_(authored).empty() ? authored : lastResort_;
+    }
+
     ConfigText configText_;
     std::string recordName_;
+    AuthoredAsset authored_;
+    Check check_;
+    T lastResort_;
     std::optional<T> _currentSetupData;
 };
 
