@@ -14,6 +14,15 @@ function(area_library target)
   endif()
 endfunction()
 
+# The test programs share one precompiled gtest/gmock header: one per program took a
+# hundred megabytes each and was compiled over and over.
+function(precompiled_test_headers)
+  file(WRITE ${CMAKE_BINARY_DIR}/test_headers.cpp "")
+  add_library(test_headers OBJECT ${CMAKE_BINARY_DIR}/test_headers.cpp)
+  target_link_libraries(test_headers PRIVATE GTest::gtest GTest::gmock)
+  target_precompile_headers(test_headers PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+endfunction()
+
 # One test program per test folder, linked with what that folder's code needs.
 function(area_tests target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -23,7 +32,7 @@ function(area_tests target)
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
-  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  target_precompile_headers(${target} REUSE_FROM test_headers)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endfunction()
