@@ -24,9 +24,8 @@ function(precompiled_test_headers)
 endfunction()
 
 # One test program per test folder, linked with what that folder's code needs.
-# ENVIRONMENT adds variables to the program's tests.
 function(area_tests target)
-  cmake_parse_arguments(ARG "" "" "DEPS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -35,7 +34,7 @@ function(area_tests target)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   target_precompile_headers(${target} REUSE_FROM test_headers)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;${ARG_ENVIRONMENT}")
+                       PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endfunction()
 
 # Every .cpp in a bench folder is a program of its own: bench_<file name>.

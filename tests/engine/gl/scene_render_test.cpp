@@ -133,7 +133,8 @@ TEST_F(GlSceneRenderTest, TheSkyFillsWhatNoSurfaceCovers) {
     camera->clearFlags = render::CameraClear::SolidColor;
     camera->backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
     renderer->Render(world, kWidth, kHeight);
-    const std::uint8_t* top = renderer->ReadFrame().at(kWidth / 2, 0);
+    const Pixels frame = renderer->ReadFrame();
+    const std::uint8_t* top = frame.at(kWidth / 2, 0);
     EXPECT_GT(top[2], 240);
     EXPECT_LT(top[0], 10);
 }
@@ -142,7 +143,8 @@ TEST_F(GlSceneRenderTest, TheSkyGoesFromHorizonToTopAsTheCameraLooksUp) {
     const render::RenderSettings sky;
     camera->transform().SetRotation(math::Euler(-80, 0, 0));
     renderer->Render(world, kWidth, kHeight);
-    const std::uint8_t* up = renderer->ReadFrame().at(kWidth / 2, kHeight / 2);
+    const Pixels frame = renderer->ReadFrame();
+    const std::uint8_t* up = frame.at(kWidth / 2, kHeight / 2);
     EXPECT_NEAR(up[0], sky.skyTopColor.r * 255, 25);
     EXPECT_NEAR(up[2], sky.skyTopColor.b * 255, 25);
 }
