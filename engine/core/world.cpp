@@ -166,6 +166,7 @@ void World::Register(GameObject& object) {
 void World::Register(Component& component) {
     component.id_ = componentSlots_.Insert(&component);
     components_.push_back(&component);
+    typeCache_.Invalidate();
     pendingStart_.push_back(&component);
 }
 
@@ -274,6 +275,7 @@ void World::DestroyNow(Component& component) {
     if (component.awoken_) component.OnDestroy();
     component.destroyed_ = true;
     std::erase(components_, &component);
+    typeCache_.Invalidate();
     std::erase(pendingStart_, &component);
     componentSlots_.Remove(component.id_);
     auto& owned = component.owner_->components_;
@@ -317,7 +319,8 @@ void World::DestroyNow(GameObject& object) {
             parent->DetachChild(current->transform());
         }
     }
-    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    if (std::erase_if(components_, [](Component* c) { return c->destroyed_; }) > 0)
+        typeCache_.Invalidate();
     std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
     for (const ObjectHandle& handle : subtree) {
         GameObject* current = handle.Get();

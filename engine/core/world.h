@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/component_type_cache.h"
 #include "engine/core/coroutine_scheduler.h"
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
@@ -79,20 +80,17 @@ public:
 
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Component* component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component)) {
-                if (Findable(*component, includeInactive)) return typed;
-            }
+        for (const ComponentTypeCache::Match& match : typeCache_.Of<T>(components_)) {
+            if (Findable(*match.component, includeInactive)) return static_cast<T*>(match.typed);
         }
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
-        for (Component* component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component)) {
-                if (Findable(*component, includeInactive)) found.push_back(typed);
-            }
+        for (const ComponentTypeCache::Match& match : typeCache_.Of<T>(components_)) {
+            if (Findable(*match.component, includeInactive))
+                found.push_back(static_cast<T*>(match.typed));
         }
         return found;
     }
@@ -138,6 +136,7 @@ private:
     std::vector<std::pair<std::string, SceneBuilder>> sceneBuilders_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // by slot index
     std::vector<Component*> components_;
+    mutable ComponentTypeCache typeCache_;  // over components_; invalidated as that changes
     std::vector<Component*> pendingStart_;
     std::vector<ObjectHandle> destroyQueue_;
     std::vector<Handle<Component>> componentDestroyQueue_;

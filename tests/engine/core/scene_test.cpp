@@ -160,5 +160,34 @@ TEST_F(SceneTest, FindObjectsOfTypeSearchesLoadedScenesAndSkipsInactiveUnlessAsk
     EXPECT_EQ(world.FindObjectOfType<Probe>(true), &inPersistent);
 }
 
+// An interface that is a component's second base lies at an offset from the component.
+struct Listening {
+    virtual ~Listening() = default;
+    int heard = 0;
+};
+class ListeningProbe : public Probe, public Listening {
+public:
+    using Probe::Probe;
+};
+
+TEST_F(SceneTest, FindingByTypeSeesComponentsAddedAndDestroyedSinceTheLastSearch) {
+    Probe& first = AddProbe(Object("a"), "first");
+    EXPECT_THAT(world.FindObjectsOfType<Probe>(), ElementsAre(&first));
+    EXPECT_TRUE(world.FindObjectsOfType<Listening>().empty());
+
+    auto& listening = Object("b").AddComponent<ListeningProbe>("listening", journal);
+    EXPECT_THAT(world.FindObjectsOfType<Probe>(), ElementsAre(&first, &listening));
+    EXPECT_THAT(world.FindObjectsOfType<Listening>(),
+                ElementsAre(static_cast<Listening*>(&listening)));
+
+    world.Destroy(first);
+    EXPECT_THAT(world.FindObjectsOfType<Probe>(), ElementsAre(&listening));  // at once
+    world.Step(0.02f);
+    EXPECT_EQ(world.FindObjectOfType<Probe>(), &listening);
+    world.Destroy(listening.gameObject());
+    world.Step(0.02f);
+    EXPECT_EQ(world.FindObjectOfType<Listening>(true), nullptr);
+}
+
 }  // namespace
 }  // namespace engine::testing
