@@ -3,9 +3,13 @@
 #include "engine/assets/asset_database.h"
 #include "game/character/anim_notify.h"
 #include "game/character/char_armature_setup.h"
+#include "game/character/char_combat_vfx.h"
+#include "game/character/char_damage_text.h"
 #include "game/character/char_input.h"
 #include "game/character/char_movement.h"
+#include "game/character/char_pumping_vfx.h"
 #include "game/character/char_setup_asset_type.h"
+#include "game/character/char_steps_vfx.h"
 #include "game/character/char_visual_manager.h"
 #include "game/character/character.h"
 #include "game/character/copy_pose.h"
@@ -29,6 +33,10 @@ void RegisterCharacterAssetTypes(engine::assets::AssetDatabase& database) {
     components.Register<CharArmatureSetup>("CharArmatureSetup");
     components.Register<CopyPose>("CopyPose");
     components.Register<CopyRagdoll>("CopyRagdoll");
+    components.Register<CharCombatVfx>("CharCombatVfx");
+    components.Register<CharStepsVfx>("CharStepsVfx");
+    components.Register<CharDamageText>("CharDamageText", {.required = {"character"}});
+    components.Register<CharPumpingVfx>("CharPumpingVfx", {.required = {"particles"}});
     components.Register<FighterRig>("FighterRig", {.required = {"armature"}});
 }
 

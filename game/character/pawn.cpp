@@ -75,6 +75,10 @@ void Pawn::SetAttackSpeed(float attackSpeed) {
     if (auto* a = Animator()) a->SetFloat(kAttackSpeed, 1.0f / attackSpeed);
 }
 
+void Pawn::PlayDamageVfx(int index, engine::Transform* target) {
+    if (CharCombatVfx* vfx = combatVfx.get()) vfx->DamageVfx(index, target);
+}
+
 void Pawn::SetSpeed(float zSpeed) {
     if (auto* a = Animator()) a->SetFloat("zSpeed", zSpeed);
 }

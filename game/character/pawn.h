@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/math/math.h"
+#include "game/character/char_combat_vfx.h"
 
 namespace engine {
 class Collider;
@@ -20,6 +21,7 @@ class Pawn : public engine::Component {
 public:
     engine::assets::Link<engine::anim::Animator> animator;
     engine::assets::Link<engine::GameObject> root;
+    engine::assets::Link<CharCombatVfx> combatVfx;
     bool isUseRagdoll = false;
     bool isUseRagdollOnStart = false;
     int tintFramesForMediate = 7;
@@ -28,6 +30,7 @@ public:
     void Reflect(V& v) {
         v("animator", animator);
         v("root", root);
+        v("combatVfx", combatVfx);
         v("isUseRagdoll", isUseRagdoll);
         v("isUseRagdollOnStart", isUseRagdollOnStart);
         v("tintFramesForMediate", tintFramesForMediate);
@@ -39,6 +42,8 @@ public:
     void MakeHit();
     void SetAttacking(int combo);
     void SetAttackSpeed(float attackSpeed);
+    // Sparks and the blow's sound where this fighter's blow of the given index hit target.
+    void PlayDamageVfx(int index, engine::Transform* target);
     void SetSpeed(float zSpeed);
     // Leans the body by the average of the last tintFramesForMediate values.
     void SetTilt(float zSpeed);

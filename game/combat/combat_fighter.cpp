@@ -35,9 +35,12 @@ void CombatFighter::Attack(Character& self, bool isPlayer) {
     _combo = (_combo + 1) % kComboLength;
 }
 
-void CombatFighter::MakeDamage(Character& self, int /*attackIndex*/) {
+void CombatFighter::MakeDamage(Character& self, int attackIndex) {
     if (Character* target = _attackTarget.Get()) {
         target->ApplyDamage(self.Damage(), self.transform().position(), false);
+        Pawn* body = self.GetPawn();
+        Pawn* targetBody = target->GetPawn();
+        if (body && targetBody) body->PlayDamageVfx(attackIndex, &targetBody->transform());
     }
 }
 

@@ -1,0 +1,80 @@
+#include "game/character/char_damage_text.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/character/character.h"
+#include "game/character/random_in_sphere.h"
+#include "game/ui/ui_layer.h"
+
+namespace game {
+namespace {
+
+// The interface layer's rectangle. The layer lives in the interface above the fighters, so it
+// is reached through its scene lookup alone.
+engine::ui::RectTransform* LayerRect() {
+    const UILayer* layer = UILayer::Instance();
+    return layer ? layer->GetComponent<engine::ui::RectTransform>() : nullptr;
+}
+
+}  // namespace
+
+std::string CharDamageText::DamageLabel(float damage) {
+    return std::to_string(engine::math::RoundToInt(damage));
+}
+
+void CharDamageText::OnEnable() {
+    if (Character* fighter = character.get()) {
+        fighter->OnDamaged.Subscribe<&CharDamageText::OnDamaged>(this);
+        _subscribed = fighter;
+    }
+}
+
+void CharDamageText::OnDisable() {
+    // Pending removals are coroutines of this component: disabling it ends them.
+    if (Character* fighter = _subscribed.Get()) {
+        fighter->OnDamaged.Unsubscribe<&CharDamageText::OnDamaged>(this);
+    }
+    _subscribed = nullptr;
+}
+
+void CharDamageText::OnDamaged(float damage) {
+    engine::ui::RectTransform* layer = LayerRect();
+    const engine::render::Camera* camera = engine::render::Camera::main(world());
+    const Character* fighter = character.get();
+    if (layer == nullptr || camera == nullptr || fighter == nullptr) return;
+
+    const engine::Vector2 screen = world().input().screenSize();
+    const engine::Vector3 projected =
+        camera->WorldToScreenPoint(fighter->transform().position(), static_cast<int>(screen.x),
+                                   static_cast<int>(screen.y)) +
+        RandomInsideSphere(world().random(), offsetRadius);
+
+    engine::GameObject& made = world().CreateObject("Damage Text", &layer->transform());
+    auto& rect = made.AddComponent<engine::ui::RectTransform>();
+    const engine::ui::RectFrame parent = layer->frame();
+    rect.anchorMin = rect.anchorMax = engine::Vector2{0.0f};
+    rect.sizeDelta = textTemplate.size;
+    rect.anchoredPosition =
+        (engine::Vector2{projected.x, projected.y} - parent.rect.min()) / parent.unit;
+
+    auto& label = made.AddComponent<engine::ui::Text>();
+    label.text = DamageLabel(damage);
+    label.color = textTemplate.color;
+    label.raycastTarget = false;
+    label.settings.fontSize = textTemplate.fontSize;
+    label.settings.wrap = false;
+    label.settings.horizontal = engine::ui::HorizontalAlignment::Center;
+    label.settings.vertical = engine::ui::VerticalAlignment::Middle;
+    if (textTemplate.bold) label.fontName = "fonts/DejaVuSans-Bold";
+    StartCoroutine(RemoveAfter(made.handle(), time));
+}
+
+engine::Coroutine CharDamageText::RemoveAfter(engine::ObjectHandle text, float seconds) {
+    co_await engine::WaitSeconds(seconds);
+    if (engine::GameObject* made = text.Get()) world().Destroy(*made);
+}
+
+}  // namespace game
