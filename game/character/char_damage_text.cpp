@@ -1,5 +1,7 @@
 #include "game/character/char_damage_text.h"
 
+#include <utility>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -7,19 +9,9 @@
 #include "engine/ui/text.h"
 #include "game/character/character.h"
 #include "game/character/random_in_sphere.h"
-#include "game/ui/ui_layer.h"
+#include "game/core/ui_layer.h"
 
 namespace game {
-namespace {
-
-// The interface layer's rectangle. The layer lives in the interface above the fighters, so it
-// is reached through its scene lookup alone.
-engine::ui::RectTransform* LayerRect() {
-    const UILayer* layer = UILayer::Instance();
-    return layer ? layer->GetComponent<engine::ui::RectTransform>() : nullptr;
-}
-
-}  // namespace
 
 std::string CharDamageText::DamageLabel(float damage) {
     return std::to_string(engine::math::RoundToInt(damage));
@@ -33,15 +25,19 @@ void CharDamageText::OnEnable() {
 }
 
 void CharDamageText::OnDisable() {
-    // Pending removals are coroutines of this component: disabling it ends them.
     if (Character* fighter = _subscribed.Get()) {
         fighter->OnDamaged.Unsubscribe<&CharDamageText::OnDamaged>(this);
     }
     _subscribed = nullptr;
+    // Disabling ends the timed removals (they are this component's coroutines), so the numbers
+    // still showing go now rather than staying on screen for good.
+    for (const engine::ObjectHandle& shown : std::exchange(_shown, {})) {
+        if (engine::GameObject* text = shown.Get()) world().Destroy(*text);
+    }
 }
 
 void CharDamageText::OnDamaged(float damage) {
-    engine::ui::RectTransform* layer = LayerRect();
+    engine::ui::RectTransform* layer = UILayer::RectTransform();
     const engine::render::Camera* camera = engine::render::Camera::main(world());
     const Character* fighter = character.get();
     if (layer == nullptr || camera == nullptr || fighter == nullptr) return;
@@ -69,11 +65,13 @@ void CharDamageText::OnDamaged(float damage) {
     label.settings.horizontal = engine::ui::HorizontalAlignment::Center;
     label.settings.vertical = engine::ui::VerticalAlignment::Middle;
     if (textTemplate.bold) label.fontName = "fonts/DejaVuSans-Bold";
+    _shown.push_back(made.handle());
     StartCoroutine(RemoveAfter(made.handle(), time));
 }
 
 engine::Coroutine CharDamageText::RemoveAfter(engine::ObjectHandle text, float seconds) {
     co_await engine::WaitSeconds(seconds);
+    std::erase(_shown, text);
     if (engine::GameObject* made = text.Get()) world().Destroy(*made);
 }
 

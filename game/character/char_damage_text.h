@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/link.h"
 #include "engine/core/component.h"
@@ -58,6 +59,7 @@ private:
     engine::Coroutine RemoveAfter(engine::ObjectHandle text, float seconds);
 
     engine::Handle<Character> _subscribed;
+    std::vector<engine::ObjectHandle> _shown;  // numbers on screen, oldest first
 };
 
 }  // namespace game

@@ -14,7 +14,7 @@
 #include "game/ui/result.h"
 #include "game/ui/result_screens_layout.h"
 #include "game/ui/revive_screen.h"
-#include "game/ui/ui_layer.h"
+#include "game/core/ui_layer.h"
 #include "game/ui/win_screen.h"
 
 namespace game {

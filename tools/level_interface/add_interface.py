@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Gives every level scene its interface: the canvas with the panel manager and the screens it
-builds, and the reward managers the result screens settle through.
+builds, the layer of floating texts above it, and the reward managers the result screens
+settle through.
 
 Run from anywhere: python3 tools/level_interface/add_interface.py
 Idempotent: the objects it owns (by name) are replaced, every other object is kept in place.
@@ -22,6 +23,15 @@ OWNED = [
         {"type": "PanelManager"},
         {"type": "ResultScreensLayout"},
         {"type": "HudScreensLayout"},
+    ]),
+    # Above every screen: the layer floating texts such as damage numbers are placed in.
+    OrderedDict(name="Floating Texts", components=[
+        {"type": "RectTransform"},
+        {"type": "Canvas", "fields": {"sortOrder": 20}},
+        {"type": "CanvasScaler", "fields": {"referenceResolution": [1080, 1920],
+                                            "matchWidthOrHeight": 0.5}},
+        {"type": "CanvasScaleController"},
+        {"type": "UILayer"},
     ]),
     OrderedDict(name="Rewards", components=[
         {"type": "AddElementsManager"},

@@ -7,7 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/character/char_damage_text.h"
 #include "game/character/character.h"
-#include "game/ui/ui_layer.h"
+#include "game/core/ui_layer.h"
 
 namespace game::testing {
 namespace {
@@ -64,13 +64,17 @@ TEST_F(CharDamageTextTest, ShowsTheNumberAndRemovesItAfterItsTime) {
     EXPECT_EQ(Texts(), 0);
 }
 
-TEST_F(CharDamageTextTest, DisablingCancelsPendingRemovalsAndStopsNewTexts) {
+TEST_F(CharDamageTextTest, DisablingRemovesTheShownNumbersAndStopsNewOnes) {
     character_->OnDamaged.Raise(10);
+    Steps(10);
+    character_->OnDamaged.Raise(20);
+    ASSERT_EQ(Texts(), 2);
     text_->SetEnabled(false);
-    Steps(40);
-    EXPECT_EQ(Texts(), 1);
+    Steps(1);
+    EXPECT_EQ(Texts(), 0);
     character_->OnDamaged.Raise(10);
-    EXPECT_EQ(Texts(), 1);
+    Steps(1);
+    EXPECT_EQ(Texts(), 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/ui/ui_layer.h"
+#include "game/core/ui_layer.h"
 
 namespace game {
 
