@@ -85,13 +85,13 @@ MOMENTS = {
         TOP_LEFT_BUTTON,
         ("the adrenalin bar's red fill", (0.08, 0.57, 0.13, 0.61), red, 0.8),
     ] + MONEY_BADGE),
-    "fight": (2000, [
-        SKY,
-        ROAD_UNDER_FIGHTER,
-        ("the fighter's body", (0.46, 0.61, 0.54, 0.66), not_road, 0.5),
-        ("the boss ahead of the fighter", (0.45, 0.49, 0.55, 0.55), not_road, 0.2),
-        ("the adrenalin bar's red fill", (0.08, 0.45, 0.13, 0.61), red, 0.8),
-    ] + MONEY_BADGE),
+    "fight": (2200, [
+        ("the player's health bar in green", (0.05, 0.085, 0.45, 0.12), green, 0.6),
+        ("the boss's health bar, red where it is left", (0.80, 0.085, 0.95, 0.12), red, 0.6),
+        ("the words TAP TO HIT", (0.25, 0.82, 0.75, 0.86), gold, 0.15),
+        ("the two fighters on the road", (0.50, 0.47, 0.70, 0.65), not_road, 0.15),
+        ("the road below the fight", (0.35, 0.92, 0.55, 0.97), road_grey, 0.8),
+    ]),
     "win": (2285, [
         ("the words LEVEL COMPLETE", (0.06, 0.15, 0.94, 0.195), gold, 0.15),
         ("the coin beside the earned money", (0.23, 0.27, 0.31, 0.31), gold, 0.6),
