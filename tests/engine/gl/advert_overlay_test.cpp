@@ -26,17 +26,15 @@ TEST(GlAdvertCloseButtonTest, ASquareInTheTopRightCornerSizedByTheShorterSide) {
     }
 }
 
-class GlAdvertOverlayTest : public testing::GlTest {
+class GlAdvertOverlayTest : public testing::GlRendererTest {
 protected:
     static constexpr int kWidth = 180;
     static constexpr int kHeight = 320;
 
     void SetUp() override {
-        GlTest::SetUp();
-        if (IsSkipped()) return;
-        renderer = GlRenderer::Create(GAME_ASSETS_DIR "/fonts/DejaVuSans-Bold.ttf").value();
-        world.input().SetScreenSize({kWidth, kHeight});
-        world.CreateObject("Fonts").AddComponent<ui::FontLibrary>().root = GAME_ASSETS_DIR;
+        GlRendererTest::SetUp();
+        if (Unready()) return;
+        UseScreenWithFonts(kWidth, kHeight);
         SdkConfiguration configuration;
         configuration.initializationDelay = 0.0;
         configuration.advertLoadTime = 0.0;
@@ -55,8 +53,6 @@ protected:
         return pixels.at(static_cast<int>(screen.x), kHeight - 1 - static_cast<int>(screen.y));
     }
 
-    World world;
-    std::unique_ptr<GlRenderer> renderer;
     PublishingSdk* sdk = nullptr;
 };
 

@@ -4,7 +4,10 @@
 
 #include <memory>
 
+#include "engine/core/world.h"
+#include "engine/gl/gl_renderer.h"
 #include "engine/gl/gl_window.h"
+#include "engine/ui/font_library.h"
 
 namespace engine::gl::testing {
 
@@ -24,6 +27,29 @@ protected:
     }
 
     std::unique_ptr<GlWindow> window_;
+};
+
+// The game's renderer in that context and a world for it to draw. Set-ups that build on it
+// return when it was skipped or failed.
+class GlRendererTest : public GlTest {
+protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        if (IsSkipped()) return;
+        auto made = GlRenderer::Create(GAME_ASSETS_DIR "/fonts/DejaVuSans-Bold.ttf");
+        ASSERT_TRUE(made) << made.error();
+        renderer = std::move(made).value();
+    }
+    bool Unready() const { return IsSkipped() || HasFatalFailure(); }
+
+    // A screen of width x height pixels whose texts find the shipped fonts.
+    void UseScreenWithFonts(int width, int height) {
+        world.input().SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+        world.CreateObject("Fonts").AddComponent<ui::FontLibrary>().root = GAME_ASSETS_DIR;
+    }
+
+    World world;
+    std::unique_ptr<GlRenderer> renderer;
 };
 
 }  // namespace engine::gl::testing

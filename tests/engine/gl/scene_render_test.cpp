@@ -18,14 +18,11 @@ constexpr int kWidth = 180;
 constexpr int kHeight = 320;
 
 // A grey floor with a red box on it, a sun and a camera looking down at the box from behind.
-class GlSceneRenderTest : public testing::GlTest {
+class GlSceneRenderTest : public testing::GlRendererTest {
 protected:
     void SetUp() override {
-        GlTest::SetUp();
-        if (IsSkipped()) return;
-        auto made = GlRenderer::Create(GAME_ASSETS_DIR "/fonts/DejaVuSans-Bold.ttf");
-        ASSERT_TRUE(made) << made.error();
-        renderer = std::move(made).value();
+        GlRendererTest::SetUp();
+        if (Unready()) return;
 
         GameObject& eye = world.CreateObject("Camera");
         eye.transform().SetPosition({0, 4, -7});
@@ -65,8 +62,6 @@ protected:
         return p[0] > 30 && std::abs(p[0] - p[1]) < 25 && std::abs(p[1] - p[2]) < 25;
     }
 
-    World world;
-    std::unique_ptr<GlRenderer> renderer;
     render::Camera* camera = nullptr;
     GameObject* box = nullptr;
 };

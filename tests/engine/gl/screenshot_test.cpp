@@ -30,16 +30,12 @@ constexpr int kHeight = 640;
 
 // A small stage of everything the backend draws: a foggy road with a fighter in its element
 // layer, pick-ups and sparks, and over it a bar, icons, text and a second camera's picture.
-class GlScreenshotTest : public testing::GlTest {
+class GlScreenshotTest : public testing::GlRendererTest {
 protected:
     void SetUp() override {
-        GlTest::SetUp();
-        if (IsSkipped()) return;
-        auto made = GlRenderer::Create(GAME_ASSETS_DIR "/fonts/DejaVuSans-Bold.ttf");
-        ASSERT_TRUE(made) << made.error();
-        renderer = std::move(made).value();
-        world.input().SetScreenSize({kWidth, kHeight});
-        world.CreateObject("Fonts").AddComponent<ui::FontLibrary>().root = GAME_ASSETS_DIR;
+        GlRendererTest::SetUp();
+        if (Unready()) return;
+        UseScreenWithFonts(kWidth, kHeight);
         BuildStage();
         BuildHud();
     }
@@ -192,8 +188,6 @@ protected:
         portrait.texture = "Portrait";
     }
 
-    World world;
-    std::unique_ptr<GlRenderer> renderer;
     ui::Canvas* canvas = nullptr;
 };
 

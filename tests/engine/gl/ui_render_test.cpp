@@ -19,16 +19,12 @@ constexpr int kWidth = 200;
 constexpr int kHeight = 300;
 
 // One canvas over a 200 x 300 screen (canvas units are pixels) with nothing behind it.
-class GlUiRenderTest : public testing::GlTest {
+class GlUiRenderTest : public testing::GlRendererTest {
 protected:
     void SetUp() override {
-        GlTest::SetUp();
-        if (IsSkipped()) return;
-        auto made = GlRenderer::Create(GAME_ASSETS_DIR "/fonts/DejaVuSans-Bold.ttf");
-        ASSERT_TRUE(made) << made.error();
-        renderer = std::move(made).value();
-        world.input().SetScreenSize({kWidth, kHeight});
-        world.CreateObject("Fonts").AddComponent<ui::FontLibrary>().root = GAME_ASSETS_DIR;
+        GlRendererTest::SetUp();
+        if (Unready()) return;
+        UseScreenWithFonts(kWidth, kHeight);
         canvas = &MakeCanvas("Canvas", 0);
     }
 
@@ -65,8 +61,6 @@ protected:
         return pixels.at(x, kHeight - 1 - y);
     }
 
-    World world;
-    std::unique_ptr<GlRenderer> renderer;
     ui::Canvas* canvas = nullptr;
 };
 
