@@ -258,6 +258,12 @@ void World::RunFixedSteps() {
     }
 }
 
+float World::fixedStepFraction() const {
+    const double step = time_.fixedDeltaTime();
+    if (step <= 0.0) return 1.0f;
+    return static_cast<float>(std::clamp(fixedAccumulator_ / step, 0.0, 1.0));
+}
+
 void World::FlushDestroyed() {
     for (int round = 0; round < kMaxDestroyRounds; ++round) {
         if (destroyQueue_.empty() && componentDestroyQueue_.empty()) break;

@@ -104,6 +104,9 @@ public:
     //   -> fixed steps (FixedUpdate, systems) -> systems' late frame -> destruction
     void Step(float realDelta);
     bool inFrame() const { return inFrame_; }
+    // Where the frame's time lies between the last fixed step and the next, from 0 to 1: what
+    // anything drawn between fixed steps blends its last two steps by.
+    float fixedStepFraction() const;
 
     int componentCount() const { return static_cast<int>(components_.size()); }
     GameObject* ResolveObject(SlotId id) const { return objectSlots_.Get(id); }

@@ -118,7 +118,6 @@ void State::Step(float step) {
         }
     }
     dynamics.stepSimulation(step, 0, step);
-    ++stepsThisFrame;
     std::vector<PhysicsObject*> moved = DynamicByDepth();
     for (PhysicsObject* entry : moved) {
         entry->previous = entry->current;
@@ -130,12 +129,7 @@ void State::Step(float step) {
 }
 
 void State::Interpolate() {
-    const double step = world.time().fixedDeltaTime();
-    accumulator += world.time().deltaTime() - step * stepsThisFrame;
-    stepsThisFrame = 0;
-    // The world drops what it cannot catch up on; so do we, to stay in phase with it.
-    if (accumulator + 1e-7 >= step || accumulator < 0.0) accumulator = 0.0;
-    const float alpha = step > 0.0 ? static_cast<float>(accumulator / step) : 1.0f;
+    const float alpha = world.fixedStepFraction();
     std::vector<PhysicsObject*> moved = DynamicByDepth();
     std::erase_if(moved, [](PhysicsObject* entry) {
         const Rigidbody* rigidbody = entry->rigidbody.Get();

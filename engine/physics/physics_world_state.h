@@ -105,8 +105,6 @@ public:
     bool anyDirty = false;
     std::uint64_t nextSerial = 0;
     std::uint64_t layersRevision = 0;
-    double accumulator = 0.0;
-    int stepsThisFrame = 0;
 
     // Applies gathered changes and reads moved transforms into bullet.
     void Sync();

@@ -46,5 +46,20 @@ TEST(WorldSystemTest, FixedStepsThenLateFramesInOrderOfAddingAndAddingWhileRunni
     EXPECT_EQ(log, (std::vector<std::string>{"a late", "b late", "a+ late"}));
 }
 
+// What a system sees in its late frame: the share of a fixed step the frame's time is past the
+// last one, also after the world dropped steps it could not catch up on.
+TEST(WorldSystemTest, TheFixedStepFractionIsTheTimeSinceTheLastFixedStep) {
+    World world({.fixedDeltaTime = 0.5f, .maxFixedStepsPerFrame = 2});
+    struct Frame {
+        float delta;
+        float fraction;
+    };
+    const Frame frames[] = {{0.25f, 0.5f}, {0.5f, 0.5f}, {0.25f, 0.0f}, {0.1f, 0.2f}, {3.0f, 0.0f}};
+    for (const Frame& frame : frames) {
+        world.Step(frame.delta);
+        EXPECT_NEAR(world.fixedStepFraction(), frame.fraction, 1e-5) << frame.delta;
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing
