@@ -156,7 +156,9 @@ void CharMovement::MoveToPoint() {
 
 void CharMovement::UpdateSpeed() {
     const float step = _acceleration * DeltaTime();
-    _currentSpeed += _currentSpeed > _speed ? -step : step;
+    // Road zones slow a runner, at most to a standstill: they never turn it round.
+    const float target = _speed > 0 ? std::max(0.0f, _speed + SpeedModifier) : _speed;
+    _currentSpeed += _currentSpeed > target ? -step : step;
     AnnounceSpeed(_currentSpeed);
 }
 

@@ -57,6 +57,7 @@ public:
     void UpdateMovement();
 
     bool IsFlying = false;
+    // The active road zones' summed speed change (negative slows), written after every frame.
     float SpeedModifier = 0;
 
     float CurrentSpeed() const { return _currentSpeed; }

@@ -12,9 +12,11 @@
 #include "game/character/char_steps_vfx.h"
 #include "game/character/char_visual_manager.h"
 #include "game/character/character.h"
+#include "game/character/constant_char_modifier.h"
 #include "game/character/copy_pose.h"
 #include "game/character/copy_ragdoll.h"
 #include "game/character/fighter_rig.h"
+#include "game/character/one_off_char_modifier.h"
 #include "game/character/pawn.h"
 #include "game/character/player_controller.h"
 
@@ -22,6 +24,11 @@ namespace game {
 
 void RegisterCharacterAssetTypes(engine::assets::AssetDatabase& database) {
     database.RegisterType(MakeCharSetupAssetType());
+    database.RegisterType<ConstantCharModifierSetup>(
+        "ConstantCharModifierSetup", {.required = {"reduceBaseSpeed", "reduceAdrenalinBySecond"}});
+    database.RegisterType<OneOffCharModifierSetup>(
+        "OneOffCharModifierSetup",
+        {.required = {"reduceBaseSpeed", "resetTime", "reduceAdrenalin"}});
     auto& components = database.components();
     components.Register<Character>("Character", {.required = {"characterSetup"}});
     components.Register<Pawn>("Pawn");
@@ -38,6 +45,8 @@ void RegisterCharacterAssetTypes(engine::assets::AssetDatabase& database) {
     components.Register<CharDamageText>("CharDamageText", {.required = {"character"}});
     components.Register<CharPumpingVfx>("CharPumpingVfx", {.required = {"particles"}});
     components.Register<FighterRig>("FighterRig", {.required = {"armature"}});
+    components.Register<ConstantCharModifier>("ConstantCharModifier", {.required = {"setup"}});
+    components.Register<OneOffCharModifier>("OneOffCharModifier", {.required = {"setup"}});
 }
 
 }  // namespace game
