@@ -4,8 +4,8 @@
 Reads each level's road (the PathObject's bezier points and the RoadBuilder's gaps) and its
 element points (the LevelSetup's generationInfos), then places: the level flow's managers, the
 player's start, one element spawner per point in road order, obstacles that grow in number with
-the level, a row of trampolines before every gap, money, and the finish with the boss and a
-road enemy shortly before it. Nothing stands over a gap or where a trampoline throws the runner.
+the level, a row of trampolines before every gap, money, mud across the road that slows the
+runner (from level 7), and the finish with the boss and a road enemy shortly before it. Nothing stands over a gap or where a trampoline throws the runner.
 
 The scene's other objects are kept; the objects this tool owns (named in OWNED) are replaced in
 place, or added at the end. Running it again gives the same files.
@@ -39,6 +39,9 @@ GAP_CLEAR_BEFORE = 6.0  # nothing else stands this close before a gap ...
 GAP_CLEAR_AFTER = 4.0  # ... nor this close after it, where the runner lands
 BARREL_LEAD = 12.0  # the runner passing this far before a barrel sets it rolling
 ROCKET_LEAD = 25.0
+SLOW_ZONES_FROM_LEVEL = 7
+SLOW_ZONE_HALF_LENGTH = 2.0  # the mud patch is 4 units long and spans the whole road
+SLOW_ZONE_CLEARANCE = 1.0  # road left free between the patch and anything else on the road
 START_RADIUS = 4.0  # a movement start catches the runner in any lane
 MOVEMENT_START_FIRST = 14.0  # well clear of the start, so nothing moves before the run
 
@@ -53,6 +56,7 @@ OWNED = [
     "Element Spawners",
     "Obstacles",
     "Money",
+    "Slow Zones",
     "Road Enemy",
     "Finish",
 ]
@@ -132,6 +136,14 @@ class Road:
         ):
             return False
         return all(abs(d - distance) >= SPACING or abs(o - offset) > LANE * 0.9 for d, o in self.taken)
+
+    def free_across(self, distance, half_length):
+        """Whether a patch across the whole road, half_length either side of distance, keeps off
+        the gaps, the run-up, the finish's stretch and everything already standing."""
+        start, end = distance - half_length, distance + half_length
+        if start < FIRST_CONTENT or end > self.last or self.crosses_gap(start, end):
+            return False
+        return all(abs(d - distance) >= half_length + SLOW_ZONE_CLEARANCE for d, _ in self.taken)
 
     def take(self, distance, offset):
         self.taken.append((distance, offset))
@@ -259,6 +271,8 @@ def money(road, level):
             distance = at + stack * 1.2
             if road.near_gap(distance) or distance > road.last:
                 break
+            if stack:
+                road.take(distance, offset)  # the line's first stack was taken by place
             children.append(
                 {
                     "name": f"Money {len(children) + 1:02d}",
@@ -267,6 +281,31 @@ def money(road, level):
                 }
             )
     return {"name": "Money", "children": children}
+
+
+def slow_zones(road, level):
+    """Mud across the road that slows the runner: none early on, then one, two from level 12.
+    Placed last, so it moves nothing else; a level without room for one goes without."""
+    children = []
+    count = 0 if level < SLOW_ZONES_FROM_LEVEL else 1 if level < 12 else 2
+    for wanted in spread(count, FIRST_CONTENT + 20.0, road.last - 10.0) if count else []:
+        for shift in range(int(road.length / 0.5)):
+            at = next(
+                (d for d in (wanted + shift * 0.5, wanted - shift * 0.5) if road.free_across(d, SLOW_ZONE_HALF_LENGTH)),
+                None,
+            )
+            if at is not None:
+                for offset in (-LANE, 0.0, LANE):
+                    road.take(at, offset)
+                children.append(
+                    {
+                        "name": f"Slow Zone {len(children) + 1:02d}",
+                        "components": [placer(at)],
+                        "children": [{"template": {"id": "templates/modifiers/slow_zone"}, "name": "Mud"}],
+                    }
+                )
+                break
+    return {"name": "Slow Zones", "children": children}
 
 
 def level_flow(held_elsewhere):
@@ -381,6 +420,7 @@ def owned_objects(level, scene):
         "Road Enemy": road_enemy(road),
         "Finish": finish(road),
     }
+    objects["Slow Zones"] = slow_zones(road, level)
     return [objects[name] for name in OWNED]
 
 
