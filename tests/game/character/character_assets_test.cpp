@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/anim/anim_assets.h"
+#include "app/game_asset_types.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/instantiate.h"
 #include "engine/assets/template_asset.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "engine/render/render_assets.h"
 #include "engine/render/render_scene.h"
-#include "game/character/char_elements_asset_types.h"
 #include "game/character/char_setup.h"
-#include "game/character/character_asset_types.h"
-#include "game/combat/combat_asset_types.h"
 #include "game/scenes/game_content.h"
 
 namespace game::testing {
@@ -19,13 +15,7 @@ namespace {
 
 class CharacterAssetsTest : public ::testing::Test {
 protected:
-    CharacterAssetsTest() {
-        engine::anim::RegisterAnimationAssets(database_);
-        engine::render::RegisterRenderAssets(database_);
-        RegisterCharacterAssetTypes(database_);
-        RegisterCombatAssetTypes(database_);        // the player's template holds its blows
-        RegisterCharElementsAssetTypes(database_);  // and the fighters wear element layers
-    }
+    CharacterAssetsTest() { app::RegisterGameAssetTypes(database_); }
     engine::assets::AssetDatabase database_{{SHIPPED_ASSETS}};
 };
 
@@ -51,11 +41,7 @@ TEST_F(CharacterAssetsTest, AShippedFighterDrawsItsBlockyBody) {
     settings.assetsRoot = SHIPPED_ASSETS;
     GameContent::Install(std::make_unique<GameContent>(world, settings));
     engine::assets::AssetDatabase& database = GameContent::Installed()->database();
-    engine::anim::RegisterAnimationAssets(database);
-    engine::render::RegisterRenderAssets(database);
-    RegisterCharacterAssetTypes(database);
-    RegisterCombatAssetTypes(database);
-    RegisterCharElementsAssetTypes(database);
+    app::RegisterGameAssetTypes(database);
     for (const char* id : {"characters/player", "characters/boss"}) {
         auto fighter = database.Load<engine::assets::TemplateAsset>(id);
         ASSERT_TRUE(fighter.ok()) << fighter.error();

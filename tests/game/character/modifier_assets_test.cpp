@@ -2,16 +2,13 @@
 
 #include <string>
 
-#include "engine/anim/anim_assets.h"
+#include "app/game_asset_types.h"
 #include "engine/anim/particle_system.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/instantiate.h"
 #include "engine/assets/template_asset.h"
 #include "engine/core/world.h"
-#include "engine/physics/physics_assets.h"
-#include "engine/render/render_assets.h"
 #include "game/character/character.h"
-#include "game/character/character_asset_types.h"
 #include "game/character/constant_char_modifier.h"
 #include "game/character/one_off_char_modifier.h"
 #include "game/scenes/game_content.h"
@@ -25,10 +22,7 @@ protected:
         GameContentSettings settings;
         settings.assetsRoot = SHIPPED_ASSETS;
         GameContent::Install(std::make_unique<GameContent>(world_, settings));
-        engine::anim::RegisterAnimationAssets(Database());
-        engine::render::RegisterRenderAssets(Database());
-        engine::RegisterPhysicsAssets(Database());
-        RegisterCharacterAssetTypes(Database());
+        app::RegisterGameAssetTypes(Database());
     }
     ~ModifierAssetsTest() override { GameContent::Install(nullptr); }
 

@@ -4,22 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/anim_assets.h"
+#include "app/game_asset_types.h"
 #include "engine/anim/particle_system.h"
 #include "engine/assets/instantiate.h"
 #include "engine/assets/template_asset.h"
 #include "engine/core/game_object.h"
 #include "engine/render/material.h"
-#include "engine/render/render_assets.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/character/char_elements.h"
 #include "game/character/char_layer_slot.h"
 #include "game/character/char_layers_controller.h"
-#include "game/character/character_asset_types.h"
 #include "game/character/hero_controller.h"
-#include "game/combat/combat_asset_types.h"
 #include "game/level/elements_library.h"
-#include "game/level/level_asset_types.h"
 #include "game/level/vfx_layer.h"
 #include "game/scenes/game_content.h"
 #include "generator_fixture.h"
@@ -36,12 +32,7 @@ protected:
         GameContentSettings settings;
         settings.assetsRoot = SHIPPED_ASSETS;
         GameContent::Install(std::make_unique<GameContent>(*world_, settings));
-        engine::assets::AssetDatabase& database = GameContent::Installed()->database();
-        engine::anim::RegisterAnimationAssets(database);
-        engine::render::RegisterRenderAssets(database);
-        RegisterCharacterAssetTypes(database);
-        RegisterCombatAssetTypes(database);
-        RegisterLevelAssetTypes(database);
+        app::RegisterGameAssetTypes(GameContent::Installed()->database());
     }
 
     void MakeLibrary() {
