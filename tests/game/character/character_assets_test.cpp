@@ -2,13 +2,11 @@
 
 #include "app/game_asset_types.h"
 #include "engine/assets/asset_database.h"
-#include "engine/assets/instantiate.h"
-#include "engine/assets/template_asset.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_scene.h"
 #include "game/character/char_setup.h"
-#include "game/scenes/game_content.h"
+#include "tests/game/shipped_content.h"
 
 namespace game::testing {
 namespace {
@@ -36,17 +34,8 @@ TEST_F(CharacterAssetsTest, ShippedFightersAndSetupsLoad) {
 
 TEST_F(CharacterAssetsTest, AShippedFighterDrawsItsBlockyBody) {
     engine::World world;
-    // The rig finds its armature through the game's installed content, as in a level.
-    GameContentSettings settings;
-    settings.assetsRoot = SHIPPED_ASSETS;
-    GameContent::Install(std::make_unique<GameContent>(world, settings));
-    engine::assets::AssetDatabase& database = GameContent::Installed()->database();
-    app::RegisterGameAssetTypes(database);
-    for (const char* id : {"characters/player", "characters/boss"}) {
-        auto fighter = database.Load<engine::assets::TemplateAsset>(id);
-        ASSERT_TRUE(fighter.ok()) << fighter.error();
-        engine::assets::Instantiate(world, *fighter.value(), nullptr, &database.buildHooks());
-    }
+    ShippedContent content(world);
+    for (const char* id : {"characters/player", "characters/boss"}) ASSERT_TRUE(content.Place(id));
     auto& camera = world.CreateObject("Camera").AddComponent<engine::render::Camera>();
     camera.transform().SetPosition({0, 1, -6});
     const engine::render::RenderFrame frame = engine::render::RenderScene(world).Gather(720, 1280);
@@ -56,7 +45,6 @@ TEST_F(CharacterAssetsTest, AShippedFighterDrawsItsBlockyBody) {
         if (item.material && item.material->shaderName() == "Character") ++bodyParts;
     }
     EXPECT_GE(bodyParts, 2 * 10);  // each fighter's major bones carry a part
-    GameContent::Install(nullptr);
 }
 
 }  // namespace

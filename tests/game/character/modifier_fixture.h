@@ -14,24 +14,9 @@
 #include "game/core/level_flow_ports.h"
 #include "game/level/vfx_layer.h"
 #include "tests/game/character/fighter_fixture.h"
+#include "tests/game/character/prebuilt_stage.h"
 
 namespace game::testing {
-
-// A stage that hands the level flow a fighter built beforehand.
-class HandOverStage : public FlowStage {
-public:
-    Character* player = nullptr;
-
-    engine::Task<Character*> SpawnPlayer() override {
-        return engine::Task<Character*>::FromResult(player);
-    }
-    void FollowPlayer(Character&) override {}
-    float Adrenalin(const Character& fighter) const override { return fighter.Adrenalin(); }
-    void WalkToFinish(Character&, std::function<void()> arrived) override { arrived(); }
-    void StartCombat(Character&, Character&) override {}
-    void ShowResult(Character&) override {}
-    void WearItem(Character&, const std::string&) override {}
-};
 
 // The player's fighter on a grounded road, known to the level flow, with the runner's effects
 // layer; zones are made beside it and touched by colliders tagged as a case needs.
@@ -48,7 +33,7 @@ protected:
         parts.isUseRagdoll = false;
         player_ = &Fighter(parts);
         auto& flow = world_.CreateObject("Level flow");
-        flow.AddComponent<HandOverStage>().player = player_;
+        flow.AddComponent<PrebuiltStage>().player = player_;
         flow.AddComponent<GameController>();
         layer_ = &world_.CreateObject("VFX Layer").AddComponent<VFXLayer>();
         layer_->Initiate(player_->transform());

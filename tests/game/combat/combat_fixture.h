@@ -14,24 +14,9 @@
 #include "game/core/level_flow_ports.h"
 #include "game/persistence/player_data.h"
 #include "tests/game/character/fighter_fixture.h"
+#include "tests/game/character/prebuilt_stage.h"
 
 namespace game::testing {
-
-// A stage that hands the level flow a fighter built beforehand.
-class PrebuiltStage : public FlowStage {
-public:
-    Character* player = nullptr;
-
-    engine::Task<Character*> SpawnPlayer() override {
-        return engine::Task<Character*>::FromResult(player);
-    }
-    void FollowPlayer(Character&) override {}
-    float Adrenalin(const Character& fighter) const override { return fighter.Adrenalin(); }
-    void WalkToFinish(Character&, std::function<void()> arrived) override { arrived(); }
-    void StartCombat(Character& fighter, Character& boss) override { fighter.StartCombat(boss); }
-    void ShowResult(Character& fighter) override { fighter.SetState(ECharState::Result); }
-    void WearItem(Character&, const std::string&) override {}
-};
 
 // The player and the boss facing each other, both fighting with the shipped attack clips, set
 // up by a level flow whose stage hands over the prebuilt player; the bus's fight events counted.

@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "app/game_asset_types.h"
-#include "engine/assets/instantiate.h"
-#include "engine/assets/template_asset.h"
 #include "engine/core/world.h"
 #include "game/persistence/player_data.h"
-#include "game/scenes/game_content.h"
+#include "tests/game/shipped_content.h"
 
 namespace game::testing {
 namespace {
@@ -17,21 +12,13 @@ namespace {
 // fighter itself shows that it carries a collider that does.
 TEST(ShippedTriggersTest, TheShippedPlayerPicksUpTheShippedMoneyItRunsInto) {
     engine::World world;
-    GameContentSettings settings;
-    settings.assetsRoot = SHIPPED_ASSETS;
-    GameContent::Install(std::make_unique<GameContent>(world, settings));
-    engine::assets::AssetDatabase& database = GameContent::Installed()->database();
-    app::RegisterGameAssetTypes(database);
-    for (const char* id : {"templates/collectables/money", "characters/player"}) {
-        auto loaded = database.Load<engine::assets::TemplateAsset>(id);
-        ASSERT_TRUE(loaded.ok()) << loaded.error();
-        engine::assets::Instantiate(world, *loaded.value(), nullptr, &database.buildHooks());
-    }
+    ShippedContent content(world);
+    ASSERT_TRUE(content.Place("templates/collectables/money"));
+    ASSERT_TRUE(content.Place("characters/player"));
     auto& pending = PlayerData::Instance().moneyAmountReceived;
     const int before = pending.Value();
     for (int frame = 0; frame < 10; ++frame) world.Step(1.0f / 60.0f);
     EXPECT_EQ(pending.Value(), before + 10);
-    GameContent::Install(nullptr);
 }
 
 }  // namespace
