@@ -18,10 +18,11 @@ import argparse
 import json
 import math
 import pathlib
-import re
+import sys
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
-SCENES = ROOT / "assets" / "scenes"
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+from level_scene import ROOT, component, read_scene, scene_path, write_objects  # noqa: E402
+
 LEVELS = ROOT / "assets" / "levels"
 
 PLAYER_START = 4.0  # the fighter set-up's start distance
@@ -60,13 +61,6 @@ OWNED = [
     "Road Enemy",
     "Finish",
 ]
-
-
-def component(type_name, fields=None):
-    entry = {"type": type_name}
-    if fields:
-        entry["fields"] = fields
-    return entry
 
 
 def placer(distance, offset=0.0):
@@ -439,38 +433,16 @@ def component_types_besides(scene, names):
     return types
 
 
-def merge(scene, objects):
-    """Replaces the tool's objects by name where they stand; new ones go at the end."""
-    existing = scene.setdefault("objects", [])
-    for obj in objects:
-        for index, old in enumerate(existing):
-            if old.get("name") == obj["name"]:
-                existing[index] = obj
-                break
-        else:
-            existing.append(obj)
-    return scene
-
-
-def compact_numbers(text):
-    """Puts every array of plain numbers on one line, as the other asset files write them."""
-    numbers = re.compile(r"\[\s*(-?[0-9.e+-]+(?:,\s*-?[0-9.e+-]+)*)\s*\]")
-    return numbers.sub(lambda m: "[" + ", ".join(re.split(r",\s*", m.group(1))) + "]", text)
-
-
 def level_numbers():
     return sorted(int(p.stem.split("_")[1]) for p in LEVELS.glob("level_*.json"))
 
 
 def write_scene(level):
-    path = SCENES / f"Level_{level:02d}.json"
-    scene = json.loads(path.read_text())
-    merge(scene, owned_objects(level, scene))
-    path.write_text(compact_numbers(json.dumps(scene, indent=2)) + "\n")
+    write_objects(scene_path(level), lambda scene: owned_objects(level, scene))
 
 
 def describe(level):
-    scene = json.loads((SCENES / f"Level_{level:02d}.json").read_text())
+    scene = read_scene(scene_path(level))
     length, gaps = road_of(scene)
     print(f"level {level}: road {length:.1f} units, gaps {gaps}")
     for obj in owned_objects(level, scene):

@@ -6,12 +6,12 @@ settle through.
 Run from anywhere: python3 tools/level_interface/add_interface.py
 Idempotent: the objects it owns (by name) are replaced, every other object is kept in place.
 """
-import json
 import pathlib
+import sys
 from collections import OrderedDict
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
-SCENES = ROOT / "assets" / "scenes"
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+from level_scene import SCENES, write_objects  # noqa: E402
 
 OWNED = [
     OrderedDict(name="Interface", components=[
@@ -41,12 +41,8 @@ OWNED = [
 
 
 def main():
-    names = {o["name"] for o in OWNED}
     for scene in sorted(SCENES.glob("Level_*.json")):
-        data = json.loads(scene.read_text(), object_pairs_hook=OrderedDict)
-        kept = [o for o in data["objects"] if o.get("name") not in names]
-        data["objects"] = kept + OWNED
-        scene.write_text(json.dumps(data, indent=2) + "\n")
+        write_objects(scene, lambda _: OWNED)
 
 
 if __name__ == "__main__":

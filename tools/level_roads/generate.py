@@ -14,14 +14,14 @@ rig, the sun and the atmosphere) are replaced by name, in place, or added at the
 """
 
 import argparse
-import json
 import math
 import pathlib
 import random
-import re
+import sys
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
-SCENES = ROOT / "assets" / "scenes"
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+from level_scene import component, scene_path, write_objects  # noqa: E402
+
 LEVEL_COUNT = 24
 
 # Levels by location: the look of the rails and the sky.
@@ -171,13 +171,6 @@ def cuts(level, sections):
     return gaps, edges
 
 
-def component(type_name, fields=None):
-    entry = {"type": type_name}
-    if fields:
-        entry["fields"] = fields
-    return entry
-
-
 def owned_objects(level):
     sections = layout(level)
     gaps, edges = cuts(level, sections)
@@ -280,30 +273,8 @@ def owned_objects(level):
     return [manager, road, camera, sun, atmosphere]
 
 
-def merge(scene, objects):
-    """Replaces the tool's objects by name where they stand; new ones go at the end."""
-    existing = scene.setdefault("objects", [])
-    for obj in objects:
-        for index, old in enumerate(existing):
-            if old.get("name") == obj["name"]:
-                existing[index] = obj
-                break
-        else:
-            existing.append(obj)
-    return scene
-
-
 def write_scene(level):
-    path = SCENES / f"Level_{level:02d}.json"
-    scene = json.loads(path.read_text()) if path.exists() else {"type": "Scene", "objects": []}
-    merge(scene, owned_objects(level))
-    path.write_text(compact_numbers(json.dumps(scene, indent=2)) + "\n")
-
-
-def compact_numbers(text):
-    """Puts every array of plain numbers on one line, as the other asset files write them."""
-    numbers = re.compile(r"\[\s*(-?[0-9.e+-]+(?:,\s*-?[0-9.e+-]+)*)\s*\]")
-    return numbers.sub(lambda m: "[" + ", ".join(re.split(r",\s*", m.group(1))) + "]", text)
+    write_objects(scene_path(level), lambda scene: owned_objects(level))
 
 
 def describe(level):
