@@ -25,9 +25,21 @@ std::uint32_t Random::NextUInt() {
     return static_cast<std::uint32_t>((state_[1] + s0) >> 32);
 }
 
-float Random::Value() { return static_cast<float>(NextUInt() / 4294967295.0); }
+float Random::Value() {
+    return static_cast<float>(NextUInt() / 4294967295.0);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
+
+Vector3 Random::InsideUnitSphere() {
+    // Rejection keeps the spread even; a cube sample lands inside the ball over half the time.
+    for (;;) {
+        const Vector3 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
+        if (point.x * point.x + point.y * point.y + point.z * point.z <= 1.0f) return point;
+    }
+}
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;

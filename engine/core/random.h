@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/math/math.h"
+
 namespace engine {
 
 // Seeded random numbers with the same sequence on every platform (no std distributions, whose
@@ -18,6 +20,8 @@ public:
     float Range(float min, float max);
     // Uniform in [min, maxExclusive); min when the range is empty.
     int Range(int min, int maxExclusive);
+    // Uniform inside the ball of radius 1 around the origin.
+    Vector3 InsideUnitSphere();
 
 private:
     std::uint64_t state_[2];

@@ -5,7 +5,6 @@
 #include "engine/core/world.h"
 #include "game/audio/audio_manager.h"
 #include "game/character/limb_lookup.h"
-#include "game/character/random_in_sphere.h"
 
 namespace game {
 
@@ -44,7 +43,7 @@ void CharCombatVfx::DamageVfx(int index, engine::Transform* target) {
             audio->PlaySoundAtPosition(std::string(blow.soundId), hit, kSpatialBlend);
         }
     }
-    _pool.PlayNext(hit + RandomInsideSphere(world().random(), randomPositionRadius));
+    _pool.PlayNext(hit + world().random().InsideUnitSphere() * randomPositionRadius);
 }
 
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/character/character.h"
-#include "game/character/random_in_sphere.h"
 #include "game/core/ui_layer.h"
 
 namespace game {
@@ -46,7 +45,7 @@ void CharDamageText::OnDamaged(float damage) {
     const engine::Vector3 projected =
         camera->WorldToScreenPoint(fighter->transform().position(), static_cast<int>(screen.x),
                                    static_cast<int>(screen.y)) +
-        RandomInsideSphere(world().random(), offsetRadius);
+        world().random().InsideUnitSphere() * offsetRadius;
 
     engine::GameObject& made = world().CreateObject("Damage Text", &layer->transform());
     auto& rect = made.AddComponent<engine::ui::RectTransform>();

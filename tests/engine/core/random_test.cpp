@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -51,6 +53,21 @@ TEST(RandomTest, FloatRangeStaysWithinItsEnds) {
         ASSERT_GE(value, -2.5f);
         ASSERT_LE(value, 4.0f);
     }
+}
+
+TEST(RandomTest, PointsInsideTheUnitSphereStayInsideAndReachEveryOctantAndTheRim) {
+    Random random(5);
+    std::set<int> octants;
+    float farthest = 0.0f;
+    for (int i = 0; i < 2000; ++i) {
+        const Vector3 point = random.InsideUnitSphere();
+        const float length = std::sqrt(point.x * point.x + point.y * point.y + point.z * point.z);
+        ASSERT_LE(length, 1.0f);
+        farthest = std::max(farthest, length);
+        octants.insert((point.x > 0) + 2 * (point.y > 0) + 4 * (point.z > 0));
+    }
+    EXPECT_EQ(octants.size(), 8u);
+    EXPECT_GT(farthest, 0.95f);
 }
 
 TEST(RandomTest, IntRangeIncludesMinExcludesMaxAndReachesEveryValue) {
