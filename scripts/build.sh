@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
 # Configures and builds one build folder: scripts/build.sh DIR BUILD_TYPE [cmake args...]
+# BUILD_JOBS overrides the number of compile jobs; by default one per core, but no more than
+# the memory holds (a sanitized compile takes about 0.7 GB, so one job per gigabyte).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$1 type=$2
 mkdir -p "$(dirname "$dir")"
 shift 2
-cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" > "$dir.configure.log" 2>&1 \
-  || { cat "$dir.configure.log"; exit 1; }
-cmake --build "$dir" --parallel "$(nproc)"
+launcher=()
+# A compiler cache, where one is installed, makes rebuilding in several checkouts cheap.
+if command -v ccache > /dev/null; then
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$root")}
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" "$@" \
+  > "$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
+memory_jobs=$(awk '/MemAvailable/ { print int($2 / 1048576) }' /proc/meminfo)
+jobs=${BUILD_JOBS:-$(( $(nproc) < memory_jobs ? $(nproc) : memory_jobs ))}
+[ "$jobs" -ge 1 ] || jobs=1
+cmake --build "$dir" --parallel "$jobs"
