@@ -4,6 +4,7 @@
 #include "engine/platform/publishing_sdk.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/font_library.h"
+#include "game/economy/items_catalogue.h"
 #include "game/remote/assets_root.h"
 #include "game/remote/brennik_configuration.h"
 #include "game/remote/default_remote_data.h"
@@ -30,8 +31,8 @@ engine::Result<void> BuildPersistentScene(engine::World& world, game::GameConten
         .LoadAuthoredAssets(content.database());
     // Touches reach the screens of every level through one event system; every text finds its
     // fonts in the game's assets.
-    engine::GameObject& interface = world.CreateObjectInScene("Interface Services",
-                                                              world.persistentScene());
+    engine::GameObject& interface =
+        world.CreateObjectInScene("Interface Services", world.persistentScene());
     interface.AddComponent<engine::ui::EventSystem>();
     interface.AddComponent<engine::ui::FontLibrary>().root = content.database().root();
     return content.scenes().BuildPersistentScene(kPersistentScene);
@@ -47,11 +48,24 @@ public:
         game::GameContent::Install(std::make_unique<game::GameContent>(world, std::move(settings)));
         RegisterGameAssetTypes(content().database());
     }
-    ~InstalledContent() { game::GameContent::Install(nullptr); }
+    ~InstalledContent() {
+        game::ItemsCatalogue::Install({});
+        game::GameContent::Install(nullptr);
+    }
     InstalledContent(const InstalledContent&) = delete;
     InstalledContent& operator=(const InstalledContent&) = delete;
 
     game::GameContent& content() const { return *game::GameContent::Installed(); }
+
+    // Every inventory, element generator and boss roster starts from the catalogue, so a game
+    // without it would own nothing and offer nothing: a catalogue that does not load stops the
+    // boot with its file and member named.
+    engine::Result<void> InstallCatalogue() const {
+        auto stacks = game::ItemsCatalogue::Load(content().database());
+        if (!stacks) return engine::Error{stacks.error()};
+        game::ItemsCatalogue::Install(std::move(stacks).value());
+        return {};
+    }
 };
 
 GameSession::GameSession(const Options& options, const std::filesystem::path& dataFolder,
@@ -75,6 +89,9 @@ GameSession::~GameSession() {
 engine::Result<std::unique_ptr<GameSession>> GameSession::Boot(
     const Options& options, const std::filesystem::path& dataFolder, AdvertCloser closer) {
     std::unique_ptr<GameSession> session(new GameSession(options, dataFolder, closer));
+    if (auto installed = session->content_->InstallCatalogue(); !installed) {
+        return engine::Error{installed.error()};
+    }
     if (auto built = BuildPersistentScene(session->world_, session->content_->content()); !built) {
         return engine::Error{built.error()};
     }

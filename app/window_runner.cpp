@@ -14,7 +14,6 @@
 #include "engine/gl/mouse_touch.h"
 #include "engine/gl/png_file.h"
 #include "engine/platform/publishing_sdk.h"
-#include "game/persistence/player_data.h"
 
 namespace app {
 namespace {
@@ -164,8 +163,10 @@ int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
     }
 
     // De-initialization
+    // Nothing is saved here: every value is written at the moment the game settles it, and
+    // saving the rest would settle a level in progress (the level number's save moves the
+    // element generator's memory on as if the level had been won).
     touch.Lift();
-    if (game::PlayerData::IsExist()) game::PlayerData::Instance().SaveAll();
     return exitCode;
 }
 

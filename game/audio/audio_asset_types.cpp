@@ -3,6 +3,7 @@
 #include "engine/assets/asset_database.h"
 #include "game/audio/audio_manager.h"
 #include "game/audio/audio_player.h"
+#include "game/audio/audio_road_sounds.h"
 #include "game/audio/flow_audio_bridge.h"
 #include "game/audio/sound_setup.h"
 
@@ -14,6 +15,7 @@ void RegisterGameAudioAssetTypes(engine::assets::AssetDatabase& database) {
     components.Register<AudioManager>("AudioManager", {.required = {"sounds"}});
     components.Register<AudioPlayer>("AudioPlayer", {.required = {"soundId"}});
     components.Register<FlowAudioBridge>("FlowAudioBridge");
+    components.Register<AudioRoadSounds>("AudioRoadSounds");
 }
 
 }  // namespace game

@@ -200,7 +200,10 @@ float AutoplayBot::NextTargetOffset(float distance) {
 void AutoplayBot::PressResultButton() {
     const bool adverts = style == BotStyle::Random ? random_.Range(0, 2) == 1 : tryAdverts;
     const std::string button = result_pilot::NextButton(world(), adverts);
-    if (button.empty()) return;
+    // Like a person, the bot looks at a screen for one try before it presses what it offers.
+    const bool read = isReadingScreen_;
+    isReadingScreen_ = !button.empty() && !read;
+    if (button.empty() || !read) return;
     if (fingerDown_) world().input().Release();
     fingerDown_ = false;
     std::ignore = engine::ui::Pointer(world()).Click(button);

@@ -70,6 +70,7 @@ private:
     float nextTapAt_ = 0;
     float clock_ = 0;  // real seconds since the bot started; never reset
     float nextButtonAt_ = 0;
+    bool isReadingScreen_ = false;  // the last try saw a button, which the next one presses
     float targetOffset_ = 0;
     float nextTargetAt_ = 0;
     bool fingerDown_ = false;

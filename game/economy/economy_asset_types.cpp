@@ -3,6 +3,9 @@
 #include "engine/assets/asset_database.h"
 #include "game/economy/add_elements_manager.h"
 #include "game/economy/add_hats_manager.h"
+#include "game/economy/catalogue_road_hats.h"
+#include "game/economy/chests_manager.h"
+#include "game/economy/chests_road_keys.h"
 #include "game/economy/items_stack.h"
 
 namespace game {
@@ -12,6 +15,9 @@ void RegisterEconomyAssetTypes(engine::assets::AssetDatabase& database) {
     auto& components = database.components();
     components.Register<AddElementsManager>("AddElementsManager");
     components.Register<AddHatsManager>("AddHatsManager");
+    components.Register<ChestsManager>("ChestsManager");
+    components.Register<ChestsRoadKeys>("ChestsRoadKeys");
+    components.Register<CatalogueRoadHats>("CatalogueRoadHats");
 }
 
 }  // namespace game

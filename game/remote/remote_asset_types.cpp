@@ -9,6 +9,7 @@
 #include "game/remote/level_sequence_data.h"
 #include "game/remote/player_pumping_data.h"
 #include "game/remote/publisher_flow.h"
+#include "game/remote/publisher_soft_currency.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ void RegisterRemoteAssetTypes(engine::assets::AssetDatabase& database) {
     database.RegisterType<ChestsManagerSetup>("ChestsManagerSetup", rules);
     database.RegisterType<AddHatsManagerSetup>("AddHatsManagerSetup", rules);
     database.components().Register<PublisherFlow>("PublisherFlow");
+    database.components().Register<PublisherSoftCurrency>("PublisherSoftCurrency");
 }
 
 }  // namespace game

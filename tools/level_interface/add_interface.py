@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Gives every level scene its interface: the canvas with the panel manager and the screens it
 builds, the layer of floating texts above it, and the reward managers the result screens
-settle through.
+settle through, with the keys and hat models the road asks for.
 
 Run from anywhere: python3 tools/level_interface/add_interface.py
 Idempotent: the objects it owns (by name) are replaced, every other object is kept in place.
@@ -36,6 +36,9 @@ OWNED = [
     OrderedDict(name="Rewards", components=[
         {"type": "AddElementsManager"},
         {"type": "AddHatsManager"},
+        {"type": "ChestsManager"},
+        {"type": "ChestsRoadKeys"},
+        {"type": "CatalogueRoadHats"},
     ]),
 ]
 
