@@ -18,4 +18,11 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) const {
     return found == types_.end() ? nullptr : found->second.get();
 }
 
+std::vector<std::string> ComponentRegistry::Names() const {
+    std::vector<std::string> names;
+    names.reserve(types_.size());
+    for (const auto& [name, type] : types_) names.push_back(name);
+    return names;
+}
+
 }  // namespace engine::assets

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/component_type.h"
 
@@ -25,6 +26,8 @@ public:
     }
 
     const ComponentType* Find(std::string_view name) const;
+    // Every registered name, in name order.
+    std::vector<std::string> Names() const;
 
 private:
     void Add(std::unique_ptr<ComponentType> type);

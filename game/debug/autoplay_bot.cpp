@@ -13,6 +13,7 @@
 #include "game/level/element_pickup.h"
 #include "game/level/path_manager.h"
 #include "game/persistence/player_data.h"
+#include "game/ui/hud_button_names.h"
 #include "game/ui/result_screens_pilot.h"
 
 namespace game {
@@ -60,6 +61,7 @@ void AutoplayBot::Update() {
         case Phase::WaitingForLevel: break;
         case Phase::StartTap:
             if (phaseTime_ >= nextTapAt_) {
+                if (style == BotStyle::Random) TryUpgrade();
                 Tap(0.5f, 0.5f);
                 nextTapAt_ = phaseTime_ + kStartTapEvery;
             }
@@ -195,6 +197,13 @@ float AutoplayBot::NextTargetOffset(float distance) {
         offset = -glm::dot(at - frame.position, frame.right);
     }
     return offset;
+}
+
+void AutoplayBot::TryUpgrade() {
+    if (random_.Range(0, 2) == 0) return;
+    const PumpingType type = random_.Range(0, 2) == 0 ? PumpingType::HEALTH : PumpingType::DAMAGE;
+    // A button the wallet cannot pay for refuses the press, as it would a finger's.
+    std::ignore = engine::ui::Pointer(world()).Click(hud_buttons::PumpingButton(type));
 }
 
 void AutoplayBot::PressResultButton() {

@@ -61,6 +61,8 @@ private:
     // The sideways offset of the nearest target pick-up ahead; 0 (the middle) without one.
     float NextTargetOffset(float distance);
     void PressResultButton();
+    // The random player sometimes buys an upgrade on the start screen.
+    void TryUpgrade();
 
     engine::Random random_;
     Phase phase_ = Phase::WaitingForLevel;

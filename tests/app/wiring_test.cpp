@@ -1,0 +1,162 @@
+// The shipped game uses what it builds: every component type the asset files may name is
+// placed by some shipped asset or made by shipped code, and a booted game finds every service
+// its parts ask for. A piece that passes its own tests but that nothing places fails here.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "app/game_asset_types.h"
+#include "app/game_session.h"
+#include "engine/assets/asset_database.h"
+#include "engine/platform/device_clock.h"
+#include "engine/storage/key_value_store.h"
+#include "game/character/player_pumping_port.h"
+#include "game/core/game_controller.h"
+#include "game/core/level_flow_ports.h"
+#include "game/core/road_services.h"
+#include "game/economy/items_catalogue.h"
+#include "game/level/road_ports.h"
+#include "game/persistence/soft_currency_analytics.h"
+#include "game/ui/panel_ports.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Types no shipped asset places, each with why. A name here that something does use fails the
+// test too, so the list cannot go stale.
+const std::map<std::string, std::string>& Unplaced() {
+    static const std::map<std::string, std::string> unplaced = {};
+    return unplaced;
+}
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void CollectTypes(const nlohmann::json& node, std::set<std::string>& types) {
+    if (node.is_object()) {
+        if (const auto type = node.find("type"); type != node.end() && type->is_string()) {
+            types.insert(type->get<std::string>());
+        }
+        for (const auto& [key, value] : node.items()) CollectTypes(value, types);
+    } else if (node.is_array()) {
+        for (const auto& value : node) CollectTypes(value, types);
+    }
+}
+
+// Every "type" any shipped asset file names.
+std::set<std::string> TypesInAssets() {
+    std::set<std::string> types;
+    for (const auto& entry : fs::recursive_directory_iterator(SHIPPED_ASSETS)) {
+        if (entry.path().extension() != ".json") continue;
+        CollectTypes(nlohmann::json::parse(Read(entry.path()), nullptr, false), types);
+    }
+    return types;
+}
+
+// The game's own sources, where code makes components with AddComponent<...>.
+std::string ShippedSources() {
+    std::string sources;
+    for (const char* folder : {"game", "app"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(SOURCE_ROOT) / folder)) {
+            const auto extension = entry.path().extension();
+            if (extension == ".cpp" || extension == ".h") sources += Read(entry.path());
+        }
+    }
+    return sources;
+}
+
+bool IsMadeByCode(const std::string& sources, const std::string& type) {
+    return std::regex_search(sources, std::regex("AddComponent<(\\w+::)*" + type + ">"));
+}
+
+TEST(WiringTest, EveryRegisteredComponentIsPlacedByAnAssetOrMadeByCode) {
+    engine::assets::AssetDatabase database({.root = SHIPPED_ASSETS});
+    RegisterGameAssetTypes(database);
+    const std::set<std::string> placed = TypesInAssets();
+    const std::string sources = ShippedSources();
+    for (const std::string& type : database.components().Names()) {
+        const bool used = placed.contains(type) || IsMadeByCode(sources, type);
+        const auto excused = Unplaced().find(type);
+        if (excused == Unplaced().end()) {
+            EXPECT_TRUE(used) << type
+                              << " is registered for assets but nothing in the game uses it";
+        } else {
+            EXPECT_FALSE(used) << type << " is used now: take it off the unplaced list";
+        }
+    }
+}
+
+class BootedGame : public ::testing::Test {
+protected:
+    BootedGame() {
+        std::string pattern = (fs::temp_directory_path() / "wiring-XXXXXX").string();
+        dataDir_ = mkdtemp(pattern.data());
+        engine::KeyValueStore::InstallDevice(engine::KeyValueStore::Open(dataDir_));
+        engine::DeviceClock::InstallDevice(engine::DeviceClock::System());
+        Options options;
+        options.headless = true;
+        auto booted = GameSession::Boot(options, dataDir_, AdvertCloser::Policy);
+        EXPECT_TRUE(booted.ok()) << booted.error();
+        if (booted.ok()) session_ = std::move(booted).value();
+    }
+    ~BootedGame() override {
+        session_.reset();
+        engine::KeyValueStore::InstallDevice(nullptr);
+        fs::remove_all(dataDir_);
+    }
+
+    // Steps until the first level scene has loaded and its player stands on the road.
+    bool PlayUntilLevel() {
+        if (!session_) return false;
+        for (int frame = 0; frame < 600 && game::GameController::Player() == nullptr; ++frame) {
+            session_->world().Step(1.0f / 60.0f);
+        }
+        return game::GameController::Player() != nullptr;
+    }
+
+    fs::path dataDir_;
+    std::unique_ptr<GameSession> session_;
+};
+
+TEST_F(BootedGame, ProvidesEveryServiceItsPartsAskFor) {
+    ASSERT_TRUE(PlayUntilLevel());
+    EXPECT_FALSE(game::ItemsCatalogue::Installed().empty()) << "the item catalogue";
+    const std::map<std::string, bool> provided = {
+        {"FlowSaveData", game::FlowSaveData::Instance() != nullptr},
+        {"FlowPublisher", game::FlowPublisher::Instance() != nullptr},
+        {"FlowStage", game::FlowStage::Instance() != nullptr},
+        {"FlowProgress", game::FlowProgress::Instance() != nullptr},
+        {"FlowScreens", game::FlowScreens::Instance() != nullptr},
+        {"FlowScenes", game::FlowScenes::Instance() != nullptr},
+        {"FlowAudio", game::FlowAudio::Instance() != nullptr},
+        {"RoadRunner", game::CurrentRoadRunner() != nullptr},
+        {"RoadSounds", game::RoadSounds::Instance() != nullptr},
+        {"RoadKeys", game::RoadKeys::Instance() != nullptr},
+        {"RoadHats", game::RoadHats::Instance() != nullptr},
+        {"SoftCurrencyAnalytics", game::SoftCurrencyAnalytics::Instance() != nullptr},
+        {"PlayerPumpingPort", game::PlayerPumpingPort::Instance() != nullptr},
+    };
+    for (const auto& [port, found] : provided) EXPECT_TRUE(found) << port << " is missing";
+    // The chest game and the offline income come with their own screens; until then the panel
+    // manager is told there is nothing to offer.
+    EXPECT_EQ(game::ChestGamePort::Instance(), nullptr) << "the chest game exists now: check it";
+    EXPECT_EQ(game::OfflineIncomePort::Instance(), nullptr)
+        << "offline income exists now: check it";
+}
+
+}  // namespace
+}  // namespace app
