@@ -2,6 +2,7 @@
 
 #include "app/game_asset_types.h"
 #include "engine/platform/publishing_sdk.h"
+#include "engine/platform/trace.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/font_library.h"
 #include "game/remote/assets_root.h"
@@ -30,8 +31,8 @@ engine::Result<void> BuildPersistentScene(engine::World& world, game::GameConten
         .LoadAuthoredAssets(content.database());
     // Touches reach the screens of every level through one event system; every text finds its
     // fonts in the game's assets.
-    engine::GameObject& interface = world.CreateObjectInScene("Interface Services",
-                                                              world.persistentScene());
+    engine::GameObject& interface =
+        world.CreateObjectInScene("Interface Services", world.persistentScene());
     interface.AddComponent<engine::ui::EventSystem>();
     interface.AddComponent<engine::ui::FontLibrary>().root = content.database().root();
     return content.scenes().BuildPersistentScene(kPersistentScene);
@@ -75,6 +76,12 @@ GameSession::~GameSession() {
 engine::Result<std::unique_ptr<GameSession>> GameSession::Boot(
     const Options& options, const std::filesystem::path& dataFolder, AdvertCloser closer) {
     std::unique_ptr<GameSession> session(new GameSession(options, dataFolder, closer));
+    // Before the persistent scene, so its first saves and sounds are in it.
+    if (!options.trace.empty()) {
+        if (auto started = engine::Trace::Start(session->world_, options.trace); !started) {
+            return engine::Error{started.error()};
+        }
+    }
     if (auto built = BuildPersistentScene(session->world_, session->content_->content()); !built) {
         return engine::Error{built.error()};
     }
