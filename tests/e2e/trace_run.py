@@ -12,7 +12,7 @@ import sys
 import tempfile
 import time
 
-GAME = sys.argv[1]
+GAME = os.path.abspath(sys.argv[1])
 
 
 def records_of(path):
