@@ -93,6 +93,13 @@ const std::map<std::string, Flag>& Flags() {
               o.screenshot = v;
               return std::string();
           }}},
+        {"--trace",
+         {true,
+          [](Options& o, const std::string& v) {
+              if (v.empty()) return std::string("--trace needs a file");
+              o.trace = v;
+              return std::string();
+          }}},
         {"--remote-config",
          {true,
           [](Options& o, const std::string& v) {
@@ -167,6 +174,8 @@ std::string Usage() {
            "  --check-assets        validate every asset file, stop at the first bad one\n"
            "  --assets-dir DIR      the design-time assets (default: this build's assets)\n"
            "  --screenshot FILE     window: write the frame after --frames N (default 1) as PNG\n"
+           "  --trace FILE          write what the run does (sounds, screens, events, adverts,\n"
+           "                        scenes, saves) as one JSON line each\n"
            "  --remote-config FILE  remote game configuration (JSON); default: none\n"
            "  --ads MODE            how adverts end without a window: watch, cancel, unavailable\n"
            "  --clock TEXT          start the device clock at \"YYYY-MM-DD HH:MM:SS\"\n"

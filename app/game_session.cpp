@@ -2,6 +2,7 @@
 
 #include "app/game_asset_types.h"
 #include "engine/platform/publishing_sdk.h"
+#include "engine/platform/trace.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/font_library.h"
 #include "game/economy/items_catalogue.h"
@@ -91,6 +92,12 @@ engine::Result<std::unique_ptr<GameSession>> GameSession::Boot(
     std::unique_ptr<GameSession> session(new GameSession(options, dataFolder, closer));
     if (auto installed = session->content_->InstallCatalogue(); !installed) {
         return engine::Error{installed.error()};
+    }
+    // Before the persistent scene, so its first saves and sounds are in it.
+    if (!options.trace.empty()) {
+        if (auto started = engine::Trace::Start(session->world_, options.trace); !started) {
+            return engine::Error{started.error()};
+        }
     }
     if (auto built = BuildPersistentScene(session->world_, session->content_->content()); !built) {
         return engine::Error{built.error()};

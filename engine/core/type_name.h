@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 namespace engine_type_name {
 // Lives in a namespace of its own: the compiler drops from the printed name any namespace that
@@ -26,5 +27,9 @@ std::string TypeName() {
     }
     return name;
 }
+
+// The name of a type known only at run time, without its namespaces: for an object reached
+// through its base, typeid(object) gives its own class, "WinScreen".
+std::string ClassName(const std::type_info& type);
 
 }  // namespace engine

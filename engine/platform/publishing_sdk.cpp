@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/app_version.h"
 #include "engine/platform/remote_config_file.h"
+#include "engine/platform/trace.h"
 
 namespace engine {
 namespace {
@@ -69,11 +70,13 @@ bool PublishingSdk::isInitialized() const {
 void PublishingSdk::ShowBanner() {
     bannerShowing_ = true;
     analytics_.Append(Frame(), "banner_show");
+    Trace::Write("ad", "banner", {{"format", "banner"}, {"result", "shown"}});
 }
 
 void PublishingSdk::HideBanner() {
     bannerShowing_ = false;
     analytics_.Append(Frame(), "banner_hide");
+    Trace::Write("ad", "banner", {{"format", "banner"}, {"result", "hidden"}});
 }
 
 bool PublishingSdk::IsAvailable(AdvertFormat format) const {
@@ -106,6 +109,8 @@ bool PublishingSdk::Show(AdvertFormat format, std::string_view placement,
     analytics_.Append(Frame(), AdvertEventName(format),
                       {{"placement", std::string(placement)}, {"available", available}});
     if (!available) {
+        Trace::Write("ad", placement,
+                     {{"format", AdvertEventName(format)}, {"result", "unavailable"}});
         if (onClosed) outcomes_.push_back([onClosed = std::move(onClosed)] { onClosed(false); });
         return false;
     }
@@ -125,6 +130,9 @@ void PublishingSdk::Close(bool watched) {
     Showing closed = std::move(*showing_);
     showing_.reset();
     advertReadyAt_[static_cast<int>(closed.format)] = Now() + configuration_.advertLoadTime;
+    Trace::Write("ad", closed.placement,
+                 {{"format", AdvertEventName(closed.format)},
+                  {"result", watched ? "watched" : "cancelled"}});
     if (closed.onClosed) {
         outcomes_.push_back(
             [onClosed = std::move(closed.onClosed), watched] { onClosed(watched); });

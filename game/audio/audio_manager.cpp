@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/platform/trace.h"
 #include "game/scenes/game_content.h"
 
 namespace game {
@@ -83,6 +84,7 @@ void AudioManager::PlaySound(const std::string& id) {
     Sound* sound = Lookup(id);
     if (sound == nullptr) return;
     if (IsSoundEnabled(id)) {
+        engine::Trace::Write("sound", id);
         sound->Play();
     } else if (sound->IsPersistent()) {
         sound->Pause();
@@ -95,6 +97,7 @@ void AudioManager::PlaySoundAtPosition(const std::string& id, const engine::Vect
     Sound* sound = Lookup(id);
     if (sound == nullptr) return;
     if (IsSoundEnabled(id)) {
+        engine::Trace::Write("sound", id, {{"position", pos}});
         sound->PlayAtPosition(pos, spatialBlend);
     } else if (sound->IsPersistent()) {
         sound->Pause();

@@ -44,35 +44,28 @@ public:
     engine::Event<> Updated;
     engine::Event<> AfterUpdated;
 
-    void OnPlayerAdrenalinUpdated(float adrenalin) { PlayerAdrenalinUpdated.Raise(adrenalin); }
-    void OnPlayerElementsUpdated(float fire, float stone) {
-        PlayerElementsUpdated.Raise(fire, stone);
-    }
-    void OnPlayerSpeedUpdated(float speed) { PlayerSpeedUpdated.Raise(speed); }
-    void OnPlayerDead(bool bySelf) { PlayerDead.Raise(bySelf); }
-    void OnEnemyDead(bool bySelf) { EnemyDead.Raise(bySelf); }
-    void OnGamePlayStarted() { GamePlayStarted.Raise(); }
-    void OnFirstTapDetected() { FirstTapDetected.Raise(); }
-    void OnPlayerGroundedOnFinish(Character* target) { PlayerGroundedOnFinish.Raise(target); }
-    void OnCombatStarted() { CombatStarted.Raise(); }
-    void OnLevelContinueButtonClicked() { LevelContinueButtonClicked.Raise(); }
-    void OnLevelRestartButtonClicked() { LevelRestartButtonClicked.Raise(); }
-    void OnIncome() { IncomeEnable.Raise(); }
-    void OnPlayerHealthUpdated(float health, float maxHealth) {
-        PlayerHealthUpdated.Raise(health, maxHealth);
-    }
-    void OnEnemyHealthUpdated(float health, float maxHealth) {
-        EnemyHealthUpdated.Raise(health, maxHealth);
-    }
-    void ShowPumpingEnabled(bool active) { PumpingShow.Raise(active); }
-    void SetPumping(PumpingType type, int price, bool adverBT) {
-        SetupPumping.Raise(type, price, adverBT);
-    }
-    void OnPumpingButtonClicked() { PumpingButtonClicked.Raise(); }
-    void OnPumpingLevelRaised(PumpingType type) { PumpingLevelRaised.Raise(type); }
-    void OnStartReward() { StartReward.Raise(); }
-    void OnReviveAvailable() { ReviveAvailable.Raise(); }
-    void OnReviveClicked(bool isRevived) { ReviveClicked.Raise(isRevived); }
+    // Each raise but the three frame ticks is also a line of the run's trace.
+    void OnPlayerAdrenalinUpdated(float adrenalin);
+    void OnPlayerElementsUpdated(float fire, float stone);
+    void OnPlayerSpeedUpdated(float speed);
+    void OnPlayerDead(bool bySelf);
+    void OnEnemyDead(bool bySelf);
+    void OnGamePlayStarted();
+    void OnFirstTapDetected();
+    void OnPlayerGroundedOnFinish(Character* target);
+    void OnCombatStarted();
+    void OnLevelContinueButtonClicked();
+    void OnLevelRestartButtonClicked();
+    void OnIncome();
+    void OnPlayerHealthUpdated(float health, float maxHealth);
+    void OnEnemyHealthUpdated(float health, float maxHealth);
+    void ShowPumpingEnabled(bool active);
+    void SetPumping(PumpingType type, int price, bool adverBT);
+    void OnPumpingButtonClicked();
+    void OnPumpingLevelRaised(PumpingType type);
+    void OnStartReward();
+    void OnReviveAvailable();
+    void OnReviveClicked(bool isRevived);
     void OnBeforeUpdated() { BeforeUpdated.Raise(); }
     void OnUpdated() { Updated.Raise(); }
     void OnAfterUpdated() { AfterUpdated.Raise(); }

@@ -1,6 +1,7 @@
 #include "game/persistence/stored_text.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/trace.h"
 #include "engine/storage/key_value_store.h"
 
 namespace game::stored_text {
@@ -19,6 +20,7 @@ std::string Read(std::string_view key) {
 
 void Write(std::string_view key, std::string_view text) {
     engine::KeyValueStore::Device().Set(key, text);
+    engine::Trace::Write("save", key);
 }
 
 std::string CorruptKey(std::string_view key) {

@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/math/math.h"
 #include "engine/platform/frame_rate.h"
+#include "engine/platform/trace.h"
 #include "game/core/game_controller.h"
 #include "game/remote/brennik_game_config.h"
 #include "game/remote/brennik_wrapper.h"
@@ -162,7 +163,9 @@ engine::Coroutine SceneController::SwitchByFreezeFrame(std::string sceneName) {
 }
 
 engine::Coroutine SceneController::UnloadActiveScene() {
-    world().UnloadScene(world().activeScene());
+    engine::Scene& scene = world().activeScene();
+    engine::Trace::Write("scene", scene.name(), {{"state", "unloaded"}});
+    world().UnloadScene(scene);
     // Its objects go at the end of this frame.
     co_await engine::NextFrame();
 }
@@ -187,6 +190,7 @@ engine::Coroutine SceneController::LoadAndActivate(std::string sceneName, bool& 
         co_return;
     }
     world().SetActiveScene(*world().loadedScenes().back());
+    engine::Trace::Write("scene", world().activeScene().name(), {{"state", "loaded"}});
     loaded = true;
 }
 

@@ -15,3 +15,22 @@ TEST(TypeNameTest, JoinsNamespacesWithDots) {
     EXPECT_EQ(engine::TypeName<outer::inner::Deep>(), "outer.inner.Deep");
     EXPECT_EQ(engine::TypeName<Global>(), "Global");
 }
+
+namespace outer::inner {
+struct Base {
+    virtual ~Base() = default;
+};
+struct Derived : Base {};
+template <class T>
+struct Holder : Base {};
+}  // namespace outer::inner
+struct GlobalDerived : outer::inner::Base {};
+
+TEST(TypeNameTest, ClassNameIsTheDynamicTypeWithoutNamespaces) {
+    const outer::inner::Derived derived;
+    const outer::inner::Holder<outer::inner::Deep> holder;
+    const GlobalDerived global;
+    const outer::inner::Base* objects[] = {&derived, &holder, &global};
+    const std::string expected[] = {"Derived", "Holder<outer::inner::Deep>", "GlobalDerived"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(engine::ClassName(typeid(*objects[i])), expected[i]);
+}

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/platform/trace.h"
 #include "sdk_fixture.h"
 
 namespace engine::testing {
@@ -141,6 +142,55 @@ TEST_F(SdkAdvertsTest, ConsentAndMessagesComeFromTheConfiguration) {
     EXPECT_FALSE(sdk.GetLocalizedString("missing"));
     EXPECT_TRUE(sdk.HasLocalizedString("bye"));
     EXPECT_EQ(sdk.GetLocalizeKeys(), (std::vector<std::string>{"bye", "hello"}));
+}
+
+TEST_F(SdkAdvertsTest, TheTraceTellsHowEachAdvertEnded) {
+    struct Case {
+        AdvertPolicy policy;
+        AdvertFormat format;
+        bool closedByPerson;  // the window's close button, pressed at once
+        std::string record;   // after the frame
+    };
+    const std::string rewarded = R"(,"kind":"ad","name":"ad_rewarded_revive","format":"rewarded",)";
+    const std::string interstitial =
+        R"(,"kind":"ad","name":"ad_interstitial_levelfail","format":"interstitial",)";
+    const std::vector<Case> cases = {
+        {AdvertPolicy::Watch, AdvertFormat::Rewarded, false, rewarded + R"("result":"watched"})"},
+        {AdvertPolicy::Cancel, AdvertFormat::Rewarded, false,
+         rewarded + R"("result":"cancelled"})"},
+        {AdvertPolicy::Watch, AdvertFormat::Rewarded, true, rewarded + R"("result":"cancelled"})"},
+        {AdvertPolicy::Unavailable, AdvertFormat::Rewarded, false,
+         rewarded + R"("result":"unavailable"})"},
+        {AdvertPolicy::Watch, AdvertFormat::Interstitial, false,
+         interstitial + R"("result":"watched"})"},
+    };
+    for (const Case& c : cases) {
+        world_ = std::make_unique<World>();
+        configuration_.advertPolicy = c.policy;
+        configuration_.advertsWaitForClose = c.closedByPerson;
+        ASSERT_TRUE(Trace::Start(*world_, dataDir_ / "trace.jsonl"));
+        PublishingSdk& sdk = StartLoaded();
+        sdk.ShowBanner();
+        if (c.format == AdvertFormat::Rewarded) {
+            sdk.ShowRewarded(kPlace, nullptr);
+        } else {
+            sdk.ShowInterstitial("ad_interstitial_levelfail", nullptr);
+        }
+        if (c.closedByPerson) sdk.CloseAdvert();
+        Seconds(2.5);
+        sdk.HideBanner();
+        std::vector<std::string> records;
+        std::ifstream file(dataDir_ / "trace.jsonl");
+        for (std::string line; std::getline(file, line);) {
+            records.push_back(line.substr(line.find(",\"kind\"")));
+        }
+        EXPECT_EQ(
+            records,
+            (std::vector<std::string>{
+                R"(,"kind":"ad","name":"banner","format":"banner","result":"shown"})", c.record,
+                R"(,"kind":"ad","name":"banner","format":"banner","result":"hidden"})"}))
+            << c.record;
+    }
 }
 
 }  // namespace
