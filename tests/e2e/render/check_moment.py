@@ -67,7 +67,7 @@ ROAD_UNDER_FIGHTER = ("the road's grey under the fighter", (0.38, 0.79, 0.62, 0.
 TOP_LEFT_BUTTON = ("the round button's panel, top left", (0.045, 0.025, 0.16, 0.09), panel, 0.35)
 
 MOMENTS = {
-    "start": (60, [
+    "start": (110, [
         SKY,
         ROAD_UNDER_FIGHTER,
         ("the fighter's legs", (0.47, 0.68, 0.53, 0.72), not_road, 0.3),
@@ -77,7 +77,7 @@ MOMENTS = {
         ("this location's picture in blue", (0.09, 0.148, 0.18, 0.195), blue, 0.8),
         ("the current level's gold dot", (0.34, 0.16, 0.39, 0.185), gold, 0.5),
     ] + MONEY_BADGE),
-    "run": (900, [
+    "run": (960, [
         SKY,
         ROAD_UNDER_FIGHTER,
         ("the fighter's body", (0.46, 0.60, 0.54, 0.66), not_road, 0.5),
@@ -85,14 +85,14 @@ MOMENTS = {
         TOP_LEFT_BUTTON,
         ("the adrenalin bar's red fill", (0.08, 0.57, 0.13, 0.61), red, 0.8),
     ] + MONEY_BADGE),
-    "fight": (2200, [
+    "fight": (2260, [
         ("the player's health bar in green", (0.05, 0.085, 0.45, 0.12), green, 0.6),
         ("the boss's health bar, red where it is left", (0.80, 0.085, 0.95, 0.12), red, 0.6),
         ("the words TAP TO HIT", (0.25, 0.82, 0.75, 0.86), gold, 0.15),
         ("the two fighters on the road", (0.50, 0.47, 0.70, 0.65), not_road, 0.15),
         ("the road below the fight", (0.35, 0.92, 0.55, 0.97), road_grey, 0.8),
     ]),
-    "win": (2285, [
+    "win": (2345, [
         ("the words LEVEL COMPLETE", (0.06, 0.15, 0.94, 0.195), gold, 0.15),
         ("the coin beside the earned money", (0.23, 0.27, 0.31, 0.31), gold, 0.6),
         ("the earned money's digits", (0.50, 0.27, 0.63, 0.31), gold, 0.05),
