@@ -24,6 +24,13 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
 
+    template <class V>
+    void Reflect(V& v) {
+        v("alpha", alpha);
+        v("interactable", interactable);
+        v("blocksRaycasts", blocksRaycasts);
+    }
+
     GroupState Apply(GroupState inherited) const;
 };
 

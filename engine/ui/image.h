@@ -20,6 +20,18 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
 
+    // The enumerations are written as their numbers (type 1: filled).
+    template <class V>
+    void Reflect(V& v) {
+        v("color", color);
+        v("raycastTarget", raycastTarget);
+        v("sprite", sprite);
+        v("type", type);
+        v("fillMethod", fillMethod);
+        v("fillOrigin", fillOrigin);
+        v("fillClockwise", fillClockwise);
+    }
+
     float fillAmount() const { return fillAmount_; }
     // Kept within [0, 1]: a bar past its end is full, not drawn outside itself.
     void SetFillAmount(float amount);

@@ -29,6 +29,15 @@ public:
     Vector2 sizeDelta{100.0f};
     Vector2 anchoredPosition{0.0f};
 
+    template <class V>
+    void Reflect(V& v) {
+        v("anchorMin", anchorMin);
+        v("anchorMax", anchorMax);
+        v("pivot", pivot);
+        v("sizeDelta", sizeDelta);
+        v("anchoredPosition", anchoredPosition);
+    }
+
     // The nearest ancestor's rectangle, or null at the top of a tree.
     RectTransform* parentRect() const;
 

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine::ui {
@@ -14,6 +15,7 @@ void RegisterUiAssets(assets::AssetDatabase& database) {
     components.Register<Canvas>("Canvas");
     components.Register<CanvasScaler>("CanvasScaler");
     components.Register<CanvasGroup>("CanvasGroup");
+    components.Register<Image>("Image");
 }
 
 }  // namespace engine::ui

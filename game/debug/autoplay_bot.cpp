@@ -20,6 +20,7 @@ namespace game {
 namespace {
 
 constexpr float kStartTapEvery = 1.0f;  // seconds between taps until the run starts
+constexpr float kStartTapDelay = 0.5f;  // seconds the start screen is in view before a tap
 constexpr float kSteadyFightTapEvery = 0.12f;
 constexpr float kButtonEvery = 0.5f;   // seconds between tries at a result screen
 constexpr float kSteerGain = 0.6f;     // screen widths of drag per road unit per second
@@ -60,9 +61,13 @@ void AutoplayBot::Update() {
     switch (phase_) {
         case Phase::WaitingForLevel: break;
         case Phase::StartTap:
-            if (phaseTime_ >= nextTapAt_) {
+            // The fader keeps every touch off the start screen until the level is in view; a
+            // person then takes a moment before tapping.
+            if (!engine::ui::Pointer(world()).FindClickPoint(hud_buttons::kStartTapArea)) {
+                nextTapAt_ = phaseTime_ + kStartTapDelay;
+            } else if (phaseTime_ >= nextTapAt_) {
                 if (style == BotStyle::Random) TryUpgrade();
-                Tap(0.5f, 0.5f);
+                std::ignore = engine::ui::Pointer(world()).Click(hud_buttons::kStartTapArea);
                 nextTapAt_ = phaseTime_ + kStartTapEvery;
             }
             break;
@@ -95,7 +100,7 @@ void AutoplayBot::BeginLevel(GameController& level) {
     report_.scene = level.gameObject().scene().name();
     phase_ = Phase::StartTap;
     phaseTime_ = 0;
-    nextTapAt_ = 0.5f;  // let the fade-in start
+    nextTapAt_ = 0;
 }
 
 void AutoplayBot::EndLevel() {

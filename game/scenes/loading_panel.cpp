@@ -12,10 +12,9 @@ void LoadingPanel::Start() {
 }
 
 engine::Coroutine LoadingPanel::FillTowardsMax() {
-    _currentFill = 0.0f;
+    ShowFill(0.0f);
     while (_currentFill < maxLoading) {
-        _currentFill =
-            std::min(_currentFill + loadingSpeed * world().time().deltaTime(), maxLoading);
+        ShowFill(std::min(_currentFill + loadingSpeed * world().time().deltaTime(), maxLoading));
         co_await engine::NextFrame();
     }
 }
@@ -28,10 +27,15 @@ void LoadingPanel::StarSecondLoading(engine::assets::SceneLoadOperation operatio
 
 engine::Coroutine LoadingPanel::FollowLoad(engine::assets::SceneLoadOperation operation) {
     while (true) {
-        _currentFill = maxLoading + (1.0f - maxLoading) * operation.progress();
+        ShowFill(maxLoading + (1.0f - maxLoading) * operation.progress());
         if (operation.isDone()) co_return;
         co_await engine::NextFrame();
     }
+}
+
+void LoadingPanel::ShowFill(float fill) {
+    _currentFill = fill;
+    if (engine::ui::Image* image = fillImage.get()) image->SetFillAmount(fill);
 }
 
 void LoadingPanel::HidePanel() {

@@ -127,7 +127,7 @@ engine::Coroutine SceneController::Transition(Switch kind, std::string sceneName
 }
 
 engine::Coroutine SceneController::FirstLoad(std::string sceneName) {
-    if (FaderCanvasGroup* fader = faderCanvasGroup.get()) fader->alpha = 1.0f;
+    CoverAtOnce();
     bool loaded = false;
     co_await LoadAndActivate(std::move(sceneName), loaded);
     // The fader stays opaque until the level raises OnLevelLoaded.
@@ -194,16 +194,25 @@ engine::Coroutine SceneController::LoadAndActivate(std::string sceneName, bool& 
     loaded = true;
 }
 
+void SceneController::CoverAtOnce() {
+    if (engine::ui::CanvasGroup* fader = faderCanvasGroup.get()) {
+        fader->alpha = 1.0f;
+        fader->blocksRaycasts = true;
+    }
+}
+
 engine::Coroutine SceneController::FadeTo(float targetAlpha) {
-    FaderCanvasGroup* fader = faderCanvasGroup.get();
+    engine::ui::CanvasGroup* fader = faderCanvasGroup.get();
     if (!fader) co_return;
     const RaisedFlag fading(_isFading);
+    fader->blocksRaycasts = true;
     if (fadeDuration <= 0.0f) fader->alpha = targetAlpha;
     const float speed =
         fadeDuration > 0.0f ? std::fabs(fader->alpha - targetAlpha) / fadeDuration : 0.0f;
     while ((fader = faderCanvasGroup.get()) != nullptr) {
         if (engine::math::Approximately(fader->alpha, targetAlpha)) {
-            fader->blocksRaycasts = false;
+            // An opaque cover still hides a level being swapped: only a clear one lets go.
+            fader->blocksRaycasts = !engine::math::Approximately(targetAlpha, 0.0f);
             co_return;
         }
         fader->alpha = engine::math::MoveTowards(fader->alpha, targetAlpha,

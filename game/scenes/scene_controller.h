@@ -8,8 +8,8 @@
 #include "engine/core/coroutine.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas_group.h"
 #include "game/core/level_flow_ports.h"
-#include "game/scenes/fader_canvas_group.h"
 #include "game/scenes/level_sequence_setup.h"
 #include "game/scenes/loading_panel.h"
 
@@ -19,6 +19,9 @@ namespace game {
 // loads the level scene of the stored level beside the persistent scene behind an opaque
 // fader and the loading bar, and later swaps level scenes behind a fade. The level reveals
 // itself (fade back in) when its GameController has spawned the player.
+//
+// The fader catches every touch while it covers any of the view, so nothing below it is pressed
+// while a level is swapped or still coming into view; once clear it lets touches through.
 //
 // One transition runs at a time: a load asked for while one runs, or while the fader is still
 // fading, is dropped.
@@ -30,7 +33,8 @@ public:
     engine::Event<> OnBeforeSceneUnload;
     engine::Event<> OnAfterSceneLoad;
 
-    engine::assets::Link<FaderCanvasGroup> faderCanvasGroup;
+    // A full-screen group above every level screen, with an opaque image under it.
+    engine::assets::Link<engine::ui::CanvasGroup> faderCanvasGroup;
     engine::assets::Link<LoadingPanel> loadingPanel;
     float fadeDuration = 1.0f;
     // Renders while no level scene is shown.
@@ -80,6 +84,7 @@ private:
     engine::Coroutine UnloadActiveScene();
     engine::Coroutine LoadAndActivate(std::string sceneName, bool& loaded);
     engine::Coroutine FadeTo(float targetAlpha);
+    void CoverAtOnce();
     void SetCameraActive(bool active);
 
     inline static engine::Handle<SceneController> instance_;

@@ -4,7 +4,6 @@
 
 #include "engine/assets/asset_database.h"
 #include "game/scenes/addressable_assets_loader.h"
-#include "game/scenes/fader_canvas_group.h"
 #include "game/scenes/level_sequence_setup.h"
 #include "game/scenes/linked_record_asset_type.h"
 #include "game/scenes/loading_panel.h"
@@ -24,7 +23,6 @@ void RegisterScenesAssetTypes(engine::assets::AssetDatabase& database) {
     auto& components = database.components();
     components.Register<SceneController>("SceneController", {.required = {"levelSequence"}});
     components.Register<LoadingPanel>("LoadingPanel");
-    components.Register<FaderCanvasGroup>("FaderCanvasGroup");
     components.Register<AddressableAssetsLoader>("AddressableAssetsLoader");
 }
 

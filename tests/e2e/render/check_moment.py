@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks a picture of one moment of level 1 by what must be in it, not against a golden image.
+"""Checks a picture of one moment of level 1 by what must be in it, not against a golden image:
+the loading screen, the fade into the level, then four moments of play.
 
     check_moment.py MOMENT PICTURE [-- GAME_COMMAND...]
 
@@ -57,6 +58,20 @@ def button_grey(r, g, b):
     return 90 <= min(r, g, b) and max(r, g, b) <= 150 and b > r
 
 
+def black(r, g, b):
+    return max(r, g, b) <= 16
+
+
+# The loading bar's dark blue track, told apart from the black around it.
+def track(r, g, b):
+    return 30 <= b <= 90 and b >= r + 15
+
+
+# The sky behind a fader halfway through its fade: neither black nor the sky's full light.
+def dimmed_sky(r, g, b):
+    return 40 <= min(r, g, b) and max(r, g, b) <= 115 and b >= r
+
+
 # (what must be seen, region, colour test, least share of the region's pixels that pass)
 MONEY_BADGE = [
     ("the money badge's panel", (0.65, 0.03, 0.96, 0.085), panel, 0.5),
@@ -66,8 +81,26 @@ SKY = ("the sky, light and not black", (0.75, 0.20, 0.95, 0.30), sky, 0.9)
 ROAD_UNDER_FIGHTER = ("the road's grey under the fighter", (0.38, 0.79, 0.62, 0.85), road_grey, 0.8)
 TOP_LEFT_BUTTON = ("the round button's panel, top left", (0.045, 0.025, 0.16, 0.09), panel, 0.35)
 
+# The loading fader at full strength leaves the picture black.
+FADER_GONE = ("no full-screen black: the loading fader is gone", (0.0, 0.0, 1.0, 1.0),
+              lambda r, g, b: max(r, g, b) > 16, 0.95)
+
 MOMENTS = {
-    "start": (60, [
+    # The SDK is still starting: the fader is opaque and the bar has only begun to fill.
+    "loading": (10, [
+        ("the fader's black above the loading bar", (0.0, 0.0, 1.0, 0.72), black, 0.99),
+        ("the fader's black below the loading bar", (0.0, 0.78, 1.0, 1.0), black, 0.99),
+        ("the loading bar's empty track", (0.3, 0.743, 0.8, 0.757), track, 0.9),
+        ("the loading bar's gold fill at its left end", (0.155, 0.745, 0.17, 0.755), gold, 0.5),
+    ]),
+    # The level has spawned its player: the bar is gone and the level shows through the fader.
+    "fade_in": (60, [
+        ("the sky through the half-faded fader", (0.75, 0.20, 0.95, 0.30), dimmed_sky, 0.9),
+        ("no loading bar any more", (0.15, 0.74, 0.85, 0.77),
+         lambda r, g, b: not gold(r, g, b), 0.99),
+    ]),
+    "start": (110, [
+        FADER_GONE,
         SKY,
         ROAD_UNDER_FIGHTER,
         ("the fighter's legs", (0.47, 0.68, 0.53, 0.72), not_road, 0.3),
@@ -77,7 +110,8 @@ MOMENTS = {
         ("this location's picture in blue", (0.09, 0.148, 0.18, 0.195), blue, 0.8),
         ("the current level's gold dot", (0.34, 0.16, 0.39, 0.185), gold, 0.5),
     ] + MONEY_BADGE),
-    "run": (900, [
+    "run": (960, [
+        FADER_GONE,
         SKY,
         ROAD_UNDER_FIGHTER,
         ("the fighter's body", (0.46, 0.60, 0.54, 0.66), not_road, 0.5),
@@ -85,14 +119,16 @@ MOMENTS = {
         TOP_LEFT_BUTTON,
         ("the adrenalin bar's red fill", (0.08, 0.57, 0.13, 0.61), red, 0.8),
     ] + MONEY_BADGE),
-    "fight": (2200, [
+    "fight": (2260, [
+        FADER_GONE,
         ("the player's health bar in green", (0.05, 0.085, 0.45, 0.12), green, 0.6),
         ("the boss's health bar, red where it is left", (0.80, 0.085, 0.95, 0.12), red, 0.6),
         ("the words TAP TO HIT", (0.25, 0.82, 0.75, 0.86), gold, 0.15),
         ("the two fighters on the road", (0.50, 0.47, 0.70, 0.65), not_road, 0.15),
         ("the road below the fight", (0.35, 0.92, 0.55, 0.97), road_grey, 0.8),
     ]),
-    "win": (2310, [
+    "win": (2345, [
+        FADER_GONE,
         ("the words LEVEL COMPLETE", (0.06, 0.15, 0.94, 0.195), gold, 0.15),
         ("the coin beside the earned money", (0.23, 0.27, 0.31, 0.31), gold, 0.6),
         ("the earned money's digits", (0.50, 0.27, 0.63, 0.31), gold, 0.05),
@@ -100,11 +136,6 @@ MOMENTS = {
         ("the grey CONTINUE button", (0.30, 0.83, 0.70, 0.88), button_grey, 0.6),
     ]),
 }
-
-# The loading fader at full strength leaves the picture black.
-FADER_GONE = ("no full-screen black: the loading fader is gone", (0.0, 0.0, 1.0, 1.0),
-              lambda r, g, b: max(r, g, b) > 16, 0.95)
-
 
 def share(image, box, test):
     pixels = image.pixels(box, step=2)
@@ -133,7 +164,7 @@ def check(moment, picture):
         print(f"{picture}: {image.width}x{image.height} is not a portrait picture")
         return False
     failures = 0
-    for what, box, test, least in [FADER_GONE] + expected:
+    for what, box, test, least in expected:
         seen = share(image, box, test)
         verdict = "ok  " if seen >= least else "MISS"
         failures += seen < least

@@ -14,6 +14,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/publishing_sdk.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/ui/ui_assets.h"
 #include "game/persistence/player_data.h"
 #include "game/remote/default_remote_data.h"
 #include "game/scenes/game_content.h"
@@ -98,6 +99,7 @@ protected:
         auto content = std::make_unique<GameContent>(
             *world_, GameContentSettings{
                          .assetsRoot = root_, .sceneLoad = {}, .addressables = addressables});
+        engine::ui::RegisterUiAssets(content->database());
         RegisterScenesAssetTypes(content->database());
         if (std::filesystem::exists(root_ / "scenes")) {
             const auto registered = content->scenes().RegisterScenes("scenes");
