@@ -98,10 +98,11 @@ void StartElements(engine::Transform& screen) {
     auto& row = icons.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
     row.spacing = 30.0f;
     row.childAlignment = engine::ui::ChildAlignment::MiddleCenter;
+    // A target without a look of its own keeps the question mark.
     const auto icon = [&icons](const char* name) -> engine::ui::Image& {
         engine::ui::Image& image =
-            Fill(Element(name, icons.transform(), kCentre, {}, {100.0f, 100.0f}), palette::kText,
-                 "symbol:");
+            Fill(Element(name, icons.transform(), kCentre, {}, {100.0f, 100.0f}), palette::kGrey,
+                 "outline:?");
         image.raycastTarget = false;
         return image;
     };
