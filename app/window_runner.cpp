@@ -11,6 +11,7 @@
 #include "engine/gl/advert_overlay.h"
 #include "engine/gl/gl_renderer.h"
 #include "engine/gl/gl_window.h"
+#include "engine/gl/key_buttons.h"
 #include "engine/gl/mouse_touch.h"
 #include "engine/gl/png_file.h"
 #include "engine/platform/publishing_sdk.h"
@@ -45,7 +46,7 @@ void HandleWindowEvent(const SDL_WindowEvent& event, WindowState& state) {
     }
 }
 
-void PollEvents(WindowState& state, engine::gl::MouseTouch& touch,
+void PollEvents(WindowState& state, engine::gl::MouseTouch& touch, engine::gl::KeyButtons& keys,
                 const engine::gl::GlWindow& window) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -69,6 +70,7 @@ void PollEvents(WindowState& state, engine::gl::MouseTouch& touch,
             continue;
         }
         touch.Handle(event, window.native());
+        keys.Handle(event);
     }
     // A finger cannot stay down on a window the player left.
     if (state.paused()) touch.Lift();
@@ -110,6 +112,7 @@ int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
     }
     engine::gl::GlRenderer& renderer = *made.value();
     engine::gl::MouseTouch touch(world.input());
+    engine::gl::KeyButtons keys(world.input());
     WindowState state;
     // The bot presses through the same touches a person's mouse makes.
     int levelsWon = 0;
@@ -122,7 +125,7 @@ int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
 
     // The loop
     for (long frame = 1; state.running && (lastFrame < 0 || frame <= lastFrame); ++frame) {
-        PollEvents(state, touch, window);
+        PollEvents(state, touch, keys, window);
         // A capture runs on regardless: it must not wait for a person to focus its window.
         if (state.paused() && !capturing) {
             // Game time stands still until the player comes back.

@@ -4,6 +4,7 @@
 #include "game/core/chunk_manager.h"
 #include "game/core/finish_state_manager.h"
 #include "game/core/game_controller.h"
+#include "game/core/state_switcher.h"
 #include "game/core/timescale.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void RegisterCoreAssetTypes(engine::assets::AssetDatabase& database) {
     components.Register<GameController>("GameController");
     components.Register<ChunkManager>("ChunkManager");
     components.Register<FinishStateManager>("FinishStateManager");
+    components.Register<StateSwitcher>("StateSwitcher");
     components.Register<Timescale>("Timescale");
 }
 

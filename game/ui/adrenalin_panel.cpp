@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <memory>
 #include <string>
 
 #include "engine/core/world.h"
@@ -12,8 +11,8 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_event_manager.h"
 #include "game/level/element_generator.h"
-#include "game/level/elements_library.h"
 #include "game/remote/brennik_manager.h"
+#include "game/ui/element_icon.h"
 
 namespace game {
 namespace {
@@ -39,17 +38,6 @@ float PlayerMaxDamageMult() {
         return pumping->InitialAdrenalinMultiplier();
     }
     return 1.0f;
-}
-
-// The element's HUD icon and colour on an image; the image keeps its look for an element
-// without a setup.
-void ShowElement(engine::ui::Image* image, EElement element, bool iconToo, bool colourToo) {
-    if (image == nullptr) return;
-    const ElementsLibrary* library = ElementsLibrary::Instance();
-    std::shared_ptr<const ElementSetup> setup;
-    if (library == nullptr || !library->TryGetElementSetup(element, setup) || !setup) return;
-    if (iconToo) image->sprite = setup->elementHudIcon;
-    if (iconToo || colourToo) image->color = setup->hudColor;
 }
 
 void SetActive(const engine::assets::Link<engine::GameObject>& object, bool active) {

@@ -6,9 +6,11 @@
 #include "engine/core/world.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/toggle.h"
+#include "game/level/darkness_replacer.h"
 #include "game/ui/combat_hud_screen.h"
 #include "game/ui/currency.h"
 #include "game/ui/hud_button_names.h"
+#include "game/ui/hud_manager.h"
 #include "game/ui/hud_screen.h"
 #include "game/ui/level_counter.h"
 #include "game/ui/level_currency.h"
@@ -16,7 +18,9 @@
 #include "game/ui/level_start_screen.h"
 #include "game/ui/location_progress.h"
 #include "game/ui/pumping.h"
+#include "game/ui/pumping_activator.h"
 #include "game/ui/settings_screen.h"
+#include "game/ui/start_elements_panel.h"
 #include "game/ui/ui_kit.h"
 
 namespace game {
@@ -33,9 +37,16 @@ constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr engine::Color kHealthRed{0.93f, 0.30f, 0.34f, 1.0f};
 constexpr engine::Color kDamageOrange{1.0f, 0.58f, 0.18f, 1.0f};
 
+using HudType = HudManager::EHudType;
+
 template <class TLink>
 void BindTo(TLink& link, engine::Component& part) {
     link.Bind(part.gameObject());
+}
+
+// Puts the part in a group of HUD objects that can be hidden by kind.
+void InHudGroup(engine::Component& part, HudType type) {
+    part.gameObject().AddComponent<HudManager>().hudType = type;
 }
 
 // A hidden full-screen object; its components wake when the panel manager first shows it,
@@ -46,7 +57,7 @@ RectTransform& ScreenRoot(const std::string& name, engine::Transform& parent) {
     return root;
 }
 
-void MoneyBadge(engine::Transform& screen) {
+void MoneyBadge(engine::Transform& screen, HudType group) {
     RectTransform& badge =
         Element("Money", screen, kTopRight, {-210.0f, -110.0f}, {360.0f, 120.0f});
     Fill(badge, palette::kShade, "rounded").raycastTarget = false;
@@ -56,12 +67,49 @@ void MoneyBadge(engine::Transform& screen) {
     engine::ui::Text& amount = Label("Amount", badge.transform(), "0", 64.0f, kCentre,
                                      {40.0f, 0.0f}, {240.0f, 100.0f}, true, palette::kGold);
     BindTo(badge.gameObject().AddComponent<Currency>().currencyAmount, amount);
+    InHudGroup(badge, group);
 }
 
 void LevelTitle(engine::Transform& screen, float y) {
     engine::ui::Text& text =
         Label("Level", screen, "LEVEL 1", 84.0f, kTop, {0.0f, y}, {640.0f, 120.0f}, true);
     BindTo(text.gameObject().AddComponent<LevelCounter>().levelText, text);
+}
+
+// Beside the start screen's level title: the sun, or the moon on the dark variant of a level.
+void TimeOfDay(engine::Transform& screen, float y) {
+    engine::ui::Image& sun = Fill(Element("TimeOfDay", screen, kTop, {-270.0f, y}, {96.0f, 96.0f}),
+                                  palette::kGold, "symbol:☀");
+    sun.raycastTarget = false;
+    auto& replacer = sun.gameObject().AddComponent<DarknessReplacer>();
+    BindTo(replacer.image, sun);
+    replacer.sprite = "symbol:☾";
+}
+
+// What the level wants collected: the icons of its one or two target elements.
+void StartElements(engine::Transform& screen) {
+    RectTransform& panel =
+        Element("StartElements", screen, kTop, {0.0f, -520.0f}, {420.0f, 190.0f});
+    Fill(panel, palette::kShade, "rounded").raycastTarget = false;
+    Label("Caption", panel.transform(), "COLLECT", 40.0f, kTop, {0.0f, -35.0f}, {400.0f, 56.0f},
+          true, palette::kGold);
+    RectTransform& icons =
+        Element("Icons", panel.transform(), kBottom, {0.0f, 65.0f}, {400.0f, 110.0f});
+    auto& row = icons.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row.spacing = 30.0f;
+    row.childAlignment = engine::ui::ChildAlignment::MiddleCenter;
+    // A target without a look of its own keeps the question mark.
+    const auto icon = [&icons](const char* name) -> engine::ui::Image& {
+        engine::ui::Image& image =
+            Fill(Element(name, icons.transform(), kCentre, {}, {100.0f, 100.0f}), palette::kGrey,
+                 "outline:?");
+        image.raycastTarget = false;
+        return image;
+    };
+    auto& elements = panel.gameObject().AddComponent<StartElementsPanel>();
+    BindTo(elements.layer, icons);
+    BindTo(elements.firstIcon, icon("FirstElement"));
+    BindTo(elements.secondIcon, icon("SecondElement"));
 }
 
 // The location's levels as dots between this location's picture and the next one's.
@@ -78,6 +126,7 @@ void LocationRow(engine::Transform& screen) {
     auto& group = dots.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
     group.spacing = 18.0f;
     group.childAlignment = engine::ui::ChildAlignment::MiddleCenter;
+    InHudGroup(row, HudType::Menu);
     auto& progress = row.gameObject().AddComponent<LocationProgress>();
     progress.indicatorsTransform.Bind(dots.gameObject());
     BindTo(progress.currentImage, current);
@@ -175,21 +224,26 @@ void BuildLevelStartScreen(engine::Transform& parent) {
     Fill(tapArea, kClear);
     auto& tap = tapArea.gameObject().AddComponent<engine::ui::Button>();
     LevelTitle(screen, -220.0f);
+    TimeOfDay(screen, -220.0f);
     LocationRow(screen);
+    StartElements(screen);
     Label("TapToStart", screen, "TAP TO START", 96.0f, kCentre, {0.0f, -260.0f}, {900.0f, 140.0f},
           true);
-    MoneyBadge(screen);
+    MoneyBadge(screen, HudType::Menu);
     engine::ui::Button& settings = MakeButton(hud_buttons::kSettings, screen, "", palette::kPanel,
                                               kTopLeft, {110.0f, -110.0f}, {130.0f, 130.0f});
     Fill(Element("Gear", settings.transform(), kCentre, {}, {90.0f, 90.0f}), palette::kText,
          "symbol:⚙")
         .raycastTarget = false;
+    InHudGroup(settings, HudType::Menu);
 
     RectTransform& row = Element("Pumping", screen, kBottom, {0.0f, 330.0f}, {1000.0f, 400.0f});
     auto& group = row.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
     group.spacing = 40.0f;
     group.childAlignment = engine::ui::ChildAlignment::MiddleCenter;
-    row.gameObject().AddComponent<Pumping>().pumpingElementTemplate = BuildPumpingElement;
+    auto& pumping = row.gameObject().AddComponent<Pumping>();
+    pumping.pumpingElementTemplate = BuildPumpingElement;
+    BindTo(row.gameObject().AddComponent<PumpingActivator>().pumping, pumping);
 
     auto& start = root.gameObject().AddComponent<LevelStartScreen>();
     BindTo(start.startTapArea, tap);
@@ -290,7 +344,7 @@ void BuildHudScreen(engine::Transform& parent) {
     engine::Transform& screen = root.transform();
     // Below the top row: level on the top row would run under the money badge.
     LevelTitle(screen, -240.0f);
-    MoneyBadge(screen);
+    MoneyBadge(screen, HudType::GamePlay);
     RectTransform& levelMoney =
         Element("LevelMoney", screen, kTopRight, {-210.0f, -240.0f}, {300.0f, 90.0f});
     engine::ui::Text& earned = Label("LevelAmount", levelMoney.transform(), "+0", 56.0f, kCentre,
@@ -298,6 +352,7 @@ void BuildHudScreen(engine::Transform& parent) {
     auto& levelCurrency = levelMoney.gameObject().AddComponent<LevelCurrency>();
     BindTo(levelCurrency.currencyAmount, earned);
     levelCurrency.isShowAddSymbol = true;
+    InHudGroup(levelMoney, HudType::GamePlay);
 
     engine::ui::Button& restart =
         MakeButton(hud_buttons::kLevelRestart, screen, "", palette::kPanel, kTopLeft,
@@ -306,6 +361,7 @@ void BuildHudScreen(engine::Transform& parent) {
          "symbol:↻")
         .raycastTarget = false;
     BindTo(restart.gameObject().AddComponent<LevelRestartButton>().button, restart);
+    InHudGroup(restart, HudType::GamePlay);
 
     RectTransform& panelRoot = FullScreen("AdrenalinPanel", screen);
     auto& panel = panelRoot.gameObject().AddComponent<AdrenalinPanel>();

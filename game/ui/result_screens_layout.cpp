@@ -4,7 +4,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "game/core/state_switcher.h"
 #include "game/ui/combat_lose_screen.h"
+#include "game/ui/element_currency.h"
+#include "game/ui/result.h"
 #include "game/ui/result_button_names.h"
 #include "game/ui/revive_screen.h"
 #include "game/ui/ui_kit.h"
@@ -31,6 +34,29 @@ engine::ui::RectTransform& ScreenRoot(const std::string& name, engine::Transform
 
 void Title(engine::Transform& screen, const std::string& text, engine::Color color) {
     Label("Title", screen, text, 104.0f, kTop, {0.0f, -330.0f}, {960.0f, 170.0f}, true, color);
+}
+
+// Every result screen carries both headers, the win header as state 0 and the lose header as
+// state 1, and starts in its own. The other header is hidden from the start, so the first
+// frame a screen is drawn already shows only its own.
+void Header(engine::Transform& screen, bool isWin, const std::string& loseText) {
+    engine::ui::RectTransform& header =
+        Element("Header", screen, kTop, {0.0f, -330.0f}, {960.0f, 170.0f});
+    const auto title = [&header](const char* name, const std::string& text, engine::Color color) {
+        return &Label(name, header.transform(), text, 104.0f, kCentre, {}, {960.0f, 170.0f}, true,
+                      color)
+                    .gameObject();
+    };
+    engine::GameObject* win = title("WinHeader", "LEVEL COMPLETE", palette::kGold);
+    engine::GameObject* lose = title("LoseHeader", loseText, palette::kRed);
+    (isWin ? lose : win)->SetActive(false);
+    auto& switcher = header.gameObject().AddComponent<StateSwitcher>();
+    switcher.objects.resize(2);
+    switcher.objects[0].stateObjects.emplace_back().Bind(*win);
+    switcher.objects[1].stateObjects.emplace_back().Bind(*lose);
+    switcher.initialState = isWin ? 0 : 1;
+    switcher.initiateOnStart = true;
+    screen.gameObject().AddComponent<Result>().headerSwitcher.Bind(header.gameObject());
 }
 
 MoneyCounter& Money(engine::Transform& screen, float y) {
@@ -98,16 +124,27 @@ RewardButton& Reward(const std::string& name, engine::Transform& screen, const s
     return reward;
 }
 
+// On the boost button's corner: how much of a whole element the boost gives.
+void BoostShare(engine::Transform& button) {
+    engine::ui::RectTransform& badge =
+        Element("BoostShare", button, {1.0f, 1.0f}, {-40.0f, -5.0f}, {190.0f, 76.0f});
+    Fill(badge, palette::kGold, "rounded").raycastTarget = false;
+    engine::ui::Text& share = Label("Share", badge.transform(), "+0%", 46.0f, kCentre, {},
+                                    {180.0f, 72.0f}, true, palette::kPanel);
+    BindTo(badge.gameObject().AddComponent<ElementCurrency>().currencyAmount, share);
+}
+
 void BuildWinScreen(engine::Transform& parent) {
     engine::ui::RectTransform& root = ScreenRoot("WinScreen", parent);
     engine::Transform& screen = root.transform();
-    Title(screen, "LEVEL COMPLETE", palette::kGold);
+    Header(screen, true, "LEVEL FAILED");
     MoneyCounter& money = Money(screen, -560.0f);
     InventoryProgressBar& elementBar = Bar("ElementBar", screen, -780.0f);
     InventoryProgressBar& skinBar = Bar("SkinBar", screen, -940.0f);
     InventoryProgressBar& oneBar = Bar("OneBar", screen, -860.0f);
     RewardButton& boost =
         Reward(result_buttons::kWinBoost, screen, "BOOST ELEMENT", palette::kBlue, -1150.0f);
+    BoostShare(boost.transform());
     RewardButton& multiply =
         Reward(result_buttons::kWinMultiply, screen, "x3 MONEY", palette::kGreen, -1390.0f);
     engine::ui::Button& next = MakeButton(result_buttons::kWinContinue, screen, "CONTINUE",
@@ -125,7 +162,7 @@ void BuildWinScreen(engine::Transform& parent) {
 void BuildLoseScreen(engine::Transform& parent) {
     engine::ui::RectTransform& root = ScreenRoot("LoseScreen", parent);
     engine::Transform& screen = root.transform();
-    Title(screen, "LEVEL FAILED", palette::kRed);
+    Header(screen, false, "LEVEL FAILED");
     MoneyCounter& money = Money(screen, -600.0f);
     engine::ui::Button& restart =
         MakeButton(result_buttons::kLoseRestart, screen, "RESTART", palette::kGreen, kTop,
@@ -138,7 +175,7 @@ void BuildLoseScreen(engine::Transform& parent) {
 void BuildCombatLoseScreen(engine::Transform& parent) {
     engine::ui::RectTransform& root = ScreenRoot("CombatLoseScreen", parent);
     engine::Transform& screen = root.transform();
-    Title(screen, "DEFEATED", palette::kRed);
+    Header(screen, false, "DEFEATED");
     MoneyCounter& money = Money(screen, -600.0f);
     engine::ui::Text& hint =
         Label("PumpingDescription", screen, "Upgrade health and damage to beat the boss", 46.0f,

@@ -1,6 +1,7 @@
 #include "game/ui/ui_asset_types.h"
 
 #include "engine/assets/asset_database.h"
+#include "game/core/ui_layer.h"
 #include "game/ui/canvas_scale_controller.h"
 #include "game/ui/combat_lose_screen.h"
 #include "game/ui/currency.h"
@@ -11,10 +12,11 @@
 #include "game/ui/level_currency.h"
 #include "game/ui/level_restart_button.h"
 #include "game/ui/panel_manager.h"
+#include "game/ui/pumping_activator.h"
 #include "game/ui/result.h"
 #include "game/ui/result_screens_layout.h"
 #include "game/ui/revive_screen.h"
-#include "game/core/ui_layer.h"
+#include "game/ui/start_elements_panel.h"
 #include "game/ui/win_screen.h"
 
 namespace game {
@@ -40,6 +42,8 @@ void RegisterUiAssetTypes(engine::assets::AssetDatabase& database) {
     components.Register<ElementCurrency>("ElementCurrency");
     components.Register<LevelCounter>("LevelCounter");
     components.Register<LevelRestartButton>("LevelRestartButton");
+    components.Register<StartElementsPanel>("StartElementsPanel");
+    components.Register<PumpingActivator>("PumpingActivator");
 }
 
 }  // namespace game

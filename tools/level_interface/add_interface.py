@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Gives every level scene its interface: the canvas with the panel manager and the screens it
-builds, the layer of floating texts above it, and the reward managers the result screens
-settle through, with the keys and hat models the road asks for.
+builds, the layer of floating texts above it, the reward managers the result screens settle
+through with the keys and hat models the road asks for, and the slow-motion toggle testers use.
 
 Run from anywhere: python3 tools/level_interface/add_interface.py
 Idempotent: the objects it owns (by name) are replaced, every other object is kept in place.
@@ -39,6 +39,11 @@ OWNED = [
         {"type": "ChestsManager"},
         {"type": "ChestsRoadKeys"},
         {"type": "CatalogueRoadHats"},
+    ]),
+    # A testing aid: the input's "Jump" button (Space in the window build) halves the game's
+    # speed, and a second press restores it.
+    OrderedDict(name="Slow Motion", components=[
+        {"type": "Timescale", "fields": {"timeScale": 0.5}},
     ]),
 ]
 

@@ -9,13 +9,19 @@
 namespace game {
 namespace {
 
+StateSwitcherData StateOf(std::initializer_list<engine::GameObject*> members) {
+    StateSwitcherData state;
+    for (engine::GameObject* member : members) state.stateObjects.emplace_back().Bind(*member);
+    return state;
+}
+
 TEST(StateSwitcherTest, ShowsExactlyTheTargetStatesObjects) {
     engine::World world;
     engine::GameObject& a = world.CreateObject("a");
     engine::GameObject& b = world.CreateObject("b");
     engine::GameObject& c = world.CreateObject("c");
     auto& switcher = world.CreateObject("switcher").AddComponent<StateSwitcher>();
-    switcher.objects = {{{a.handle()}}, {{b.handle(), c.handle()}}};
+    switcher.objects = {StateOf({&a}), StateOf({&b, &c})};
 
     EXPECT_FALSE(switcher.SwitchState(0, false));  // already state 0: nothing changes
     EXPECT_TRUE(a.activeSelf() && b.activeSelf() && c.activeSelf());
@@ -33,7 +39,7 @@ TEST(StateSwitcherTest, InitiatesOnStartWhenAsked) {
     engine::GameObject& a = world.CreateObject("a");
     engine::GameObject& b = world.CreateObject("b");
     auto& switcher = world.CreateObject("switcher").AddComponent<StateSwitcher>();
-    switcher.objects = {{{a.handle()}}, {{b.handle()}}};
+    switcher.objects = {StateOf({&a}), StateOf({&b})};
     switcher.initialState = 1;
     switcher.initiateOnStart = true;
     world.Step(1.0f / 60.0f);

@@ -187,7 +187,9 @@ TEST_F(WinScreenTest, TheOnePanelResultShowsItsBarOnlyOnceInitiatedAndSwitchesIt
     auto& iconA = make("IconA").AddComponent<engine::ui::Image>();
     auto& iconB = make("IconB").AddComponent<engine::ui::Image>();
     auto& header = make("Header").AddComponent<StateSwitcher>();
-    header.objects = {{{winHeader.handle()}}, {{loseHeader.handle()}}};
+    header.objects.resize(2);
+    header.objects[0].stateObjects.emplace_back().Bind(winHeader);
+    header.objects[1].stateObjects.emplace_back().Bind(loseHeader);
     auto& result = root.AddComponent<Result>();
     result.elementBar.Bind(bar);
     result.keysPanel.Bind(keys);

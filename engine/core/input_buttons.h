@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine::buttons {
+
+// The named buttons of Input that whoever drives the game may press. On a phone nothing
+// presses them; the window build maps keys to them, headless runs have none.
+inline constexpr const char* kJump = "Jump";
+
+}  // namespace engine::buttons
