@@ -4,10 +4,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "game/character/char_movement.h"
 #include "game/character/character.h"
 #include "game/core/game_event_manager.h"
 #include "game/economy/inventory_manager.h"
 #include "game/level/element_generator.h"
+#include "game/level/path_object_placer.h"
 #include "game/persistence/player_data.h"
 
 namespace game {
@@ -25,6 +27,14 @@ LayerSlots InitialLayerSlots() {
     slots.elements = generator->GetElementsOrderedByLayer(generator->TargetElements());
     slots.amounts.assign(slots.elements.size(), 0.0f);
     return slots;
+}
+
+// The fighter's set-up starts it at the road's start; one made at a checkpoint runs on from
+// the checkpoint's place on the road, or a restart there would put it back at the start.
+void RunFromSpawnPoint(Character& fighter, const PlayerSpawn* spawn) {
+    const PathObjectPlacer* placer = spawn ? spawn->GetComponent<PathObjectPlacer>() : nullptr;
+    CharMovement* movement = fighter.Movement();
+    if (placer != nullptr && movement != nullptr) movement->SetPosition(placer->distance);
 }
 
 }  // namespace
@@ -88,6 +98,7 @@ engine::Coroutine PlayerSpawnController::RunInitiate(
         done.Fail(initiated.error());
         co_return;
     }
+    if (Character* made = fighter.Get()) RunFromSpawnPoint(*made, _spawns[_spawnPointIndex].Get());
     GameEventManager& bus = GameEventManager::Instance();
     bus.OnPlayerElementsUpdated(0, 0);
     bus.OnPlayerAdrenalinUpdated(0);

@@ -3,9 +3,12 @@
 
 Reads each level's road (the PathObject's bezier points and the RoadBuilder's gaps) and its
 element points (the LevelSetup's generationInfos), then places: the level flow's managers, the
-player's start, one element spawner per point in road order, obstacles that grow in number with
-the level, a row of trampolines before every gap, money, mud across the road that slows the
-runner (from level 7), and the finish with the boss and a road enemy shortly before it. Nothing stands over a gap or where a trampoline throws the runner.
+player's start and, on the longer roads, a checkpoint half-way, one element spawner per point in
+road order, obstacles that grow in number with the level (barrels that roll at the runner,
+rockets, roulettes, crates that break, the key, the hat on the levels the hat table gives one),
+adrenalin pads and puddles that splash, a row of trampolines before every gap, money, mud across
+the road that slows the runner (from level 7), and the finish with its burst, the boss and a road
+enemy shortly before it. Nothing stands over a gap or where a trampoline throws the runner.
 
 The scene's other objects are kept; the objects this tool owns (named in OWNED) are replaced in
 place, or added at the end. Running it again gives the same files.
@@ -24,6 +27,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
 from level_scene import ROOT, component, read_scene, scene_path, write_objects  # noqa: E402
 
 LEVELS = ROOT / "assets" / "levels"
+HAT_TABLE = ROOT / "assets" / "remote" / "add_hats_manager_setup.json"
 
 PLAYER_START = 4.0  # the fighter set-up's start distance
 FIRST_CONTENT = 22.0  # the run-up stays clear: the player taps and gets going
@@ -38,15 +42,26 @@ TRAMPOLINE_BEFORE_GAP = 1.5  # the pad's throw carries the runner about 7 units
 TRAMPOLINE_LANES = (-1.2, 0.0, 1.2)  # pads of radius 0.9 side by side cover every lane
 GAP_CLEAR_BEFORE = 6.0  # nothing else stands this close before a gap ...
 GAP_CLEAR_AFTER = 4.0  # ... nor this close after it, where the runner lands
-BARREL_LEAD = 12.0  # the runner passing this far before a barrel sets it rolling
+BARREL_LEAD = 12.0  # a barrel starts rolling when the runner comes this close (its template's)
 ROCKET_LEAD = 25.0
 SLOW_ZONES_FROM_LEVEL = 7
 SLOW_ZONE_HALF_LENGTH = 2.0  # the mud patch is 4 units long and spans the whole road
 SLOW_ZONE_CLEARANCE = 1.0  # road left free between the patch and anything else on the road
 START_RADIUS = 4.0  # a movement start catches the runner in any lane
 MOVEMENT_START_FIRST = 14.0  # well clear of the start, so nothing moves before the run
+CHECKPOINT_ROAD = 420.0  # roads at least this long get a checkpoint half-way
+CHECKPOINT_CLEAR = 3.0  # a runner starting again at the checkpoint meets nothing this close
+CRATES_FROM_LEVEL = 2
+LIFTERS_FROM_LEVEL = 3
+SPLASHES_FROM_LEVEL = 5
 
-EOBSTACLE = {"Barrel": 1, "Rocket": 2, "Trampoline": 3, "Roulette": 4, "Key": 5}
+EOBSTACLE = {"Barrel": 1, "Rocket": 2, "Trampoline": 3, "Roulette": 4, "Key": 5, "Hat": 6}
+# Road things that are no obstacle type of the library: their template stands in the scene.
+PLACED_TEMPLATES = {
+    "Crate": "templates/obstacles/crate",
+    "Lifter": "templates/collectables/adrenalin_lifter",
+    "Splash": "templates/modifiers/splash_zone",
+}
 
 # Root objects this tool writes; everything under them is its own.
 OWNED = [
@@ -194,14 +209,34 @@ def element_spawners(road, infos):
     return {"name": "Element Spawners", "children": children}
 
 
+def is_hat_level(level, table):
+    """Whether the hat reward lays a hat on this level's road: the running sums of the table,
+    then every further multiple of its last entry."""
+    for span in table:
+        if level < span:
+            return level == 0
+        level -= span
+    return level % table[-1] == 0
+
+
+def hat_table():
+    return json.loads(HAT_TABLE.read_text())["data"]["levelsToNewHat"]
+
+
 def obstacle_counts(level):
     """Barrels from the first level, rockets from the third, a roulette every fourth level, a
-    key on every level (it shows itself only when the chest game wants one)."""
+    key on every level (it shows itself only when the chest game wants one), a hat on the hat
+    levels (it shows itself only when the hat reward has one), crates, adrenalin pads and
+    splashing puddles from the early levels on."""
     return {
         "Barrel": min(6, 1 + level // 3),
         "Rocket": 0 if level < 3 else min(4, 1 + (level - 3) // 4),
         "Roulette": 1 if level % 4 == 2 else 0,
         "Key": 1,
+        "Hat": 1 if is_hat_level(level, hat_table()) else 0,
+        "Crate": 0 if level < CRATES_FROM_LEVEL else min(3, 1 + level // 8),
+        "Lifter": 0 if level < LIFTERS_FROM_LEVEL else min(2, 1 + level // 12),
+        "Splash": 0 if level < SPLASHES_FROM_LEVEL else min(2, 1 + level // 14),
     }
 
 
@@ -220,6 +255,14 @@ def spawner(name, kind, distance, offset, trigger=None):
     return {"name": name, "components": [placer(distance, offset), component("ObstacleSpawner", fields)]}
 
 
+def placed(name, kind, distance, offset):
+    return {
+        "name": name,
+        "components": [placer(distance, offset)],
+        "children": [{"template": {"id": PLACED_TEMPLATES[kind]}, "name": kind}],
+    }
+
+
 def movement_start(name, distance):
     return {
         "name": name,
@@ -234,9 +277,11 @@ def obstacles(road, level):
         for lane, offset in zip("abc", TRAMPOLINE_LANES):
             children.append(spawner(f"Trampoline {number:02d}{lane}", "Trampoline", pad, offset))
     lanes = [LANE, -LANE, 0.0]
-    kinds = interleaved(obstacle_counts(level))
+    kinds = interleaved({kind: n for kind, n in obstacle_counts(level).items() if n})
     numbers = {}
     for slot, (kind, wanted) in enumerate(zip(kinds, spread(len(kinds), FIRST_CONTENT + 6.0, road.last))):
+        # A barrel rolls back towards the runner, a rocket flies at it: the road they cover
+        # stays off the gaps.
         lead = {"Barrel": BARREL_LEAD, "Rocket": ROCKET_LEAD}.get(kind, 0.0)
         offset = lanes[slot % len(lanes)]
         at = road.place(wanted, offset, clear_behind=lead)
@@ -244,7 +289,9 @@ def obstacles(road, level):
             continue
         numbers[kind] = numbers.get(kind, 0) + 1
         name = f"{kind} {numbers[kind]:02d}"
-        if lead:
+        if kind in PLACED_TEMPLATES:
+            children.append(placed(name, kind, at, offset))
+        elif kind == "Rocket":
             children.append(movement_start(f"{name} Start", at - lead))
             children.append(spawner(name, kind, at, offset, trigger=f"{name} Start"))
         else:
@@ -339,20 +386,67 @@ def libraries():
     }
 
 
-def player_spawns():
+def mesh_object(name, mesh, active=True):
+    obj = {
+        "name": name,
+        "components": [
+            component("MeshFilter", {"mesh": {"id": mesh}}),
+            component("MeshRenderer", {"materials": [{"id": "materials/road_deck"}]}),
+        ],
+    }
+    if not active:
+        obj["active"] = False
+    return obj
+
+
+def checkpoint_distances(road):
+    """Half-way along a longer road, where a runner starting again has a clear stretch ahead and
+    no gap under or just before it; none on the shorter roads."""
+    if road.length < CHECKPOINT_ROAD:
+        return []
+    wanted = (FIRST_CONTENT + road.last) / 2.0
+    for shift in range(int(road.length / 0.5)):
+        for at in (wanted + shift * 0.5, wanted - shift * 0.5):
+            if road.free_across(at, CHECKPOINT_CLEAR):
+                for offset in (-LANE, 0.0, LANE):
+                    road.take(at, offset)
+                return [at]
+    return []
+
+
+def checkpoint(number, distance):
+    # Order 0 is the start; the arch lights up when the runner passes under it.
+    name = f"Checkpoint {number:02d}"
+    return {
+        "name": name,
+        "components": [
+            placer(distance),
+            component("BoxCollider", {"isTrigger": True, "center": [0, 1.5, 0], "size": [7.0, 3.0, 1.0]}),
+            component(
+                "PlayerSpawn",
+                {"order": number, "isUseVfxMesh": True, "vfxMesh": {"path": f"Player Spawns/{name}/Lit"}},
+            ),
+        ],
+        "children": [
+            mesh_object("Arch", "obstacles/meshes/checkpoint_arch"),
+            mesh_object("Lit", "obstacles/meshes/checkpoint_flag", active=False),
+        ],
+    }
+
+
+def player_spawns(checkpoints):
     # The fighter is made beside the point's parent, so the points sit under one group object.
+    start = {
+        "name": "Start",
+        "components": [
+            placer(PLAYER_START),
+            component("PlayerSpawn", {"isDefaultSpawn": True, "order": 0}),
+        ],
+    }
     return {
         "name": "Player Spawns",
         "components": [component("PlayerSpawnController")],
-        "children": [
-            {
-                "name": "Start",
-                "components": [
-                    placer(PLAYER_START),
-                    component("PlayerSpawn", {"isDefaultSpawn": True, "order": 0}),
-                ],
-            }
-        ],
+        "children": [start] + [checkpoint(n, d) for n, d in enumerate(checkpoints, 1)],
     }
 
 
@@ -379,6 +473,36 @@ def road_enemy(road):
     }
 
 
+def finish_burst():
+    """Streamers shot up over the finish line when the runner crosses it."""
+    return {
+        "name": "Burst",
+        "position": [0, 0.5, 0],
+        "components": [
+            component(
+                "ParticleSystem",
+                {
+                    "duration": 1.0,
+                    "looping": False,
+                    "playOnAwake": False,
+                    "startLifetime": {"min": 1.0, "max": 1.8},
+                    "startSpeed": {"min": 6, "max": 10},
+                    "startSize": {"min": 0.12, "max": 0.25},
+                    "startColor": {"min": [0.9, 0.2, 0.3, 1], "max": [1.0, 0.95, 0.3, 1]},
+                    "gravityModifier": 0.7,
+                    "maxParticles": 80,
+                    "rateOverTime": 0,
+                    "bursts": [{"time": 0, "count": 70}],
+                    "shape": 1,
+                    "shapeRadius": 2.5,
+                    "shapeAngle": 25,
+                },
+            ),
+            component("ParticleRenderer", {"materials": [{"id": "materials/elements/particles"}]}),
+        ],
+    }
+
+
 def finish(road):
     return {
         "name": "Finish",
@@ -391,9 +515,11 @@ def finish(road):
                     "enemyTemplate": {"id": "characters/boss_enemy"},
                     "enemyOffset": BOSS_BEYOND_FINISH,
                     "targetOffset": PLAYER_BEFORE_BOSS,
+                    "finishParticles": [{"path": "Finish/Burst"}],
                 },
             ),
         ],
+        "children": [finish_burst()],
     }
 
 
@@ -407,13 +533,14 @@ def owned_objects(level, scene):
         "Level Flow": level_flow(component_types_besides(scene, OWNED)),
         "Libraries": libraries(),
         "VFX Layer": {"name": "VFX Layer", "components": [component("VFXLayer")]},
-        "Player Spawns": player_spawns(),
         "Element Spawners": elements,
         "Obstacles": obstacles(road, level),
         "Money": money(road, level),
         "Road Enemy": road_enemy(road),
         "Finish": finish(road),
     }
+    # Placed after the rest, so they move nothing else; a road without room goes without.
+    objects["Player Spawns"] = player_spawns(checkpoint_distances(road))
     objects["Slow Zones"] = slow_zones(road, level)
     return [objects[name] for name in OWNED]
 

@@ -6,8 +6,12 @@ bends and slopes that grow tighter and steeper with the level number, and a long
 end for the finish and the boss. Later levels leave rails off some stretches (open edges) and cut
 short gaps into the deck. The same level number always gives the same road.
 
+Lamp posts stand beside the road on alternating sides, each switching to a plainer mesh further
+from the camera and vanishing in the distance.
+
 The scene's own objects are kept; the objects this tool owns (the road, its manager, the camera
-rig, the sun and the atmosphere) are replaced by name, in place, or added at the end.
+rig, the sun, the atmosphere and the roadside props) are replaced by name, in place, or added at
+the end.
 
     python3 tools/level_roads/generate.py            # writes assets/scenes/Level_NN.json
     python3 tools/level_roads/generate.py --print 7  # shows level 7's layout
@@ -37,6 +41,8 @@ RUN_UP = 30.0  # straight at the start, where the fighter spawns
 FINISH = 60.0  # straight at the end, for the finish line and the boss
 GAP_LENGTH = 4.0
 MAX_ARC_PIECE = 45.0  # degrees per bezier curve of a bend
+PROP_SPACING = 24.0  # road between two lamp posts (on opposite sides)
+PROP_CLEARANCE = 1.2  # a lamp post stands this far outside the road's edge
 
 
 def location_of(level):
@@ -171,10 +177,45 @@ def cuts(level, sections):
     return gaps, edges
 
 
+def roadside_props(sections, road_width, gaps):
+    """Lamp posts from the start to the end of the road, alternating sides, the arm over the
+    road; none beside a gap, where the deck they stand by is missing."""
+    length = sum(s.length for s in sections)
+    posts = []
+    count = int((length - PROP_SPACING) // PROP_SPACING)
+    for index in range(count):
+        distance = PROP_SPACING * (index + 1)
+        if any(g["distance"] - 1.0 <= distance <= g["distance"] + g["length"] + 1.0 for g in gaps):
+            continue
+        side = 1.0 if index % 2 == 0 else -1.0
+        posts.append(
+            {
+                "name": f"Lamp Post {index + 1:02d}",
+                "components": [
+                    component(
+                        "PathObjectPlacer",
+                        {
+                            "distance": round(distance, 2),
+                            "offset": side * (road_width / 2.0 + PROP_CLEARANCE),
+                        },
+                    )
+                ],
+                "children": [
+                    {
+                        "template": {"id": "templates/scenery/lamp_post"},
+                        "rotation": [0, 0 if side > 0 else 180, 0],
+                    }
+                ],
+            }
+        )
+    return {"name": "Roadside", "children": posts}
+
+
 def owned_objects(level):
     sections = layout(level)
     gaps, edges = cuts(level, sections)
     location = location_of(level)
+    road_width = 6.5 if level >= 19 else 6.0
     road = {
         "name": "Road",
         "components": [
@@ -182,7 +223,7 @@ def owned_objects(level):
             component(
                 "RoadBuilder",
                 {
-                    "roadWidth": 6.5 if level >= 19 else 6.0,
+                    "roadWidth": road_width,
                     "railHeight": 0.7,
                     "segmentLength": 2.0,
                     "pieceLength": 40.0,
@@ -270,7 +311,7 @@ def owned_objects(level):
             ),
         ],
     }
-    return [manager, road, camera, sun, atmosphere]
+    return [manager, road, camera, sun, atmosphere, roadside_props(sections, road_width, gaps)]
 
 
 def write_scene(level):
