@@ -127,7 +127,7 @@ MOMENTS = {
         ("the two fighters on the road", (0.50, 0.47, 0.70, 0.65), not_road, 0.15),
         ("the road below the fight", (0.35, 0.92, 0.55, 0.97), road_grey, 0.8),
     ]),
-    "win": (2345, [
+    "win": (2370, [
         FADER_GONE,
         ("the words LEVEL COMPLETE", (0.06, 0.15, 0.94, 0.195), gold, 0.15),
         ("the coin beside the earned money", (0.23, 0.27, 0.31, 0.31), gold, 0.6),
