@@ -1,0 +1,29 @@
+#include "game/character/char_stone_controller.h"
+
+#include "engine/core/game_object.h"
+#include "game/character/char_layer.h"
+
+namespace game {
+
+void CharStoneController::Awake() {
+    for (const auto& renderer : renderers) {
+        if (!renderer) continue;
+        for (const auto& material : renderer->materials()) {
+            if (material) _materials.push_back(material);
+        }
+    }
+}
+
+void CharStoneController::Update() {
+    const float shown = amountCurve.Evaluate(amount);
+    const float pattern = LayerRangeFraction(shown, range);
+    for (const auto& material : _materials) material->SetFloat("_LayerLit_Amount_01", pattern);
+    for (const StoneObject& stone : objects) {
+        if (stone.object) {
+            stone.object->transform().SetLocalScale(
+                engine::Vector3(LayerRangeFraction(shown, stone.range)));
+        }
+    }
+}
+
+}  // namespace game
