@@ -20,7 +20,11 @@ void CharFlameController::Awake() {
     }
 }
 
+// Materials and objects are written only when the amount moved: a full or empty layer holds
+// still for most of a run.
 void CharFlameController::Update() {
+    if (engine::math::Approximately(amount, _currentAmount)) return;
+    _currentAmount = amount;
     const float shown = amountCurve.Evaluate(amount);
     const engine::Color stone = engine::math::Lerp(minStoneColor, maxStoneColor,
                                                    LayerRangeFraction(shown, stoneColorRange));

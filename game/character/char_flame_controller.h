@@ -47,6 +47,7 @@ protected:
 private:
     std::vector<std::shared_ptr<engine::render::Material>> _materials;
     std::vector<engine::Handle<AmountDriven>> _vfxControllers;
+    float _currentAmount = -1;  // last applied
 };
 
 }  // namespace game

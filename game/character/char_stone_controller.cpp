@@ -14,7 +14,11 @@ void CharStoneController::Awake() {
     }
 }
 
+// Materials and objects are written only when the amount moved: a full or empty layer holds
+// still for most of a run.
 void CharStoneController::Update() {
+    if (engine::math::Approximately(amount, _currentAmount)) return;
+    _currentAmount = amount;
     const float shown = amountCurve.Evaluate(amount);
     const float pattern = LayerRangeFraction(shown, range);
     for (const auto& material : _materials) material->SetFloat("_LayerLit_Amount_01", pattern);

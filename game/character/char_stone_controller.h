@@ -50,6 +50,7 @@ protected:
 
 private:
     std::vector<std::shared_ptr<engine::render::Material>> _materials;
+    float _currentAmount = -1;  // last applied
 };
 
 }  // namespace game
