@@ -6,8 +6,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/platform/haptics.h"
+#include "game/character/char_visual_manager.h"
 #include "game/character/character.h"
-#include "game/character/hero_controller.h"
 #include "game/character/pawn.h"
 #include "game/core/game_event_manager.h"
 #include "game/core/level_flow_ports.h"
@@ -105,21 +105,18 @@ void CharElements::ApplyDamageFromObstacle(float amount) {
 
 void CharElements::ShowAmounts() {
     if (_character) _character->SetAdrenalin(Element01() + Element02());
-    if (HeroController* look = Look()) {
-        look->SetFlame(Element01());
-        look->SetStone(Element02());
-    }
+    if (CharVisualManager* visuals = Visuals()) visuals->SetElements(Element01(), Element02());
     GameEventManager::Instance().OnPlayerElementsUpdated(Element01(), Element02());
     UpdateMoveState(false);
 }
 
 void CharElements::UpdateMoveState(bool forceApply) {
-    HeroController* look = Look();
+    const CharVisualManager* visuals = Visuals();
     ECharMoveState state = ECharMoveState::Base;
     if (Element01() > 0.9f) {
-        state = look ? look->GetMoveState(0) : ECharMoveState::Base;
+        state = visuals ? visuals->GetMoveState(0) : ECharMoveState::Base;
     } else if (Element02() > 0.9f) {
-        state = look ? look->GetMoveState(1) : ECharMoveState::Base;
+        state = visuals ? visuals->GetMoveState(1) : ECharMoveState::Base;
     }
     SetMoveState(state, forceApply);
 }
@@ -130,8 +127,8 @@ void CharElements::SetMoveState(ECharMoveState newState, bool forceApply) {
     if (_character) _character->SetState(CharStateFor(newState));
 }
 
-HeroController* CharElements::Look() const {
-    return gameObject().GetComponentInChildren<HeroController>(true);
+CharVisualManager* CharElements::Visuals() const {
+    return _character ? _character->VisualManager() : nullptr;
 }
 
 }  // namespace game

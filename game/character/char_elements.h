@@ -9,7 +9,7 @@
 namespace game {
 
 class Character;
-class HeroController;
+class CharVisualManager;
 
 // The player's two element layers as numbers: pick-ups fill or drain them, obstacle hits drain
 // both. Together they are the fighter's adrenalin, and a layer above 90 % of maxElements may
@@ -52,8 +52,7 @@ private:
     void TakeFromLayers(int firstLayer, float amount);
     // Adrenalin, the look, the bus and the move state follow the two amounts.
     void ShowAmounts();
-    // The look of the skin worn now; skins swap, so it is looked up each time.
-    HeroController* Look() const;
+    CharVisualManager* Visuals() const;
 
     Character* _character = nullptr;
     float _element01 = 0;

@@ -1,7 +1,7 @@
 #include "game/character/char_layer.h"
 
-#include "engine/anim/particle_system.h"
 #include "engine/core/random.h"
+#include "game/character/amount_driven.h"
 #include "game/character/char_layer_preset.h"
 #include "game/character/char_layer_slot.h"
 
@@ -35,21 +35,13 @@ void CharLayer::SetSlotsAmount(float amount) const {
     }
 }
 
-void CharLayer::AddParticleController(engine::anim::ParticleSystem& system) {
-    _particlesControllers.emplace_back(system);
-    _baseRates.push_back(system.rateOverTime);
+void CharLayer::AddParticleController(AmountDriven& controller) {
+    _particlesControllers.emplace_back(controller);
 }
 
-void CharLayer::SetVfxAmount(float amount) {
-    for (std::size_t i = 0; i < _particlesControllers.size(); ++i) {
-        engine::anim::ParticleSystem* system = _particlesControllers[i].Get();
-        if (!system) continue;
-        system->rateOverTime = _baseRates[i] * amount;
-        if (engine::math::Approximately(amount, 0.0f)) {
-            if (system->isEmitting()) system->Stop();
-        } else if (!system->isPlaying()) {
-            system->Play();
-        }
+void CharLayer::SetVfxAmount(float amount) const {
+    for (const auto& controller : _particlesControllers) {
+        if (controller) controller->SetAmount(amount);
     }
 }
 

@@ -12,15 +12,13 @@
 namespace engine {
 class Random;
 }
-namespace engine::anim {
-class ParticleSystem;
-}
 namespace engine::render {
 class Material;
 }
 
 namespace game {
 
+class AmountDriven;
 class CharLayerSlot;
 struct CharLayerPreset;
 
@@ -46,20 +44,18 @@ public:
     int materialIndex = 0;  // 0 or 1 among the layers of its type
     std::shared_ptr<engine::render::Material> slotsMaterial;
 
-    // Takes an effect of the layer's slots; its authored rate is what a full amount emits.
-    void AddParticleController(engine::anim::ParticleSystem& system);
-    const std::vector<engine::Handle<engine::anim::ParticleSystem>>& particlesControllers() const {
+    // Takes an effect of the layer's slots.
+    void AddParticleController(AmountDriven& controller);
+    const std::vector<engine::Handle<AmountDriven>>& particlesControllers() const {
         return _particlesControllers;
     }
     const std::vector<engine::Vector2>& SlotsScaleRange() const { return _slotsScaleRange; }
     void SetSlotsAmount(float amount) const;
-    // The effects emit in proportion to the amount and stop at none.
-    void SetVfxAmount(float amount);
+    void SetVfxAmount(float amount) const;
 
 private:
     std::vector<engine::Vector2> _slotsScaleRange;
-    std::vector<engine::Handle<engine::anim::ParticleSystem>> _particlesControllers;
-    std::vector<float> _baseRates;  // per particle controller, as authored
+    std::vector<engine::Handle<AmountDriven>> _particlesControllers;
 };
 
 }  // namespace game

@@ -1,10 +1,10 @@
 #include "game/character/char_layer_slot.h"
 
-#include "engine/anim/particle_system.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/instantiate.h"
 #include "engine/core/game_object.h"
 #include "engine/render/renderer.h"
+#include "game/character/amount_driven.h"
 #include "game/character/char_layer_preset.h"
 
 namespace game {
@@ -30,8 +30,9 @@ void CharLayerSlot::CopyFrom(const CharLayerSlotSetup& setup,
     }
     for (const auto& asset : setup.vfxTemplates) {
         engine::GameObject& copy = Copy(world(), *asset, transform(), database);
-        for (auto* system : copy.GetComponentsInChildren<engine::anim::ParticleSystem>(true)) {
-            _particleControllers.emplace_back(system);
+        // An effect is driven through its root; what lies below answers to the root.
+        for (auto* controller : copy.GetComponents<AmountDriven>()) {
+            _particleControllers.emplace_back(controller);
         }
     }
 }
@@ -56,12 +57,12 @@ std::vector<engine::render::Renderer*> CharLayerSlot::Renderers() const {
     return renderers;
 }
 
-std::vector<engine::anim::ParticleSystem*> CharLayerSlot::ParticleControllers() const {
-    std::vector<engine::anim::ParticleSystem*> systems;
-    for (const auto& system : _particleControllers) {
-        if (system) systems.push_back(system.Get());
+std::vector<AmountDriven*> CharLayerSlot::ParticleControllers() const {
+    std::vector<AmountDriven*> controllers;
+    for (const auto& controller : _particleControllers) {
+        if (controller) controllers.push_back(controller.Get());
     }
-    return systems;
+    return controllers;
 }
 
 std::vector<engine::Transform*> CharLayerSlot::LayerObjects() const {

@@ -9,9 +9,6 @@
 namespace engine {
 class Transform;
 }
-namespace engine::anim {
-class ParticleSystem;
-}
 namespace engine::assets {
 class AssetDatabase;
 }
@@ -21,6 +18,7 @@ class Renderer;
 
 namespace game {
 
+class AmountDriven;
 struct CharLayerSlotSetup;
 
 // An attachment point on a skin. It receives copies of an element's objects and effects and
@@ -39,7 +37,8 @@ public:
     bool IsHasObjects() const { return _isHasObjects; }
     bool IsActive() const { return _isActive; }
     std::vector<engine::render::Renderer*> Renderers() const;
-    std::vector<engine::anim::ParticleSystem*> ParticleControllers() const;
+    // The amount-driven components at the roots of the copied effects.
+    std::vector<AmountDriven*> ParticleControllers() const;
     // The copied objects, in copy order.
     std::vector<engine::Transform*> LayerObjects() const;
 
@@ -51,7 +50,7 @@ private:
 
     std::vector<LayerObject> _objects;
     std::vector<engine::Handle<engine::render::Renderer>> _renderers;
-    std::vector<engine::Handle<engine::anim::ParticleSystem>> _particleControllers;
+    std::vector<engine::Handle<AmountDriven>> _particleControllers;
     bool _isHasObjects = false;
     bool _isActive = true;
 };

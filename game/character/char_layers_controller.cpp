@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/anim/particle_system.h"
 #include "engine/assets/asset_database.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/character/amount_driven.h"
 #include "game/character/char_layer_preset.h"
 #include "game/character/layer_pattern.h"
 #include "game/level/elements_library.h"
@@ -122,12 +122,9 @@ void CharLayersController::BuildLayer(const CharLayerPreset& preset, int layer) 
                 renderer->SetSharedMaterials(std::move(entries));
             }
         }
-        for (engine::anim::ParticleSystem* system : slot->ParticleControllers()) {
-            if (space) {
-                system->simulationSpace = engine::anim::ParticleSimulationSpace::Custom;
-                system->SetCustomSimulationSpace(space);
-            }
-            built.AddParticleController(*system);
+        for (AmountDriven* controller : slot->ParticleControllers()) {
+            if (space) controller->SetCustomSpaceRoot(*space);
+            built.AddParticleController(*controller);
         }
     }
 }

@@ -5,13 +5,13 @@
 
 namespace game {
 
-// Skins and hats come with their own look later; the element layers are worn from the start.
 engine::Task<void> CharVisualManager::Initiate(ESkin, const std::vector<EElement>& elements,
                                                const std::vector<float>& amounts,
-                                               const std::string&) {
-    if (auto* look = gameObject().GetComponentInChildren<HeroController>(true)) {
-        look->Initiate(elements, amounts);
-    }
+                                               const std::string& hatId) {
+    _elements = elements;
+    _amounts = amounts;
+    _currentHat = hatId;
+    if (HeroController* look = Look()) look->Initiate(_elements, _amounts);
     return engine::Task<void>::FromResult({});
 }
 
@@ -19,8 +19,27 @@ engine::Task<void> CharVisualManager::ReloadSkin(ESkin) {
     return engine::Task<void>::FromResult({});
 }
 
-engine::Task<void> CharVisualManager::EquipHat(const std::string&) {
+engine::Task<void> CharVisualManager::EquipHat(const std::string& id) {
+    _currentHat = id;
     return engine::Task<void>::FromResult({});
+}
+
+void CharVisualManager::SetElements(float layer01, float layer02) {
+    if (HeroController* look = Look()) {
+        look->SetFlame(layer01);
+        look->SetStone(layer02);
+    }
+    if (!_amounts.empty()) _amounts[0] = layer01;
+    if (_amounts.size() >= 2) _amounts[1] = layer02;
+}
+
+ECharMoveState CharVisualManager::GetMoveState(int layer) const {
+    const HeroController* look = Look();
+    return look ? look->GetMoveState(layer) : ECharMoveState::Base;
+}
+
+HeroController* CharVisualManager::Look() const {
+    return gameObject().GetComponentInChildren<HeroController>(true);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "game/character/char_movement.h"
 #include "game/character/character.h"
+#include "game/combat/enemy_controller.h"
 #include "game/core/finish_state_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_event_manager.h"
@@ -37,6 +38,8 @@ void FinishController::CreateEnemy(const engine::assets::TemplateAsset& boss) {
     placer.height = 0;
     placer.isAlign = false;
     _enemy = enemy.GetComponent<Character>();
+    _enemyController = enemy.GetComponent<EnemyController>();
+    if (!_enemyController) _enemyController = &enemy.AddComponent<EnemyController>();
 }
 
 float FinishController::FinishDistance() const {
@@ -49,6 +52,10 @@ void FinishController::SetPlayerMovement(CharMovement* movement) {
 
 Character* FinishController::Enemy() const {
     return _enemy.Get();
+}
+
+EnemyController* FinishController::BossController() const {
+    return _enemyController.Get();
 }
 
 CharMovement* FinishController::PlayerMovement() {

@@ -13,6 +13,7 @@ namespace game {
 
 class Character;
 class CharMovement;
+class EnemyController;
 
 // The end of the road: the boss waits a little beyond the finish line (when the level ends with
 // a boss), and the player running past the line announces the finish, once.
@@ -41,6 +42,8 @@ public:
     CharMovement* PlayerMovement();
     void SetPlayerMovement(CharMovement* movement);
     Character* Enemy() const;
+    // The boss's controller: the template's own, or one given to a boss that came without.
+    EnemyController* BossController() const;
     bool IsFinished() const { return _isFinished; }
 
     void Finish();
@@ -53,6 +56,7 @@ private:
     void CreateEnemy(const engine::assets::TemplateAsset& boss);
 
     engine::Handle<Character> _enemy;
+    engine::Handle<EnemyController> _enemyController;
     bool _isFinished = false;
     engine::Handle<CharMovement> _playerMovement;
 };

@@ -18,9 +18,8 @@ namespace game {
 namespace {
 
 EnemyController* WaitingBoss() {
-    FinishController* finish = FinishController::Instance();
-    Character* boss = finish ? finish->Enemy() : nullptr;
-    return boss ? boss->GetComponent<EnemyController>() : nullptr;
+    const FinishController* finish = FinishController::Instance();
+    return finish ? finish->BossController() : nullptr;
 }
 
 }  // namespace

@@ -4,14 +4,14 @@
 
 #include "engine/anim/particle_system.h"
 #include "engine/assets/link.h"
-#include "engine/core/component.h"
 #include "engine/math/math.h"
+#include "game/character/amount_driven.h"
 
 namespace game {
 
 // Particles driven by an amount from 0 to 1 (how full a fighter's element layer is): the
 // amount sets how many are emitted and how big they start, between the minimum and maximum.
-class ParticlesController : public engine::Component {
+class ParticlesController : public AmountDriven {
 public:
     std::vector<engine::assets::Link<engine::anim::ParticleSystem>> particles;
     engine::Vector2 minMaxCount{0, 1};
@@ -30,8 +30,8 @@ public:
 
     float Amount() const { return amount; }
     // Applied to the systems at the next frame, when it changed.
-    void SetAmount(float value) { amount = value; }
-    void SetCustomSpaceRoot(engine::Transform& rootTransform);
+    void SetAmount(float value) override { amount = value; }
+    void SetCustomSpaceRoot(engine::Transform& rootTransform) override;
     void UpdateParticlesSystem(engine::anim::ParticleSystem& system) const;
 
 protected:

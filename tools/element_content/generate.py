@@ -11,8 +11,10 @@ For each element of assets/catalogue/elements.json (its colour and icon are read
     assets/elements/<name>.json                     the element's setup (ElementSetup)
 
 plus, for an attached (Lit) layer, the piece its slots carry and the pieces' material, and for
-a painted (Light) layer a looping aura its slots play; and the list of every setup,
-assets/elements/elements_data.json (ElementsDataSetup).
+a painted (Light) layer a looping aura its slots play, its particles driven by the layer's
+amount (ParticlesController); fire glows from coals that heat up as it grows
+(CharFlameController) and stone grows a crust (CharStoneController); and the list of every
+setup, assets/elements/elements_data.json (ElementsDataSetup).
 
     python3 tools/element_content/generate.py
 """
@@ -585,8 +587,21 @@ def burst_template(title, c):
     }
 
 
-def aura_template(title, c, rising):
-    made = particles_object(f"{title} Aura", {
+def amount_driven_particles(name, fields, path):
+    """Particles whose emission and size follow the amount of the layer that wears them; they
+    live in the fighter's space, so they ride along instead of trailing behind the run."""
+    made = particles_object(name, fields)
+    made["components"].append({"type": "ParticlesController", "fields": {
+        "particles": [{"path": path}],
+        "minMaxCount": [0, 1],
+        "minMaxSize": [0.6, 1],
+        "isUseCustomSpace": True,
+    }})
+    return made
+
+
+def aura_fields(c, rising):
+    return {
         "startLifetime": {"min": 0.4, "max": 0.8},
         "startSpeed": {"min": 0.3, "max": 0.8},
         "startSize": {"min": 0.06, "max": 0.14},
@@ -596,8 +611,90 @@ def aura_template(title, c, rising):
         "rateOverTime": 14,
         "shape": 0,
         "shapeRadius": 0.12,
-    })
-    return {"type": "Template", "root": made}
+    }
+
+
+def aura_template(title, c, rising):
+    name = f"{title} Aura"
+    return {"type": "Template", "root": amount_driven_particles(name, aura_fields(c, rising), name)}
+
+
+def link(path):
+    return {"path": path}
+
+
+def grown_objects(root, name, positions, mesh_id, material_id):
+    """Objects that a CharStoneController grows one after another: object k over its own
+    stretch of the amount, the stretches overlapping so that the growth looks continuous."""
+    children, objects = [], []
+    for k, position in enumerate(positions):
+        child = f"{name} {k + 1}"
+        children.append(mesh_object(child, mesh_id, material_id, position))
+        start = round(0.7 * k / len(positions), 3)
+        objects.append({"object": link(f"{root}/{child}"), "range": [start, round(start + 0.3, 3)]})
+    return children, objects
+
+
+COAL_SPOTS = [[-0.07, 0.03, 0.02], [0.06, 0.05, 0.01], [0.0, -0.05, 0.03], [0.09, -0.04, 0]]
+
+
+def fire_coals_template(title, c):
+    """Coals on the fighter's body that the fire paints over and heats from cold stone to a
+    glow, with the aura rising from them."""
+    root = f"{title} Coals"
+    coals, grown = grown_objects(f"{root}/Coals", "Coal", COAL_SPOTS,
+                                 "meshes/elements/layers/fire_coal", "materials/elements/fire_coals")
+    aura = amount_driven_particles("Aura", aura_fields(c, rising=True), f"{root}/Aura")
+    return {"type": "Template", "root": {
+        "name": root,
+        "components": [{"type": "CharFlameController", "fields": {
+            "renderers": [link(f"{root}/Coals/{coal['name']}") for coal in coals],
+            "vfxs": [link(f"{root}/Coals"), link(f"{root}/Aura")],
+            "minStoneColor": [0.28, 0.26, 0.25, 1],
+            "maxStoneColor": [1, 0.45, 0.12, 1],
+            "stoneColorRange": [0.2, 1],
+        }}],
+        "children": [
+            {"name": "Coals", "components": [
+                {"type": "CharStoneController", "fields": {"objects": grown}}],
+             "children": coals},
+            aura,
+        ],
+    }}
+
+
+CRUST_SPOTS = [[-0.06, 0.05, 0.02], [0.05, 0.06, 0.01], [0.0, -0.04, 0.03]]
+
+
+def stone_crust_template(title):
+    """Plates of crust that grow over the body one after another while their stone pattern
+    spreads over them."""
+    root = f"{title} Crust"
+    plates, grown = grown_objects(root, "Plate", CRUST_SPOTS, "meshes/elements/layers/stone_plate",
+                                  "materials/elements/stone_crust")
+    return {"type": "Template", "root": {
+        "name": root,
+        "components": [{"type": "CharStoneController", "fields": {
+            "renderers": [link(f"{root}/{plate['name']}") for plate in plates],
+            "objects": grown,
+            "range": [0.2, 1],
+        }}],
+        "children": plates,
+    }}
+
+
+def fire_coal(c):
+    return [sphere(c, 0.045, None, [1, 0.75, 0.9], 5, 3, [15, 30, 0]),
+            sphere(darker(c, 0.2), 0.03, [0.03, 0.015, 0], None, 4, 3)]
+
+
+def stone_plate(c):
+    return [box(c, [0.11, 0.035, 0.09], None, [0, 20, 0]),
+            box(darker(c, 0.15), [0.07, 0.03, 0.06], [0.02, 0.02, 0.01], [0, -15, 0])]
+
+
+# Elements whose layer wears a further effect of its own: (template name, slot count).
+LAYER_EFFECTS = {"fire": ("coals", AURA_SLOTS), "stone": ("crust", 2)}
 
 
 def material(shader, title, properties):
@@ -605,9 +702,14 @@ def material(shader, title, properties):
 
 
 def preset(name, layer_type, move_state):
+    effect, effect_slots = LAYER_EFFECTS.get(name, ("aura", AURA_SLOTS))
+    vfx = [ref(f"templates/elements/effects/{name}_{effect}")]
     if layer_type == LIT:
         slots = [{"layerObjects": [ref(f"templates/elements/layers/{name}_piece")]}
                  for _ in range(SLOT_COUNT)]
+        if name in LAYER_EFFECTS:
+            for slot in slots[:effect_slots]:
+                slot["vfxs"] = vfx
         made = {
             "type": "CharLayerPreset",
             "slotsMaterialRef": ref(f"materials/elements/{name}_slots"),
@@ -622,8 +724,7 @@ def preset(name, layer_type, move_state):
             "vfxRange": [0, 1],
         }
     else:
-        slots = [{"vfxs": [ref(f"templates/elements/effects/{name}_aura")]}
-                 for _ in range(AURA_SLOTS)]
+        slots = [{"vfxs": vfx} for _ in range(effect_slots)]
         made = {
             "type": "CharLayerPreset",
             "characterMaterialRef": ref(f"materials/elements/{name}_pattern"),
@@ -680,6 +781,23 @@ def catalogue_elements():
         yield name, item
 
 
+def write_layer_effect(name, title, c, pattern):
+    if name == "fire":
+        write("meshes/elements/layers/fire_coal.json", {"type": "Mesh", "parts": fire_coal(WHITE)})
+        # The coals are stone (set 02, tinted by their heat) under the fire's own pattern.
+        write("materials/elements/fire_coals.json", material("Character", f"{title} Coals", {
+            **pattern, "_MainColor": [0.2, 0.19, 0.18, 1], "_Specular": 0.1,
+            "_LayerLit_Amount_02": 1, "_LayerLit_Color_02": [0.85, 0.83, 0.8, 1],
+            "_LayerLit_AddAlpha_02": 1}))
+        write("templates/elements/effects/fire_coals.json", fire_coals_template(title, c))
+    elif name == "stone":
+        write("meshes/elements/layers/stone_plate.json",
+              {"type": "Mesh", "parts": stone_plate(WHITE)})
+        write("materials/elements/stone_crust.json", material("Character", f"{title} Crust", {
+            **pattern, "_MainColor": darker(c, 0.3), "_Specular": 0.15}))
+        write("templates/elements/effects/stone_crust.json", stone_crust_template(title))
+
+
 def main():
     setups = []
     for name, item in catalogue_elements():
@@ -696,10 +814,13 @@ def main():
             write(f"materials/elements/{name}_slots.json", material("Character", f"{title} Pieces", {
                 "_MainColor": WHITE, "_Specular": 0.6 if name in SHINY else 0.15}))
             pattern = lit_pattern(name, c)
-        else:
+        elif name not in LAYER_EFFECTS:
             write(f"templates/elements/effects/{name}_aura.json",
-                  aura_template(title, c, rising=move_state == FLY or name == "fire"))
+                  aura_template(title, c, rising=move_state == FLY))
             pattern = light_pattern(name, c)
+        else:
+            pattern = light_pattern(name, c)
+        write_layer_effect(name, title, c, pattern)
         write(f"materials/elements/{name}_pattern.json",
               material("Character", f"{title} Layer", pattern))
         write(f"elements/presets/{name}.json", preset(name, layer_type, move_state))

@@ -12,6 +12,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/render_assets.h"
+#include "game/character/amount_driven.h"
 #include "game/character/char_layer_slot.h"
 #include "game/character/char_layers_controller.h"
 #include "game/economy/economy_asset_types.h"
@@ -19,6 +20,7 @@
 #include "game/level/element_pickup.h"
 #include "game/level/elements_data_setup.h"
 #include "game/level/level_asset_types.h"
+#include "game/level/particles_controller.h"
 
 namespace game::testing {
 namespace {
@@ -73,6 +75,23 @@ protected:
                                            &database_.buildHooks());
     }
 
+    // The layer drives an effect through its root, and every particle system in it emits by
+    // the amount through a particles controller.
+    void ExpectDrivenByTheLayer(const engine::assets::TemplateAsset& vfx) {
+        engine::GameObject& effect =
+            engine::assets::Instantiate(world_, vfx, nullptr, &database_.buildHooks());
+        EXPECT_NE(effect.GetComponent<AmountDriven>(), nullptr) << effect.name();
+        std::set<const engine::anim::ParticleSystem*> driven;
+        for (const auto* controller : effect.GetComponentsInChildren<ParticlesController>()) {
+            EXPECT_TRUE(controller->isUseCustomSpace) << "the particles ride with the fighter";
+            for (const auto& system : controller->particles) driven.insert(system.get());
+        }
+        for (const auto* system : effect.GetComponentsInChildren<engine::anim::ParticleSystem>()) {
+            EXPECT_TRUE(driven.count(system))
+                << effect.name() << "/" << system->gameObject().name();
+        }
+    }
+
     engine::assets::AssetDatabase database_{{SHIPPED_ASSETS}};
     engine::World world_;
     std::shared_ptr<const ElementsDataSetup> library_;
@@ -106,7 +125,8 @@ TEST_F(ElementContentTest, EveryCatalogueElementHasItsSetupPresetAndPickUp) {
         ASSERT_FALSE(preset.slots.empty());
         for (const CharLayerSlotSetup& slot : preset.slots) {
             EXPECT_EQ(slot.objectTemplates.empty(), !isLit);
-            EXPECT_EQ(slot.vfxTemplates.empty(), isLit);
+            EXPECT_TRUE(isLit || !slot.vfxTemplates.empty()) << "a painted layer glows";
+            for (const auto& vfx : slot.vfxTemplates) ExpectDrivenByTheLayer(*vfx);
         }
 
         engine::GameObject& pickUp = Make(setup->elementAsset);

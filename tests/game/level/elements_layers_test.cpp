@@ -8,6 +8,7 @@
 #include "game/character/char_elements.h"
 #include "game/character/char_layer_preset.h"
 #include "game/character/char_layers_controller.h"
+#include "game/character/char_visual_manager.h"
 #include "game/character/character.h"
 #include "game/character/hero_controller.h"
 #include "game/core/game_event_manager.h"
@@ -39,9 +40,11 @@ protected:
         world_.Step(1.0f / 60.0f);
     }
 
-    // A skin whose first layer flies and second layer runs as a giant.
-    void WearSkin() {
+    // A skin whose first layer flies and second layer runs as a giant, worn as the fighters
+    // wear theirs: through the visual manager.
+    HeroController& WearSkin() {
         auto& skin = world_.CreateObject("Skin", &character_->transform());
+        skin.AddComponent<CharVisualManager>();
         auto& layers = skin.AddComponent<CharLayersController>();
         auto& look = skin.AddComponent<HeroController>();
         look.charLayersController.Bind(skin);
@@ -51,6 +54,7 @@ protected:
         giant->layerType = ELayerType::Lit;
         giant->moveState = ECharMoveState::Giant;
         layers.Initiate({fly, giant}, {0, 0});
+        return look;
     }
 
     void Apply(const std::vector<PickUp>& pickUps) {
@@ -127,6 +131,15 @@ TEST_F(ElementsLayersTest, OnlyALayerAboveNinetyPercentChangesTheMove) {
         EXPECT_EQ(elements_->CurrentMoveState(), c.moveState) << c.pickUps.size();
         EXPECT_EQ(character_->CurrentState(), c.state) << c.pickUps.size();
     }
+}
+
+// The look eases towards what the pick-ups gave, each layer to its own fraction.
+TEST_F(ElementsLayersTest, PickedAmountsReachTheWornLook) {
+    HeroController& look = WearSkin();
+    Apply({{kWanted1, 40}, {kWanted2, 25}});
+    for (int frame = 0; frame < 240; ++frame) world_.Step(1.0f / 60.0f);
+    EXPECT_NEAR(look.CurrentLayer01(), 0.4f, 1e-3f);
+    EXPECT_NEAR(look.CurrentLayer02(), 0.25f, 1e-3f);
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "engine/assets/template_asset.h"
 #include "engine/core/game_object.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "game/character/amount_driven.h"
 #include "game/character/char_elements.h"
 #include "game/character/char_layer_slot.h"
 #include "game/character/char_layers_controller.h"
@@ -96,7 +98,71 @@ TEST_F(LooksTest, EveryShippedFighterWearsAnAttachedAndAPaintedLayer) {
         }
         const auto& glow = layers->Layers()[1].particlesControllers();
         ASSERT_FALSE(glow.empty());
-        for (const auto& effect : glow) EXPECT_TRUE(effect && effect->isPlaying());
+        // The look eases in from nothing; once it has, the effects glow in full.
+        for (int frame = 0; frame < 300; ++frame) world_->Step(1.0f / 60.0f);
+        for (const auto& effect : glow) {
+            ASSERT_TRUE(effect);
+            const auto systems =
+                effect->gameObject().GetComponentsInChildren<engine::anim::ParticleSystem>();
+            ASSERT_FALSE(systems.empty());
+            for (const auto* system : systems) {
+                EXPECT_TRUE(system->isPlaying());
+                EXPECT_NEAR(system->rateOverTimeMultiplier, 1, 1e-3f) << "a full layer glows fully";
+            }
+        }
+    }
+}
+
+// The fire's coals grow in one after another, heat up and let the aura rise as the layer
+// fills; the stone grows its crust alongside.
+TEST_F(LooksTest, TheLayerEffectsFollowTheShownAmount) {
+    InstallContent();
+    MakeLibrary();
+    engine::GameObject& player = MakeFighter("characters/player");
+    auto* look = player.GetComponentInChildren<HeroController>();
+    auto* layers = player.GetComponentInChildren<CharLayersController>();
+    ASSERT_NE(look, nullptr);
+    look->Initiate({EElement::Fire, EElement::Stone}, {0, 0});
+    ASSERT_EQ(layers->Layers().size(), 2u);
+    const auto& fire = layers->Layers()[0].particlesControllers();
+    const auto& stone = layers->Layers()[1].particlesControllers();
+    ASSERT_EQ(fire.size(), 2u) << "coals on two slots";
+    ASSERT_EQ(stone.size(), 2u) << "crust on two slots";
+
+    // Fire shows its effects from 0.4 of the layer on, stone from the start (through its curve).
+    const struct {
+        float amount;
+        float aura;          // emission of the fire's aura
+        int fireCoals;       // of four per slot, grown to full size
+        float stonePattern;  // the crust's stone pattern
+    } cases[] = {{0, 0, 0, 0}, {0.7f, 0.5f, 2, 0.8125f}, {1, 1, 4, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        look->SetFlame(c.amount);
+        look->SetStone(c.amount);
+        for (int frame = 0; frame < 300; ++frame) world_->Step(1.0f / 60.0f);
+        for (const auto& effect : fire) {
+            ASSERT_TRUE(effect);
+            const auto* aura =
+                effect->gameObject().GetComponentInChildren<engine::anim::ParticleSystem>();
+            ASSERT_NE(aura, nullptr);
+            EXPECT_NEAR(aura->rateOverTimeMultiplier, c.aura, 2e-3f);
+            int grown = 0;
+            for (const auto* coal :
+                 effect->gameObject().GetComponentsInChildren<engine::render::MeshRenderer>()) {
+                grown += coal->transform().localScale().x > 0.999f;
+                EXPECT_NEAR(coal->sharedMaterial()->GetFloat("_Layer_Amount_01"), c.aura, 2e-3f);
+            }
+            EXPECT_EQ(grown, c.fireCoals);
+        }
+        for (const auto& effect : stone) {
+            ASSERT_TRUE(effect);
+            for (const auto* plate :
+                 effect->gameObject().GetComponentsInChildren<engine::render::MeshRenderer>()) {
+                EXPECT_NEAR(plate->sharedMaterial()->GetFloat("_LayerLit_Amount_01"),
+                            c.stonePattern, 2e-3f);
+            }
+        }
     }
 }
 

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
+#include "app/game_asset_types.h"
 #include "engine/assets/object_node.h"
 #include "engine/assets/template_asset.h"
 #include "engine/core/world.h"
 #include "engine/storage/key_value_store.h"
 #include "game/character/char_movement.h"
+#include "game/character/character.h"
+#include "game/combat/enemy_controller.h"
 #include "game/core/game_event_manager.h"
 #include "game/level/element_pickup.h"
 #include "game/level/element_spawner.h"
@@ -14,6 +18,7 @@
 #include "game/level/player_spawn.h"
 #include "game/level/player_spawn_controller.h"
 #include "game/persistence/player_data.h"
+#include "game/scenes/game_content.h"
 
 namespace game::testing {
 namespace {
@@ -63,6 +68,43 @@ TEST_F(SpawnFinishTest, RunningPastTheFinishLineAnnouncesItOnce) {
     EXPECT_FLOAT_EQ(finish.TargetDistance(), 56);
     GameEventManager::Instance().PlayerGroundedOnFinish.Unsubscribe<&SpawnFinishTest::CountFinish>(
         this);
+}
+
+// A boss template fights as it was made; one made without a controller is given one.
+TEST_F(SpawnFinishTest, TheBossWaitsBeyondTheLineWithItsController) {
+    GameContentSettings settings;
+    settings.assetsRoot = SHIPPED_ASSETS;
+    GameContent::Install(std::make_unique<GameContent>(world_, settings));
+    app::RegisterGameAssetTypes(GameContent::Installed()->database());
+    const struct {
+        const char* boss;
+        bool hasCameraTarget;  // only the template's own controller knows its camera point
+    } cases[] = {{"characters/boss_enemy", true}, {"characters/boss", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.boss);
+        auto& line = world_.CreateObject("Finish Line");
+        line.AddComponent<PathObjectPlacer>().distance = 50;
+        auto& root = world_.CreateObject("Finish");
+        root.SetActive(false);
+        auto& finish = root.AddComponent<FinishController>();
+        finish.finishPlacer.Bind(line);
+        finish.enemyOffset = 4;
+        finish.enemyTemplate.id = c.boss;
+        root.SetActive(true);
+
+        Character* boss = finish.Enemy();
+        ASSERT_NE(boss, nullptr);
+        const auto controllers = boss->gameObject().GetComponents<EnemyController>();
+        ASSERT_EQ(controllers.size(), 1u);
+        EXPECT_EQ(finish.BossController(), controllers[0]);
+        EXPECT_EQ(controllers[0]->character(), boss) << "it drives the boss";
+        EXPECT_EQ(static_cast<bool>(controllers[0]->cameraTarget), c.hasCameraTarget);
+        const auto* placer = boss->GetComponent<PathObjectPlacer>();
+        ASSERT_NE(placer, nullptr);
+        EXPECT_FLOAT_EQ(placer->distance, 54);
+        root.SetActive(false);
+    }
+    GameContent::Install(nullptr);
 }
 
 TEST_F(SpawnFinishTest, AStoredSpawnIndexBeyondTheLevelsPointsStartsAtTheFirst) {
