@@ -6,9 +6,9 @@ namespace app {
 namespace {
 
 void PrintLevel(const game::BotLevelReport& report) {
-    std::printf("level %d (%s): %s in %.1f s, ran %.1f, money %d\n", report.level,
+    std::printf("level %d (%s): %s in %.1f s, ran %.1f from %.1f, money %d\n", report.level,
                 report.scene.c_str(), report.won ? "won" : "lost", report.seconds, report.distance,
-                report.money);
+                report.start, report.money);
     std::fflush(stdout);
 }
 

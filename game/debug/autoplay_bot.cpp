@@ -27,6 +27,13 @@ constexpr float kSteerGain = 0.6f;     // screen widths of drag per road unit pe
 constexpr float kFingerMargin = 0.1f;  // the finger re-anchors this close to a screen edge
 constexpr float kLookAhead = 40.0f;    // road units within which the bot aims at a pick-up
 
+// How far along the road the player stands; 0 without one.
+float PlayerDistance() {
+    const Character* player = GameController::Player();
+    const CharMovement* movement = player ? player->Movement() : nullptr;
+    return movement ? movement->DistanceTraveled() : 0.0f;
+}
+
 }  // namespace
 
 void AutoplayBot::Start() {
@@ -118,16 +125,13 @@ void AutoplayBot::OnFirstTap() {
     phase_ = Phase::Running;
     phaseTime_ = 0;
     report_.seconds = 0;
+    report_.start = PlayerDistance();
 }
 
 void AutoplayBot::OnCombatStarted() {
     if (fingerDown_) world().input().Release();
     fingerDown_ = false;
-    if (const Character* player = GameController::Player()) {
-        if (const CharMovement* movement = player->Movement()) {
-            report_.distance = movement->DistanceTraveled();
-        }
-    }
+    report_.distance = PlayerDistance();
     phase_ = Phase::Fighting;
     phaseTime_ = 0;
     nextTapAt_ = 0;

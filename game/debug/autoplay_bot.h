@@ -23,6 +23,7 @@ struct BotLevelReport {
     std::string scene;
     bool won = false;
     float distance = 0;  // run along the road when the run ended
+    float start = 0;     // where on the road the run began: a checkpoint after a restart
     float seconds = 0;   // from the first tap to the result
     int money = 0;       // the wallet after the level
 };

@@ -35,7 +35,13 @@ namespace fs = std::filesystem;
 // Types no shipped asset places, each with why. A name here that something does use fails the
 // test too, so the list cannot go stale.
 const std::map<std::string, std::string>& Unplaced() {
-    static const std::map<std::string, std::string> unplaced = {};
+    static const std::map<std::string, std::string> unplaced = {
+        {"AudioPlayer",
+         "plays a sound for a binding made by hand (a button's click, an animation event); the "
+         "shipped screens sound their buttons themselves"},
+        {"CopyPose", "puts a loaded skin on the fighter's rig; no skin is loaded yet"},
+        {"CopyRagdoll", "prepares a rig by hand in the editor; the game never runs it"},
+    };
     return unplaced;
 }
 
