@@ -27,6 +27,8 @@
 #include "game/core/level_flow_ports.h"
 #include "game/core/road_services.h"
 #include "game/economy/items_catalogue.h"
+#include "game/level/camera_controller.h"
+#include "game/level/follow_transform.h"
 #include "game/level/road_ports.h"
 #include "game/persistence/soft_currency_analytics.h"
 #include "game/ui/panel_ports.h"
@@ -205,6 +207,30 @@ TEST_F(BootedGame, PositionalSoundsAreHeardFromTheLevelCamera) {
         EXPECT_NEAR(mix->volume, c.volume, 1e-3f) << c.where;
         EXPECT_NEAR(mix->pan, c.pan, 1e-3f) << c.where;
     }
+}
+
+// The air's specks are born around the camera rig wherever the road has taken it, and the
+// camera's picture reaches the screen through the vignette.
+TEST_F(BootedGame, TheLevelCameraCarriesTheAirAndItsVignette) {
+    ASSERT_TRUE(PlayUntilLevel());
+    const game::FollowTransform* air = session_->world().FindObjectOfType<game::FollowTransform>();
+    game::CameraController* rig = game::CameraController::Instance();
+    ASSERT_NE(air, nullptr);
+    ASSERT_NE(rig, nullptr);
+    const engine::Vector3 start = rig->transform().position();
+    // A target far along the road, as late in a run: the rig catches up with it at once.
+    engine::GameObject& far = session_->world().CreateObject("Far Along The Road");
+    far.transform().SetPosition(start + engine::Vector3(30, 2, 250));
+    rig->SetPointTarget(far.transform());
+    for (int frame = 0; frame < 3; ++frame) session_->world().Step(1.0f / 60.0f);
+    EXPECT_LT(engine::math::Magnitude(air->transform().position() - rig->transform().position()),
+              1e-3f);
+    EXPECT_GT(engine::math::Magnitude(air->transform().position() - start), 200.0f);
+
+    const auto* camera = rig->gameObject().GetComponentInChildren<engine::render::Camera>();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(camera->postProcessMaterial, nullptr);
+    EXPECT_EQ(camera->postProcessMaterial->shaderName(), "Vignette");
 }
 
 }  // namespace
