@@ -1,6 +1,7 @@
 #include "app/game_session.h"
 
 #include "app/game_asset_types.h"
+#include "engine/audio/audio_system.h"
 #include "engine/platform/publishing_sdk.h"
 #include "engine/platform/trace.h"
 #include "engine/ui/event_system.h"
@@ -80,6 +81,11 @@ GameSession::GameSession(const Options& options, const std::filesystem::path& da
     sdk.advertPolicy = options.ads;
     sdk.advertsWaitForClose = closer == AdvertCloser::Person;
     engine::PublishingSdk::Start(world_, std::move(sdk));
+    // The window plays through the sound device; a headless run records what it would hear.
+    engine::audio::AudioSystem::Start(
+        world_, {.clipsRoot = assetsRoot_ / "audio",
+                 .output = options.headless ? engine::audio::AudioOutput::Silent
+                                            : engine::audio::AudioOutput::Device});
     content_ = std::make_unique<InstalledContent>(world_, assetsRoot_);
 }
 

@@ -275,6 +275,30 @@ void main() {
 }
 )";
 
+// A camera's finished picture, darkened towards its rim. The picture was drawn without the
+// atmosphere's exposure, brightness and contrast (its shoulder is already in), so they are
+// applied here, once.
+constexpr std::string_view kVignetteFragment = R"(
+in vec2 v_uv;
+out vec4 fragColor;
+uniform sampler2D _MainTex;
+uniform vec4 _VignetteColor;
+uniform float _VignetteStrength;
+uniform float _VignetteStart;
+uniform float _VignetteEnd;
+uniform float _PPExposure;
+uniform float _PPBrightness;
+uniform float _PPContrast;
+void main() {
+    vec3 color = texture(_MainTex, v_uv).rgb * _PPExposure;
+    color = clamp((color - 0.5) * (1.0 + _PPContrast) + 0.5 + _PPBrightness, 0.0, 1.0);
+    // 0 at the centre, 1 in the middle of each edge, about 1.41 in the corners.
+    float rim = length(v_uv - 0.5) * 2.0;
+    float shade = clamp(_VignetteStrength, 0.0, 1.0) * smoothstep(_VignetteStart, _VignetteEnd, rim);
+    fragColor = vec4(mix(color, _VignetteColor.rgb, shade), 1.0);
+}
+)";
+
 constexpr std::string_view kDepthVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 4) in mat4 a_model;  // per instance
@@ -356,6 +380,7 @@ const std::vector<ShaderSource>& ShaderSources() {
         {"Character", kMeshVertex, CharacterFragment(), "#define CHARACTER\n"},
         {"Hair", kMeshVertex, kSurfaceFragment, "#define HAIR\n"},
         {"Particles", kParticleVertex, kParticleFragment, ""},
+        {"Vignette", kMeshVertex, kVignetteFragment, ""},
         {"UI", kUiVertex, kUiFragment, ""},
         {"Sky", kSkyVertex, kSkyFragment, ""},
         {"Depth", kDepthVertex, kDepthFragment, ""},

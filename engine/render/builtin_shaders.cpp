@@ -94,6 +94,17 @@ PropertySheet ParticleProperties() {
     return sheet;
 }
 
+// A post-process pass: "_MainTex" is the camera's picture.
+PropertySheet VignetteProperties() {
+    PropertySheet sheet;
+    AddTexture(sheet, "_MainTex");
+    sheet.SetColor("_VignetteColor", {0, 0, 0, 1});
+    sheet.SetFloat("_VignetteStrength", 0.25f);
+    sheet.SetFloat("_VignetteStart", 0.5f);
+    sheet.SetFloat("_VignetteEnd", 1.4f);
+    return sheet;
+}
+
 }  // namespace
 
 const std::vector<Shader>& BuiltinShaders() {
@@ -103,6 +114,7 @@ const std::vector<Shader>& BuiltinShaders() {
         Shader("Character", BlendMode::Opaque, CharacterProperties()),
         Shader("Hair", BlendMode::Opaque, HairProperties()),
         Shader("Particles", BlendMode::Additive, ParticleProperties()),
+        Shader("Vignette", BlendMode::Opaque, VignetteProperties()),
     };
     return shaders;
 }

@@ -14,6 +14,9 @@ namespace engine::render {
 //               painted ("_Layer_...") and attached ("_LayerLit_...") element layers
 //   "Hair"      the lit base plus a dissolve and a cut plane ("_HairMaskPlain")
 //   "Particles" camera-facing quads, additive, tinted by each particle's colour
+//   "Vignette"  a camera's post-process pass: the picture shaded towards "_VignetteColor" by
+//               "_VignetteStrength" between the rim distances "_VignetteStart" and
+//               "_VignetteEnd" (0 centre, 1 mid-edge, 1.41 corner)
 // Textures default to "white"; each also declares its tiling and offset as name + "_ST".
 const std::vector<Shader>& BuiltinShaders();
 // Null for a name no built-in shader has.

@@ -16,13 +16,19 @@
 #include "app/game_asset_types.h"
 #include "app/game_session.h"
 #include "engine/assets/asset_database.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/null_audio_backend.h"
 #include "engine/platform/device_clock.h"
+#include "engine/render/camera.h"
 #include "engine/storage/key_value_store.h"
+#include "game/audio/audio_manager.h"
 #include "game/character/player_pumping_port.h"
 #include "game/core/game_controller.h"
 #include "game/core/level_flow_ports.h"
 #include "game/core/road_services.h"
 #include "game/economy/items_catalogue.h"
+#include "game/level/camera_controller.h"
+#include "game/level/follow_transform.h"
 #include "game/level/road_ports.h"
 #include "game/persistence/soft_currency_analytics.h"
 #include "game/ui/panel_ports.h"
@@ -41,6 +47,10 @@ const std::map<std::string, std::string>& Unplaced() {
          "shipped screens sound their buttons themselves"},
         {"CopyPose", "puts a loaded skin on the fighter's rig; no skin is loaded yet"},
         {"CopyRagdoll", "prepares a rig by hand in the editor; the game never runs it"},
+        {"ObjectCapture",
+         "pictures an object into a texture for the skins room and the inventory, which do not "
+         "exist yet"},
+        {"ReplaceObject", "swaps an object for a template when asked; nothing asks yet"},
     };
     return unplaced;
 }
@@ -162,6 +172,75 @@ TEST_F(BootedGame, ProvidesEveryServiceItsPartsAskFor) {
     EXPECT_EQ(game::ChestGamePort::Instance(), nullptr) << "the chest game exists now: check it";
     EXPECT_EQ(game::OfflineIncomePort::Instance(), nullptr)
         << "offline income exists now: check it";
+}
+
+// The level's camera carries the ears: a sound played at a place is heard from the camera, on
+// the side it is on and softer with distance (sources fall off from 1 unit), a plain one as is.
+TEST_F(BootedGame, PositionalSoundsAreHeardFromTheLevelCamera) {
+    ASSERT_TRUE(PlayUntilLevel());
+    engine::audio::AudioSystem* sound = engine::audio::AudioSystem::Running();
+    ASSERT_NE(sound, nullptr) << "the game plays no sound at all";
+    engine::audio::NullAudioBackend* recorder = sound->recorder();
+    ASSERT_NE(recorder, nullptr) << "a headless run records its sound";
+    game::AudioManager* audio = game::AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    audio->SetSoundsEnabled(true);
+    const engine::render::Camera* camera = nullptr;
+    for (const auto* found : session_->world().FindObjectsOfType<engine::render::Camera>()) {
+        if (found->gameObject().CompareTag(engine::render::Camera::kMainCameraTag)) camera = found;
+    }
+    ASSERT_NE(camera, nullptr);
+    const engine::Transform& ears = camera->transform();
+
+    struct Case {
+        const char* where;
+        engine::Vector3 offset;  // from the camera, along its right, up and forward
+        float blend;
+        float volume;
+        float pan;
+    };
+    const Case cases[] = {
+        {"plain, far off", {0, 0, 40}, 0.0f, 1.0f, 0.0f},
+        {"10 to the right", {10, 0, 0}, 1.0f, 0.1f, 1.0f},
+        {"4 to the left", {-4, 0, 0}, 1.0f, 0.25f, -1.0f},
+        {"5 ahead, at 0.7", {0, 0, 5}, 0.7f, 0.3f + 0.7f * 0.2f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        const engine::Vector3 at = ears.position() + ears.right() * c.offset.x +
+                                   ears.up() * c.offset.y + ears.forward() * c.offset.z;
+        recorder->ClearRecords();
+        audio->PlaySoundAtPosition("sfx_explosion_02", at, c.blend);
+        const auto plays = recorder->RecordsOf(engine::audio::VoiceEvent::Play);
+        ASSERT_EQ(plays.size(), 1u) << c.where;
+        const auto mix = recorder->MixOf(plays[0].voice);
+        ASSERT_TRUE(mix.has_value()) << c.where;
+        EXPECT_NEAR(mix->volume, c.volume, 1e-3f) << c.where;
+        EXPECT_NEAR(mix->pan, c.pan, 1e-3f) << c.where;
+    }
+}
+
+// The air's specks are born around the camera rig wherever the road has taken it, and the
+// camera's picture reaches the screen through the vignette.
+TEST_F(BootedGame, TheLevelCameraCarriesTheAirAndItsVignette) {
+    ASSERT_TRUE(PlayUntilLevel());
+    const game::FollowTransform* air = session_->world().FindObjectOfType<game::FollowTransform>();
+    game::CameraController* rig = game::CameraController::Instance();
+    ASSERT_NE(air, nullptr);
+    ASSERT_NE(rig, nullptr);
+    const engine::Vector3 start = rig->transform().position();
+    // A target far along the road, as late in a run: the rig catches up with it at once.
+    engine::GameObject& far = session_->world().CreateObject("Far Along The Road");
+    far.transform().SetPosition(start + engine::Vector3(30, 2, 250));
+    rig->SetPointTarget(far.transform());
+    for (int frame = 0; frame < 3; ++frame) session_->world().Step(1.0f / 60.0f);
+    EXPECT_LT(engine::math::Magnitude(air->transform().position() - rig->transform().position()),
+              1e-3f);
+    EXPECT_GT(engine::math::Magnitude(air->transform().position() - start), 200.0f);
+
+    const auto* camera = rig->gameObject().GetComponentInChildren<engine::render::Camera>();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(camera->postProcessMaterial, nullptr);
+    EXPECT_EQ(camera->postProcessMaterial->shaderName(), "Vignette");
 }
 
 }  // namespace

@@ -7,7 +7,9 @@ end for the finish and the boss. Later levels leave rails off some stretches (op
 short gaps into the deck. The same level number always gives the same road.
 
 Lamp posts stand beside the road on alternating sides, each switching to a plainer mesh further
-from the camera and vanishing in the distance.
+from the camera and vanishing in the distance. The camera hears the level's positional sounds
+and shades its picture's rim; specks of the location's air drift around the runner all along
+the road, born where the camera rig is and left behind in the world as it moves on.
 
 The scene's own objects are kept; the objects this tool owns (the road, its manager, the camera
 rig, the sun, the atmosphere and the roadside props) are replaced by name, in place, or added at
@@ -43,6 +45,14 @@ GAP_LENGTH = 4.0
 MAX_ARC_PIECE = 45.0  # degrees per bezier curve of a bend
 PROP_SPACING = 24.0  # road between two lamp posts (on opposite sides)
 PROP_CLEARANCE = 1.2  # a lamp post stands this far outside the road's edge
+
+# The specks drifting in each location's air (dust, spray, sand, embers): startColor's range.
+MOTE_COLOURS = {
+    "city": ([1, 1, 1, 0.35], [1, 1, 1, 0.7]),
+    "harbour": ([0.75, 0.9, 1, 0.35], [0.85, 0.95, 1, 0.7]),
+    "desert": ([1, 0.8, 0.45, 0.4], [1, 0.88, 0.6, 0.75]),
+    "volcano": ([1, 0.4, 0.08, 0.5], [1, 0.6, 0.15, 0.85]),
+}
 
 
 def location_of(level):
@@ -262,7 +272,11 @@ def owned_objects(level):
                 "tag": "MainCamera",
                 "position": [0, 6, -8.5],
                 "rotation": [22, 0, 0],
-                "components": [component("Camera", {"fieldOfView": 55, "farClipPlane": 400})],
+                "components": [
+                    component("Camera", {"fieldOfView": 55, "farClipPlane": 400}),
+                    component("AudioListener"),
+                    component("CameraPostProcess", {"material": {"id": "materials/vignette"}}),
+                ],
             },
             {
                 "name": "Wind",
@@ -289,6 +303,27 @@ def owned_objects(level):
             },
         ],
     }
+    air = {
+        "name": "Air",
+        "components": [
+            component("FollowTransform", {"followTransform": {"path": "Camera Rig"}}),
+            component(
+                "ParticleSystem",
+                {
+                    "startLifetime": {"min": 2.5, "max": 4},
+                    "startSpeed": {"min": 0.1, "max": 0.5},
+                    "startSize": {"min": 0.05, "max": 0.09},
+                    "startColor": {"min": MOTE_COLOURS[location][0], "max": MOTE_COLOURS[location][1]},
+                    "simulationSpace": 1,
+                    "rateOverTime": 70,
+                    "shape": 0,
+                    "shapeRadius": 9,
+                    "maxParticles": 300,
+                },
+            ),
+            component("ParticleRenderer", {"materials": [{"id": "materials/motes"}]}),
+        ],
+    }
     sun = {
         "name": "Sun",
         "rotation": [50, -35, 0],
@@ -311,7 +346,7 @@ def owned_objects(level):
             ),
         ],
     }
-    return [manager, road, camera, sun, atmosphere, roadside_props(sections, road_width, gaps)]
+    return [manager, road, camera, air, sun, atmosphere, roadside_props(sections, road_width, gaps)]
 
 
 def write_scene(level):

@@ -73,5 +73,41 @@ TEST_F(AudioTest, SpatialSourcesAreHeardFromTheListener) {
     EXPECT_NEAR(recorder().MixOf(plays[1].voice)->volume, 1.0f, 1e-6f);
 }
 
+// The ears are the listener's own: where it stands and which way it faces, as they change.
+TEST_F(AudioTest, ASoundIsPannedByWhereTheListenerStandsAndFaces) {
+    GameObject& ears = world_->CreateObject("Camera");
+    ears.AddComponent<AudioListener>();
+    AudioSource& speaker = Source("half", true);
+    speaker.SetSpatialBlend(1.0f);
+    speaker.transform().SetPosition({10, 0, 0});
+    speaker.Play();
+    const VoiceId voice = recorder().RecordsOf(VoiceEvent::Play).at(0).voice;
+
+    struct Case {
+        const char* listener;
+        Vector3 position;
+        float yaw;
+        float volume;
+        float pan;
+    };
+    const Case cases[] = {
+        {"at the origin facing +z", {0, 0, 0}, 0, 0.1f, 1.0f},
+        {"turned round", {0, 0, 0}, 180, 0.1f, -1.0f},
+        {"facing the sound", {0, 0, 0}, 90, 0.1f, 0.0f},
+        {"facing away from it", {0, 0, 0}, -90, 0.1f, 0.0f},
+        {"past it, facing +z", {15, 0, 0}, 0, 0.2f, -1.0f},
+        {"4 before it, facing it", {6, 0, 0}, 90, 0.25f, 0.0f},
+        {"8 from it with it on the right", {10, 0, 8}, 90, 0.125f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        ears.transform().SetPositionAndRotation(c.position, math::Euler(0, c.yaw, 0));
+        Frames(1);
+        const auto mix = recorder().MixOf(voice);
+        ASSERT_TRUE(mix.has_value()) << c.listener;
+        EXPECT_NEAR(mix->volume, c.volume, 1e-4f) << c.listener;
+        EXPECT_NEAR(mix->pan, c.pan, 1e-4f) << c.listener;
+    }
+}
+
 }  // namespace
 }  // namespace engine::audio::testing

@@ -9,6 +9,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/procedural_meshes.h"
 #include "engine/render/render_settings.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "gl_test_context.h"
 
 namespace engine::gl {
@@ -157,6 +160,64 @@ TEST_F(GlSceneRenderTest, APostProcessMaterialPassesThePictureThroughItsShader) 
     EXPECT_LT(floor[2], 5);
     const std::uint8_t* top = PixelAt(pixels, {1.0f, 1.0f, 2.0f});
     EXPECT_LT(top[1], 40);
+}
+
+// Strength 1 towards black from rim 0.5 to 1.5: the centre keeps its light, the middle of an
+// edge (rim 1) keeps half and a corner (rim 1.41) almost none.
+TEST_F(GlSceneRenderTest, AVignetteShadesThePictureTowardsItsRimOnly) {
+    renderer->Render(world, kWidth, kHeight);
+    const Pixels plain = renderer->ReadFrame();
+    auto vignette = std::make_shared<render::Material>("Vignette");
+    vignette->SetColor("_VignetteColor", {0, 0, 0, 1});
+    vignette->SetFloat("_VignetteStrength", 1.0f);
+    vignette->SetFloat("_VignetteStart", 0.5f);
+    vignette->SetFloat("_VignetteEnd", 1.5f);
+    camera->postProcessMaterial = vignette;
+    renderer->Render(world, kWidth, kHeight);
+    const Pixels shaded = renderer->ReadFrame();
+
+    struct Case {
+        const char* where;
+        int x, y;
+        float kept;
+    };
+    const Case cases[] = {
+        {"centre", kWidth / 2, kHeight / 2, 1.0f},
+        {"middle of the left edge", 0, kHeight / 2, 0.5f},
+        {"middle of the top edge", kWidth / 2, 0, 0.5f},
+        {"top left corner", 0, 0, 0.03f},
+    };
+    for (const Case& c : cases) {
+        for (int channel = 0; channel < 3; ++channel) {
+            const float before = plain.at(c.x, c.y)[channel];
+            ASSERT_GT(before, 40.0f) << c.where;
+            EXPECT_NEAR(shaded.at(c.x, c.y)[channel] / before, c.kept, 0.05f)
+                << c.where << ", channel " << channel;
+        }
+    }
+}
+
+TEST_F(GlSceneRenderTest, TheInterfaceIsDrawnOverThePostProcessUnshaded) {
+    UseScreenWithFonts(kWidth, kHeight);
+    GameObject& canvas = world.CreateObject("Canvas");
+    canvas.AddComponent<ui::RectTransform>();
+    canvas.AddComponent<ui::Canvas>();
+    GameObject& badge = world.CreateObject("Badge", &canvas.transform());
+    auto& rect = badge.AddComponent<ui::RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = Vector2(0.0f);
+    rect.sizeDelta = {20, 20};
+    badge.AddComponent<ui::Image>().color = {1.0f, 0.8f, 0.0f, 1.0f};
+    auto vignette = std::make_shared<render::Material>("Vignette");
+    vignette->SetFloat("_VignetteStrength", 1.0f);
+    camera->postProcessMaterial = vignette;
+    world.Step(1.0f / 60.0f);
+    renderer->Render(world, kWidth, kHeight);
+    const Pixels pixels = renderer->ReadFrame();
+    // The badge sits in the bottom left corner, where the vignette is darkest.
+    const std::uint8_t* corner = pixels.at(5, kHeight - 6);
+    EXPECT_EQ(corner[0], 255);
+    EXPECT_EQ(corner[1], 204);
+    EXPECT_EQ(corner[2], 0);
 }
 
 TEST_F(GlSceneRenderTest, TheSunCastsTheBoxShadowOnTheFloor) {

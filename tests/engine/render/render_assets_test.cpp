@@ -131,7 +131,7 @@ TEST_F(RenderAssetsTest, BadFilesAreRefusedNamingTheMember) {
     const Case cases[] = {
         {R"({"type": "Material"})", "member 'shader': missing required field"},
         {R"({"type": "Material", "shader": "Lti"})",
-         "member 'shader': no shader 'Lti' (Lit, Unlit, Character, Hair, Particles)"},
+         "member 'shader': no shader 'Lti' (Lit, Unlit, Character, Hair, Particles, Vignette)"},
         {R"({"type": "Material", "shader": "Lit", "properties": {"_MainColor": 1}})",
          "member 'properties._MainColor': shader 'Lit' takes a colour [r, g, b, a] here"},
         {R"({"type": "Material", "shader": "Lit", "properties": {"_LodFade": "x"}})",
