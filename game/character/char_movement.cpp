@@ -138,8 +138,10 @@ void CharMovement::UpdateMovement() {
 
 void CharMovement::MoveToPoint() {
     if (!_isMovingToPoint) return;
-    const bool reached =
-        _isMoveForward ? _targetDistance < _distanceTraveled : _targetDistance > _distanceTraveled;
+    // Standing exactly on the target counts: near it the speed shrinks to the distance left,
+    // and steps of one size back and forth could land on it again and again without passing.
+    const bool reached = _isMoveForward ? _targetDistance <= _distanceTraveled
+                                        : _targetDistance >= _distanceTraveled;
     if (reached) {
         _distanceTraveled = _targetDistance;
         _isMovingToPoint = false;

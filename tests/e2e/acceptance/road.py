@@ -34,12 +34,12 @@ def main(game):
     remote = os.path.join(player.folder, "unbeatable.json")
     with open(remote, "w") as out:
         json.dump(UNBEATABLE_BOSS, out)
-    checkpoint = Player(game, save={"level": 15})
+    checkpoint = Player(game, save={"level": 12})
     levels, trace = checkpoint.play("--ads", "unavailable", "--remote-config", remote, levels=2)
     first, retry = (levels + [None, None])[:2]
-    cases.append(("level 15 is lost twice to an unbeatable boss",
+    cases.append(("level 12 is lost twice to an unbeatable boss",
                   first and retry and not first.won and not retry.won and
-                  first.number == retry.number == 15, levels))
+                  first.number == retry.number == 12, levels))
     cases.append(("the first run starts at the road's start", first and first.start < 10, levels))
     cases.append(("the retry starts from the checkpoint the first run passed",
                   first and retry and 10 < retry.start < first.distance,

@@ -205,6 +205,18 @@ TEST_F(CharMovementTest, DrivesToAPointAheadOrBehindAndStopsExactlyThere) {
     }
 }
 
+TEST_F(CharMovementTest, ADriveArrivesInTheStepThatFindsTheFighterOnItsTarget) {
+    Ground();
+    Character& fighter = Runner();
+    CharMovement& movement = Moving(fighter);
+    int arrived = 0;
+    movement.MoveToPoint(40, 0, [&] { ++arrived; });
+    movement.SetPosition(40);
+    Step();
+    EXPECT_EQ(arrived, 1) << "not waiting for a step past it, which may never come";
+    EXPECT_FALSE(movement.IsMovingToPoint());
+}
+
 TEST_F(CharMovementTest, DriveToWhereTheFighterStandsArrivesAtOnce) {
     CharMovement& movement = *Runner().Movement();
     int arrived = 0;
