@@ -31,7 +31,7 @@ LIGHT, LIT = 0, 1  # ELayerType
 BASE, FLY, GIANT = 0, 1, 2  # ECharMoveState
 SLOT_COUNT = 10  # a skin's attachment points per layer: each shows over a tenth of the amount
 AURA_SLOTS = 2  # painted layers glow from a few points only
-AMOUNT_RECEIVED = 20  # of the fighter's maxElements (40) per pick-up: two wanted pick-ups fill a layer
+AMOUNT_RECEIVED = 10  # of the fighter's maxElements (40) per pick-up
 HOVER = 0.85  # the symbol's centre above the road
 
 # name: (layer type, move state of a full layer)
