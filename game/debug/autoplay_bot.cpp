@@ -11,6 +11,7 @@
 #include "game/core/game_event_manager.h"
 #include "game/level/element_generator.h"
 #include "game/level/element_pickup.h"
+#include "game/level/key.h"
 #include "game/level/path_manager.h"
 #include "game/persistence/player_data.h"
 #include "game/ui/hud_button_names.h"
@@ -192,18 +193,24 @@ float AutoplayBot::NextTargetOffset(float distance) {
     const auto points = generator->LevelElementsData();
     float nearest = kLookAhead;
     float offset = 0;
-    for (const Element* element : world().FindObjectsOfType<Element>()) {
-        const int index = element->ElementIndex();
-        if (index < 0 || index >= static_cast<int>(points.size()) || !points[index].isTarget) {
-            continue;
-        }
-        const engine::Vector3 at = element->transform().position();
+    const auto aimAt = [&](const engine::Transform& wanted) {
+        const engine::Vector3 at = wanted.position();
         const float ahead = road->ClosestDistance(at) - distance;
-        if (ahead < 0 || ahead >= nearest) continue;
+        if (ahead < 0 || ahead >= nearest) return;
         const engine::RoadFrame frame = road->FrameAtDistance(distance + ahead);
         nearest = ahead;
         // The fighter's offset counts to the left of the road.
         offset = -glm::dot(at - frame.position, frame.right);
+    };
+    for (const Element* element : world().FindObjectsOfType<Element>()) {
+        const int index = element->ElementIndex();
+        if (index >= 0 && index < static_cast<int>(points.size()) && points[index].isTarget) {
+            aimAt(element->transform());
+        }
+    }
+    // A key shown on the road is worth a detour as much as a wanted element.
+    for (const Key* key : world().FindObjectsOfType<Key>()) {
+        if (key->IsActive()) aimAt(key->transform());
     }
     return offset;
 }

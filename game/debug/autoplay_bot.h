@@ -59,7 +59,7 @@ private:
 
     void Tap(float x, float y);
     void Steer(const Character& player);
-    // The sideways offset of the nearest target pick-up ahead; 0 (the middle) without one.
+    // The sideways offset of the nearest wanted pick-up or key ahead; 0 (the middle) without one.
     float NextTargetOffset(float distance);
     void PressResultButton();
     // The random player sometimes buys an upgrade on the start screen.
