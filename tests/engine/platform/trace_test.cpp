@@ -1,4 +1,5 @@
 #include "engine/platform/trace.h"
+#include "tests/support/file_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -36,13 +37,7 @@ protected:
     void Frames(int count) {
         for (int i = 0; i < count; ++i) world_->Step(1.0f / 60.0f);
     }
-    // The file as another reader sees it now, while the trace is still open.
-    std::vector<std::string> Lines() const {
-        std::vector<std::string> lines;
-        std::ifstream file(path_);
-        for (std::string line; std::getline(file, line);) lines.push_back(line);
-        return lines;
-    }
+    std::vector<std::string> Lines() const { return testing_support::FileLines(path_); }
 
     std::filesystem::path folder_;
     std::filesystem::path path_;

@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/trace.h"
 #include "game/core/game_event_manager.h"
+#include "tests/support/file_lines.h"
 
 namespace game {
 namespace {
@@ -24,12 +25,7 @@ protected:
     }
     ~EventBusTraceTest() override { std::filesystem::remove_all(folder_); }
 
-    std::vector<std::string> Lines() const {
-        std::vector<std::string> lines;
-        std::ifstream file(path_);
-        for (std::string line; std::getline(file, line);) lines.push_back(line);
-        return lines;
-    }
+    std::vector<std::string> Lines() const { return testing_support::FileLines(path_); }
 
     std::filesystem::path folder_;
     std::filesystem::path path_;
