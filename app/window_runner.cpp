@@ -46,8 +46,8 @@ void HandleWindowEvent(const SDL_WindowEvent& event, WindowState& state) {
     }
 }
 
-void PollEvents(WindowState& state, engine::gl::MouseTouch& touch, engine::gl::KeyButtons& keys,
-                const engine::gl::GlWindow& window) {
+void PollEvents(const engine::World& world, WindowState& state, engine::gl::MouseTouch& touch,
+                engine::gl::KeyButtons& keys, const engine::gl::GlWindow& window) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) state.running = false;
@@ -57,7 +57,8 @@ void PollEvents(WindowState& state, engine::gl::MouseTouch& touch, engine::gl::K
             state.screenshotWanted = true;
         }
         // An advert on show takes every press; one on its close button closes it.
-        if (auto* sdk = engine::PublishingSdk::Running(); sdk != nullptr && sdk->showingAdvert()) {
+        if (auto* sdk = world.System<engine::PublishingSdk>();
+            sdk != nullptr && sdk->showingAdvert()) {
             touch.Lift();
             if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
                 const engine::gl::PixelSize size = window.drawableSize();
@@ -125,7 +126,7 @@ int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
 
     // The loop
     for (long frame = 1; state.running && (lastFrame < 0 || frame <= lastFrame); ++frame) {
-        PollEvents(state, touch, keys, window);
+        PollEvents(world, state, touch, keys, window);
         // A capture runs on regardless: it must not wait for a person to focus its window.
         if (state.paused() && !capturing) {
             // Game time stands still until the player comes back.

@@ -100,7 +100,7 @@ void RagdollOnTheRoad(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<World>();
-        PhysicsWorld::Of(*world);
+        world->EnsureSystem<PhysicsWorld>();
         BuildRoad(*world, triggers, statics);
         BuildRagdoll(*world, bones);
         state.ResumeTiming();
@@ -126,7 +126,7 @@ void RagdollFalling(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<World>();
-        PhysicsWorld::Of(*world);
+        world->EnsureSystem<PhysicsWorld>();
         BuildRoad(*world, 0, 100);
         BuildRagdoll(*world, 15);
         state.ResumeTiming();

@@ -68,7 +68,7 @@ BENCHMARK(WorldFrameWithTweens)->Arg(1000);
 void TweenStepOnly(benchmark::State& state) {
     World world;
     StartMixedTweens(MakeObjects(world, static_cast<int>(state.range(0))));
-    tween::TweenManager& manager = tween::TweenManager::Of(world);
+    tween::TweenManager& manager = world.EnsureSystem<tween::TweenManager>();
     for (auto _ : state) manager.Step(kFrame, kFrame);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -87,7 +87,7 @@ void SequenceStep(benchmark::State& state) {
         }
         sequence.SetLoops(-1, tween::LoopType::Yoyo);
     }
-    tween::TweenManager& manager = tween::TweenManager::Of(world);
+    tween::TweenManager& manager = world.EnsureSystem<tween::TweenManager>();
     for (auto _ : state) manager.Step(kFrame, kFrame);
     benchmark::DoNotOptimize(values.data());
     state.SetItemsProcessed(state.iterations() * state.range(0) * 4);
@@ -98,7 +98,7 @@ BENCHMARK(SequenceStep)->Arg(250);
 void CreatePlayAndFinish(benchmark::State& state) {
     World world;
     const std::vector<GameObject*> objects = MakeObjects(world, static_cast<int>(state.range(0)));
-    tween::TweenManager& manager = tween::TweenManager::Of(world);
+    tween::TweenManager& manager = world.EnsureSystem<tween::TweenManager>();
     for (auto _ : state) {
         for (GameObject* object : objects) tween::Move(object->transform(), Vector3(1.0f), kFrame);
         manager.Step(kFrame, kFrame);

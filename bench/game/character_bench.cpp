@@ -72,7 +72,7 @@ void BM_RagdollStepAmong100StaticColliders(benchmark::State& state) {
     Scene scene;
     scene.player->hasRevive = false;
     scene.player->Kill(engine::Vector3(0, 2, -1), false);
-    auto& physics = engine::PhysicsWorld::Of(scene.world);
+    auto& physics = scene.world.EnsureSystem<engine::PhysicsWorld>();
     int steps = 0;
     for (auto _ : state) {
         physics.FixedStep(1.0f / 50);

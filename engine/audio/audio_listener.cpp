@@ -5,11 +5,11 @@
 namespace engine::audio {
 
 void AudioListener::OnEnable() {
-    if (AudioSystem* system = AudioSystem::Running()) system->Listen(*this);
+    if (AudioSystem* system = world().System<AudioSystem>()) system->Listen(*this);
 }
 
 void AudioListener::OnDisable() {
-    if (AudioSystem* system = AudioSystem::Running()) system->StopListening(*this);
+    if (AudioSystem* system = world().System<AudioSystem>()) system->StopListening(*this);
 }
 
 }  // namespace engine::audio

@@ -5,32 +5,33 @@
 namespace engine::audio {
 
 void AudioSource::Play() {
-    if (AudioSystem* system = AudioSystem::Running()) system->Play(*this);
+    if (AudioSystem* system = world().System<AudioSystem>()) system->Play(*this);
 }
 
 void AudioSource::PlayOneShot(const std::string& clip, float volumeScale) {
-    if (AudioSystem* system = AudioSystem::Running()) system->PlayOneShot(*this, clip, volumeScale);
+    if (AudioSystem* system = world().System<AudioSystem>())
+        system->PlayOneShot(*this, clip, volumeScale);
 }
 
 void AudioSource::Stop() {
-    if (AudioSystem* system = AudioSystem::Running()) system->Stop(*this);
+    if (AudioSystem* system = world().System<AudioSystem>()) system->Stop(*this);
 }
 
 void AudioSource::Pause() {
-    if (AudioSystem* system = AudioSystem::Running()) system->SetPaused(*this, true);
+    if (AudioSystem* system = world().System<AudioSystem>()) system->SetPaused(*this, true);
 }
 
 void AudioSource::UnPause() {
-    if (AudioSystem* system = AudioSystem::Running()) system->SetPaused(*this, false);
+    if (AudioSystem* system = world().System<AudioSystem>()) system->SetPaused(*this, false);
 }
 
 bool AudioSource::isPlaying() const {
-    const AudioSystem* system = AudioSystem::Running();
+    const AudioSystem* system = world().System<AudioSystem>();
     return system != nullptr && system->IsPlaying(*this);
 }
 
 double AudioSource::time() const {
-    const AudioSystem* system = AudioSystem::Running();
+    const AudioSystem* system = world().System<AudioSystem>();
     return system != nullptr ? system->TimeOf(*this) : 0.0;
 }
 

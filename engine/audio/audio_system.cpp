@@ -15,22 +15,10 @@ namespace {
 constexpr float kLowestPitch = 1.0f / 16.0f;
 constexpr float kHighestPitch = 16.0f;
 
-std::weak_ptr<AudioSystem>& RunningService() {
-    static std::weak_ptr<AudioSystem> running;
-    return running;
-}
-
 }  // namespace
 
 AudioSystem& AudioSystem::Start(World& world, AudioSettings settings) {
-    auto service = std::make_shared<AudioSystem>(world, std::move(settings));
-    world.AddSystem(service);
-    RunningService() = service;
-    return *service;
-}
-
-AudioSystem* AudioSystem::Running() {
-    return RunningService().lock().get();
+    return world.AddSystem<AudioSystem>(world, std::move(settings));
 }
 
 AudioSystem::AudioSystem(World& world, AudioSettings settings)

@@ -35,10 +35,8 @@ struct AudioSettings {
 // when it has run its length (divided by its pitch), in the window and headless alike.
 class AudioSystem final : public WorldSystem {
 public:
-    // Starts the service in world (once per world) and makes it the running one.
+    // Starts the service in world, once per world; sources reach it as world.System<AudioSystem>().
     static AudioSystem& Start(World& world, AudioSettings settings);
-    // The running service, or null when none was started or its world has ended.
-    static AudioSystem* Running();
 
     AudioSystem(World& world, AudioSettings settings);
     ~AudioSystem() override;

@@ -198,10 +198,11 @@ void World::Step(float realDelta) {
     RunStarts();
     ForEachLive(&Component::Update);
     coroutines_.Tick();
+    ForEachSystem(&WorldSystem::Animate);
     RunPosted();
     ForEachLive(&Component::LateUpdate);
     RunFixedSteps();
-    ForEachSystem([](WorldSystem& system) { system.LateFrame(); });
+    ForEachSystem(&WorldSystem::LateFrame);
     FlushDestroyed();
     inFrame_ = false;
 }
@@ -229,14 +230,6 @@ void World::ForEachLive(void (Component::*step)()) {
     }
 }
 
-void World::ForEachSystem(const std::function<void(WorldSystem&)>& call) {
-    // By index and by shared ownership: a system may add another while it runs.
-    for (size_t i = 0; i < systems_.size(); ++i) {
-        const std::shared_ptr<WorldSystem> system = systems_[i];
-        call(*system);
-    }
-}
-
 void World::RunPosted() {
     for (auto& work : std::exchange(posted_, {})) work();
 }
@@ -252,7 +245,7 @@ void World::RunFixedSteps() {
             break;
         }
         ForEachLive(&Component::FixedUpdate);
-        ForEachSystem([step](WorldSystem& system) { system.FixedStep(step); });
+        ForEachSystem(&WorldSystem::FixedStep, step);
         fixedAccumulator_ -= step;
         ++steps;
     }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component_type_cache.h"
@@ -21,10 +22,14 @@ namespace engine {
 
 class Component;
 
-// A service that runs inside the frame beside the components (physics, animation, audio...).
+// A service of one world (physics, tweens, audio, the publishing service...): the world owns
+// it, reaches it by type and runs its phases inside the frame beside the components.
 class WorldSystem {
 public:
     virtual ~WorldSystem() = default;
+    // After Update and the coroutines, before the continuations and LateUpdate, so late code
+    // sees this frame's values.
+    virtual void Animate() {}
     virtual void FixedStep(float /*step*/) {}
     virtual void LateFrame() {}
 };
@@ -37,7 +42,8 @@ struct WorldSettings {
 };
 
 // Everything that lives: scenes, their objects and components, time, input, random numbers and
-// the frame loop. One world runs at a time; handles and singletons reach it as the current world.
+// the frame loop, and the services that run in it. One world runs at a time; handles and
+// singletons reach it as the current world.
 class World {
 public:
     explicit World(WorldSettings settings = {});
@@ -95,13 +101,38 @@ public:
         return found;
     }
 
-    void AddSystem(std::shared_ptr<WorldSystem> system) { systems_.push_back(std::move(system)); }
+    // --- Services ---
+    // The first service added that is a T; null when there is none. Services die with their
+    // world, so none outlives the world it serves and each world has its own.
+    template <class T>
+    T* System() const {
+        for (const auto& system : systems_) {
+            if (auto* typed = dynamic_cast<T*>(system.get())) return typed;
+        }
+        return nullptr;
+    }
+    // Services run their phases in the order they were added.
+    template <class T, class... Args>
+    T& AddSystem(Args&&... args) {
+        auto system = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *system;
+        systems_.push_back(std::move(system));
+        return added;
+    }
+    // The world's T, built from the world on first use, for services anything may need first.
+    template <class T>
+    T& EnsureSystem() {
+        if (T* found = System<T>()) return *found;
+        return AddSystem<T>(*this);
+    }
+
     void Post(std::function<void()> work) { posted_.push_back(std::move(work)); }
 
     // --- The frame ---
     // Runs one frame in which realDelta seconds passed:
-    //   input -> Start -> Update -> coroutines and continuations -> LateUpdate
-    //   -> fixed steps (FixedUpdate, systems) -> systems' late frame -> destruction
+    //   input -> Start -> Update -> coroutines -> systems animate (tweens) -> continuations
+    //   -> LateUpdate -> fixed steps (FixedUpdate, systems) -> systems' late frame
+    //   -> destruction
     void Step(float realDelta);
     bool inFrame() const { return inFrame_; }
     // Where the frame's time lies between the last fixed step and the next, from 0 to 1: what
@@ -121,7 +152,11 @@ private:
     void Register(Component& component);
     void QueueStart(Component& component) { pendingStart_.push_back(&component); }
     void RunStarts();
-    void ForEachSystem(const std::function<void(WorldSystem&)>& call);
+    template <class... Args>
+    void ForEachSystem(void (WorldSystem::*phase)(Args...), Args... args) {
+        // By index: a system may add another while it runs; each one stays where it is.
+        for (size_t i = 0; i < systems_.size(); ++i) (systems_[i].get()->*phase)(args...);
+    }
     void RunPosted();
     void RunFixedSteps();
     void FlushDestroyed();
@@ -144,7 +179,7 @@ private:
     std::vector<ObjectHandle> destroyQueue_;
     std::vector<Handle<Component>> componentDestroyQueue_;
     std::vector<std::function<void()>> posted_;
-    std::vector<std::shared_ptr<WorldSystem>> systems_;
+    std::vector<std::unique_ptr<WorldSystem>> systems_;
     SlotTable<GameObject> objectSlots_;
     SlotTable<Component> componentSlots_;
     double fixedAccumulator_ = 0.0;

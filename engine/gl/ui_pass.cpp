@@ -81,7 +81,7 @@ void UiPass::Draw(World& world, const RenderTarget& target) {
         Visit(canvas->gameObject(), frame, frame.rect);
     }
     const Vector2 screen = world.input().screenSize();
-    if (const PublishingSdk* sdk = PublishingSdk::Running(); sdk && sdk->showingAdvert()) {
+    if (const PublishingSdk* sdk = world.System<PublishingSdk>(); sdk && sdk->showingAdvert()) {
         AddAdvert(*sdk->showingAdvert(), screen);
     }
     if (batches_.empty()) return;

@@ -23,17 +23,17 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 void Collider::OnEnable() {
-    PhysicsWorld::Of(world()).MarkDirty(gameObject());
+    world().EnsureSystem<PhysicsWorld>().MarkDirty(gameObject());
 }
 
 void Collider::OnDisable() {
-    PhysicsWorld& physics = PhysicsWorld::Of(world());
+    PhysicsWorld& physics = world().EnsureSystem<PhysicsWorld>();
     physics.ColliderLeaving(*this);
     physics.MarkDirty(gameObject());
 }
 
 void Collider::ShapeChanged() {
-    if (isActiveAndEnabled()) PhysicsWorld::Of(world()).MarkDirty(gameObject());
+    if (isActiveAndEnabled()) world().EnsureSystem<PhysicsWorld>().MarkDirty(gameObject());
 }
 
 }  // namespace engine

@@ -37,15 +37,15 @@ void Joint::SetEnableCollision(bool enable) {
 }
 
 void Joint::OnEnable() {
-    PhysicsWorld::Of(world()).JointChanged(*this);
+    world().EnsureSystem<PhysicsWorld>().JointChanged(*this);
 }
 
 void Joint::OnDisable() {
-    PhysicsWorld::Of(world()).JointChanged(*this);
+    world().EnsureSystem<PhysicsWorld>().JointChanged(*this);
 }
 
 void Joint::Changed() {
-    if (isActiveAndEnabled()) PhysicsWorld::Of(world()).JointChanged(*this);
+    if (isActiveAndEnabled()) world().EnsureSystem<PhysicsWorld>().JointChanged(*this);
 }
 
 }  // namespace engine

@@ -8,27 +8,6 @@
 #include "engine/physics/rigidbody.h"
 
 namespace engine {
-namespace {
-
-std::vector<std::weak_ptr<PhysicsWorld>>& RunningWorlds() {
-    static std::vector<std::weak_ptr<PhysicsWorld>> running;
-    return running;
-}
-
-}  // namespace
-
-PhysicsWorld& PhysicsWorld::Of(World& world) {
-    auto& running = RunningWorlds();
-    std::erase_if(running, [](const auto& weak) { return weak.expired(); });
-    for (const auto& weak : running) {
-        if (auto physics = weak.lock(); physics && &physics->world_ == &world) return *physics;
-    }
-    auto physics = std::make_shared<PhysicsWorld>(world);
-    world.AddSystem(physics);
-    running.push_back(physics);
-    return *physics;
-}
-
 PhysicsWorld::PhysicsWorld(World& world)
     : world_(world), state_(std::make_unique<physics_detail::State>(world, layers_)) {
     SetGravity(gravity_);

@@ -22,16 +22,14 @@ class State;
 }
 
 // The physics of one world: it steps at the world's fixed step, keeps colliders, bodies and
-// joints in a bullet world, delivers trigger and contact calls, and answers queries.
+// joints in a bullet world, delivers trigger and contact calls, and answers queries. It is
+// started on first use (world.EnsureSystem<PhysicsWorld>()) and lives as long as that world.
 //
 // Changes made by components (enabling, sizes, flags) are gathered and applied at the start of
 // the next step or query, in the order of the objects' creation, so the same scene and the
 // same inputs always give the same motion.
 class PhysicsWorld final : public WorldSystem {
 public:
-    // The physics of world, started on first use; it lives as long as that world.
-    static PhysicsWorld& Of(World& world);
-
     explicit PhysicsWorld(World& world);
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;

@@ -103,17 +103,17 @@ void Rigidbody::WakeUp() {
 }
 
 void Rigidbody::OnEnable() {
-    PhysicsWorld::Of(world()).MarkDirty(gameObject());
+    world().EnsureSystem<PhysicsWorld>().MarkDirty(gameObject());
 }
 
 void Rigidbody::OnDisable() {
     Capture();
     body_ = nullptr;
-    PhysicsWorld::Of(world()).MarkDirty(gameObject());
+    world().EnsureSystem<PhysicsWorld>().MarkDirty(gameObject());
 }
 
 void Rigidbody::Changed() {
-    if (isActiveAndEnabled()) PhysicsWorld::Of(world()).MarkDirty(gameObject());
+    if (isActiveAndEnabled()) world().EnsureSystem<PhysicsWorld>().MarkDirty(gameObject());
 }
 
 void Rigidbody::Capture() {

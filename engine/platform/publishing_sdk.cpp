@@ -11,11 +11,6 @@
 namespace engine {
 namespace {
 
-std::weak_ptr<PublishingSdk>& RunningService() {
-    static std::weak_ptr<PublishingSdk> running;
-    return running;
-}
-
 std::string_view AdvertEventName(AdvertFormat format) {
     return format == AdvertFormat::Interstitial ? "interstitial" : "rewarded";
 }
@@ -23,14 +18,7 @@ std::string_view AdvertEventName(AdvertFormat format) {
 }  // namespace
 
 PublishingSdk& PublishingSdk::Start(World& world, SdkConfiguration configuration) {
-    auto service = std::make_shared<PublishingSdk>(world, std::move(configuration));
-    world.AddSystem(service);
-    RunningService() = service;
-    return *service;
-}
-
-PublishingSdk* PublishingSdk::Running() {
-    return RunningService().lock().get();
+    return world.AddSystem<PublishingSdk>(world, std::move(configuration));
 }
 
 PublishingSdk::PublishingSdk(World& world, SdkConfiguration configuration)

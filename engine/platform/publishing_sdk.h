@@ -33,10 +33,9 @@ struct ShowingAdvert {
 // reach their callbacks at the end of a frame, never inside the call that asked for them.
 class PublishingSdk final : public WorldSystem {
 public:
-    // Starts the service in world (once per world) and makes it the running one.
+    // Starts the service in world, once per world; callers reach it as
+    // world.System<PublishingSdk>().
     static PublishingSdk& Start(World& world, SdkConfiguration configuration);
-    // The running service, or null when none was started or its world has ended.
-    static PublishingSdk* Running();
 
     PublishingSdk(World& world, SdkConfiguration configuration);
 

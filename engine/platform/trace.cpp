@@ -4,18 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 
 namespace engine {
 namespace {
-
-std::weak_ptr<Trace>& RunningTrace() {
-    static std::weak_ptr<Trace> running;
-    return running;
-}
 
 // Texts through the JSON library, so every name is escaped as JSON wants; a text that is not
 // valid UTF-8 still makes a line that reads back.
@@ -72,14 +66,15 @@ Result<Trace*> Trace::Start(World& world, const std::filesystem::path& path) {
         const std::string reason = errno != 0 ? std::strerror(errno) : "not writable";
         return Error{"cannot open the trace file '" + path.string() + "': " + reason};
     }
-    auto trace = std::make_shared<Trace>(world.time(), std::move(file));
-    world.AddSystem(trace);
-    RunningTrace() = trace;
-    return trace.get();
+    return &world.AddSystem<Trace>(world.time(), std::move(file));
 }
 
-Trace* Trace::Running() {
-    return RunningTrace().lock().get();
+void Trace::Write(std::string_view kind, std::string_view name,
+                  std::initializer_list<TraceMember> members) {
+    World* world = World::Current();
+    if (Trace* trace = world ? world->System<Trace>() : nullptr) {
+        trace->Record(kind, name, members);
+    }
 }
 
 Trace::Trace(const Time& time, std::ofstream file) : time_(time), file_(std::move(file)) {}

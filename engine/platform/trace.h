@@ -29,17 +29,13 @@ struct TraceMember {
 // nothing more.
 class Trace final : public WorldSystem {
 public:
-    // Starts writing path afresh in world, once per world, and makes it the running trace. The
-    // error names the file when it cannot be opened.
+    // Starts writing path afresh in world, once per world; it is that world's
+    // world.System<Trace>(). The error names the file when it cannot be opened.
     static Result<Trace*> Start(World& world, const std::filesystem::path& path);
-    // The running trace, or null when none was started or its world has ended.
-    static Trace* Running();
 
-    // A record in the running trace, if there is one.
+    // A record in the current world's trace, if it has one.
     static void Write(std::string_view kind, std::string_view name,
-                      std::initializer_list<TraceMember> members = {}) {
-        if (Trace* trace = Running()) trace->Record(kind, name, members);
-    }
+                      std::initializer_list<TraceMember> members = {});
 
     Trace(const Time& time, std::ofstream file);
 

@@ -9,7 +9,7 @@
 namespace engine::tween {
 
 Sequence Sequence::Create() {
-    TweenManager* manager = TweenManager::Current();
+    TweenManager* manager = CurrentWorldTweens();
     if (manager == nullptr) return {};
     return Sequence(manager->Add(std::make_unique<detail::SequenceNode>()));
 }
@@ -27,7 +27,7 @@ detail::SequenceNode* Sequence::Editable() const {
 Sequence::Adoption Sequence::Take(const Tween& tween) const {
     detail::SequenceNode* sequence = Editable();
     if (sequence == nullptr) return {};
-    std::unique_ptr<detail::TweenNode> node = TweenManager::Current()->Adopt(tween.id(), *sequence);
+    std::unique_ptr<detail::TweenNode> node = CurrentWorldTweens()->Adopt(tween.id(), *sequence);
     if (node == nullptr) return {};
     return {sequence, std::move(node)};
 }

@@ -17,7 +17,7 @@ template <class T>
 Tween Start(Transform& transform, std::unique_ptr<detail::ValueTween<T>> node) {
     GameObject& object = transform.gameObject();
     node->settings.target = TweenTarget(object);
-    return Tween(TweenManager::Of(object.world()).Add(std::move(node)));
+    return Tween(object.world().EnsureSystem<TweenManager>().Add(std::move(node)));
 }
 
 template <class T>

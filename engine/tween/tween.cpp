@@ -9,7 +9,7 @@
 namespace engine::tween {
 
 detail::TweenNode* Tween::Node() const {
-    const TweenManager* manager = TweenManager::Current();
+    const TweenManager* manager = CurrentWorldTweens();
     return manager ? manager->Find(id_) : nullptr;
 }
 
@@ -127,7 +127,7 @@ float Tween::Duration() const {
 }
 
 int KillTweensOf(GameObject& target, bool complete) {
-    return TweenManager::Of(target.world()).KillTweensOf(TweenTarget(target), complete);
+    return target.world().EnsureSystem<TweenManager>().KillTweensOf(TweenTarget(target), complete);
 }
 
 int KillTweensOf(Transform& target, bool complete) {
@@ -135,7 +135,7 @@ int KillTweensOf(Transform& target, bool complete) {
 }
 
 int KillTweensOf(Component& target, bool complete) {
-    return TweenManager::Of(target.world()).KillTweensOf(TweenTarget(target), complete);
+    return target.world().EnsureSystem<TweenManager>().KillTweensOf(TweenTarget(target), complete);
 }
 
 }  // namespace engine::tween

@@ -9,49 +9,20 @@
 namespace engine::tween {
 namespace {
 
-struct Registration {
-    const World* world;
-    std::weak_ptr<TweenManager> manager;
-};
-
-// The managers of the living worlds. Each world owns its manager (through the work it runs
-// every frame), so an entry expires with its world.
-std::vector<Registration>& Registrations() {
-    static std::vector<Registration> registrations;
-    return registrations;
-}
-
+// Each manager's handles carry its own serial, so a handle from an ended world finds nothing.
 std::uint32_t NextSerial() {
     static std::uint32_t serial = 0;
     return ++serial;
 }
 
-void StepEachFrame(World& world, std::shared_ptr<TweenManager> manager) {
-    world.Post([&world, manager = std::move(manager)]() mutable {
-        manager->Step(world.time().deltaTime(), world.time().unscaledDeltaTime());
-        StepEachFrame(world, std::move(manager));
-    });
-}
-
 }  // namespace
 
-TweenManager& TweenManager::Of(World& world) {
-    std::vector<Registration>& registrations = Registrations();
-    std::erase_if(registrations, [](const Registration& r) { return r.manager.expired(); });
-    for (const Registration& registration : registrations) {
-        if (registration.world == &world) return *registration.manager.lock();
-    }
-    auto manager = std::make_shared<TweenManager>(NextSerial());
-    registrations.push_back({&world, manager});
-    TweenManager& created = *manager;
-    StepEachFrame(world, std::move(manager));
-    return created;
+TweenManager* CurrentWorldTweens() {
+    World* world = World::Current();
+    return world ? &world->EnsureSystem<TweenManager>() : nullptr;
 }
 
-TweenManager* TweenManager::Current() {
-    World* world = World::Current();
-    return world ? &Of(*world) : nullptr;
-}
+TweenManager::TweenManager(World& world) : time_(world.time()), slots_(NextSerial()) {}
 
 SlotId TweenManager::Add(std::unique_ptr<detail::TweenNode> node) {
     const SlotId id = slots_.Insert(node.get());

@@ -5,27 +5,19 @@
 #include <vector>
 
 #include "engine/core/slot_id.h"
+#include "engine/core/world.h"
 #include "engine/tween/tween_node.h"
 #include "engine/tween/tween_target.h"
 
-namespace engine {
-class World;
-}
-
 namespace engine::tween {
 
-// Every tween of one world. It steps them once per frame in the world's continuation phase,
-// after Update and the coroutines and before LateUpdate, so that late code (cameras, things
-// that undo a parent's turn) sees this frame's values. A tween created during Update moves
-// in the same frame; one created later moves from the next frame.
-class TweenManager {
+// Every tween of one world, a service of it started on first use. It steps them in the
+// frame's animate phase, after Update and the coroutines and before LateUpdate, so that late
+// code (cameras, things that undo a parent's turn) sees this frame's values. A tween created
+// during Update moves in the same frame; one created later moves from the next frame.
+class TweenManager final : public WorldSystem {
 public:
-    // The manager of world, created (and scheduled) on first use; it lives as long as the world.
-    static TweenManager& Of(World& world);
-    // The manager of the current world; null when no world exists.
-    static TweenManager* Current();
-
-    explicit TweenManager(std::uint32_t serial) : slots_(serial) {}
+    explicit TweenManager(World& world);
 
     SlotId Add(std::unique_ptr<detail::TweenNode> node);
     // The living tween with this id (nested ones included), or null.
@@ -37,6 +29,8 @@ public:
     // Moves every playing free-standing tween on; tweens that ignore the time scale by the
     // unscaled delta.
     void Step(float delta, float unscaledDelta);
+    // The frame's step, by the world's deltas.
+    void Animate() override { Step(time_.deltaTime(), time_.unscaledDeltaTime()); }
     // Kills (or completes) every tween of target, those inside sequences too; answers how many.
     int KillTweensOf(const TweenTarget& target, bool complete);
     // Free-standing tweens that have not died yet (sequences count as one).
@@ -45,8 +39,12 @@ public:
 private:
     void Sweep();
 
+    const Time& time_;
     SlotTable<detail::TweenNode> slots_;
     std::vector<std::unique_ptr<detail::TweenNode>> nodes_;  // null where one was adopted
 };
+
+// The tweens of the world handles resolve against; null when no world exists.
+TweenManager* CurrentWorldTweens();
 
 }  // namespace engine::tween

@@ -12,7 +12,7 @@ namespace {
 template <class T>
 Tween Start(typename detail::ValueTween<T>::Getter get, typename detail::ValueTween<T>::Setter set,
             const T& end, float duration) {
-    TweenManager* manager = TweenManager::Current();
+    TweenManager* manager = CurrentWorldTweens();
     if (manager == nullptr || !get || !set) return {};
     return Tween(manager->Add(
         std::make_unique<detail::ValueTween<T>>(std::move(get), std::move(set), end, duration)));

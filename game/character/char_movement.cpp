@@ -183,7 +183,7 @@ void CharMovement::MoveAlongPath() {
 }
 
 bool CharMovement::IsSideMovePossible(const engine::Vector3& here, const engine::Vector3& there) {
-    auto& physics = engine::PhysicsWorld::Of(world());
+    auto& physics = world().EnsureSystem<engine::PhysicsWorld>();
     const engine::LayerMask mask{raycastLayer};
     const auto down = -engine::math::kUp;
     const auto lift = engine::math::kUp * kRayLift;
@@ -216,7 +216,7 @@ void CharMovement::UpdateTransform() {
 
 void CharMovement::CalculateYPosition(const engine::Vector3& target) {
     const float deltaTime = DeltaTime();
-    const auto hit = engine::PhysicsWorld::Of(world()).Raycast(
+    const auto hit = world().EnsureSystem<engine::PhysicsWorld>().Raycast(
         target + engine::math::kUp * kRayLift, -engine::math::kUp, kRayLength,
         engine::LayerMask{raycastLayer}, engine::QueryTriggers::Ignore);
     if (hit || _isJumping) {

@@ -96,7 +96,7 @@ void RoadBuilder::Build() {
     const std::vector<RoadStretch> rails =
         Split(RoadPieces(start, end, cuts), std::max(pieceLength, shape.segmentLength));
 
-    engine::PhysicsWorld::Of(world()).layers().SetName(groundLayer, kGroundLayerName);
+    world().EnsureSystem<engine::PhysicsWorld>().layers().SetName(groundLayer, kGroundLayerName);
     const MaterialPtr deckLook = LoadMaterial(deckMaterial);
     const MaterialPtr railLook = LoadMaterial(railMaterial);
     PieceMeshes deckMeshes(shape, &road_meshes::Deck);

@@ -80,7 +80,7 @@ void TriggersProcessor::OverlapWithColliders(const engine::Vector3& currentPos,
     _boxDirection = flatLength > 0.0f ? engine::math::LookRotation(flat / flatLength)
                                       : engine::Quaternion{1, 0, 0, 0};
 
-    const int found = engine::PhysicsWorld::Of(world()).OverlapBox(
+    const int found = world().EnsureSystem<engine::PhysicsWorld>().OverlapBox(
         _boxCenter, _boxExtents, _boxDirection, std::span<engine::Collider*>(_colliders),
         engine::LayerMask{raycastLayer}, engine::QueryTriggers::Collide);
     for (int i = 0; i < found; ++i) {

@@ -7,7 +7,8 @@ namespace game {
 namespace {
 
 engine::PublishingSdk* Sdk() {
-    return engine::PublishingSdk::Running();
+    const engine::World* world = engine::World::Current();
+    return world ? world->System<engine::PublishingSdk>() : nullptr;
 }
 
 }  // namespace

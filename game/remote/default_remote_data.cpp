@@ -82,7 +82,7 @@ BrennikGameConfig DefaultRemoteData::BuildGameConfig() const {
     config.chestManager = DefaultRecordJson(ChestsManagerData());
     config.addHatsManager = DefaultRecordJson(AddHatsManagerData());
 
-    const engine::PublishingSdk* sdk = engine::PublishingSdk::Running();
+    const engine::PublishingSdk* sdk = world().System<engine::PublishingSdk>();
     if (!sdk) return config;
     // Applied to a copy, so a remote value of the wrong kind leaves no half-applied config.
     BrennikGameConfig remote = config;

@@ -12,7 +12,7 @@ namespace {
 
 // Named by the screen's own class, which is only worked out when a trace is running.
 void TraceScreen(const UIScreen& screen, std::string_view state) {
-    if (engine::Trace* trace = engine::Trace::Running()) {
+    if (engine::Trace* trace = screen.world().System<engine::Trace>()) {
         trace->Record("screen", engine::ClassName(typeid(screen)), {{"state", state}});
     }
 }

@@ -178,7 +178,7 @@ TEST_F(BootedGame, ProvidesEveryServiceItsPartsAskFor) {
 // the side it is on and softer with distance (sources fall off from 1 unit), a plain one as is.
 TEST_F(BootedGame, PositionalSoundsAreHeardFromTheLevelCamera) {
     ASSERT_TRUE(PlayUntilLevel());
-    engine::audio::AudioSystem* sound = engine::audio::AudioSystem::Running();
+    engine::audio::AudioSystem* sound = session_->world().System<engine::audio::AudioSystem>();
     ASSERT_NE(sound, nullptr) << "the game plays no sound at all";
     engine::audio::NullAudioBackend* recorder = sound->recorder();
     ASSERT_NE(recorder, nullptr) << "a headless run records its sound";

@@ -175,7 +175,7 @@ TEST(AudioWithoutSystemTest, ASourceIsSilentWhenNoAudioSystemRuns) {
     source.SetClip("half");
     source.Play();
     world.Step(1.0f / 60.0f);
-    EXPECT_EQ(AudioSystem::Running(), nullptr);
+    EXPECT_EQ(world.System<AudioSystem>(), nullptr);
     EXPECT_FALSE(source.isPlaying());
 }
 

@@ -14,7 +14,7 @@ namespace {
 // every body's transform after each of 1000 frames of 1/60 s, as raw floats.
 std::vector<float> RunScene() {
     World world;
-    PhysicsWorld::Of(world);
+    world.EnsureSystem<PhysicsWorld>();
     GameObject& floor = world.CreateObject("floor");
     floor.transform().SetPosition({0.0f, -0.5f, 0.0f});
     floor.AddComponent<BoxCollider>().SetSize({30.0f, 1.0f, 30.0f});

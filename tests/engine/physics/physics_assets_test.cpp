@@ -42,7 +42,7 @@ TEST(PhysicsAssetsTest, CollidersAndBodiesWrittenInATemplateCollide) {
               Vector3(20, 1, 20));
     EXPECT_EQ(body.GetComponent<Rigidbody>()->mass(), 2.0f);
 
-    PhysicsWorld::Of(world);
+    world.EnsureSystem<PhysicsWorld>();
     for (int i = 0; i < 240; ++i) world.Step(1.0f / 60.0f);
     EXPECT_NEAR(body.transform().position().y, 1.0f, 0.05f);  // resting on the floor's top
     std::filesystem::remove_all(root);

@@ -20,7 +20,7 @@ inline constexpr float kStep = 1.0f / 50.0f;
 class PhysicsTest : public ::testing::Test {
 protected:
     World world;
-    PhysicsWorld& physics = PhysicsWorld::Of(world);
+    PhysicsWorld& physics = world.EnsureSystem<PhysicsWorld>();
 
     GameObject& Object(const std::string& name, const Vector3& position) {
         GameObject& object = world.CreateObject(name);

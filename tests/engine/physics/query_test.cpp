@@ -148,7 +148,7 @@ TEST_F(QueryTest, IgnoredLayerPairsFallThroughEachOther) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         World fresh;
-        PhysicsWorld& freshPhysics = PhysicsWorld::Of(fresh);
+        PhysicsWorld& freshPhysics = fresh.EnsureSystem<PhysicsWorld>();
         freshPhysics.layers().IgnoreLayerCollision(0, 7, c.ignore);
         GameObject& floor = fresh.CreateObject("floor");
         floor.transform().SetPosition({0.0f, -0.5f, 0.0f});

@@ -110,11 +110,10 @@ TEST_F(SdkAnalyticsTest, ZeroDelayIsInitializedAtOnce) {
     EXPECT_TRUE(Start().isInitialized());
 }
 
-TEST_F(SdkAnalyticsTest, RunningEndsWithItsWorld) {
-    Start();
-    EXPECT_NE(PublishingSdk::Running(), nullptr);
-    world_.reset();
-    EXPECT_EQ(PublishingSdk::Running(), nullptr);
+TEST_F(SdkAnalyticsTest, StartingMakesItTheWorldsService) {
+    EXPECT_EQ(world_->System<PublishingSdk>(), nullptr);
+    PublishingSdk& sdk = Start();
+    EXPECT_EQ(world_->System<PublishingSdk>(), &sdk);
 }
 
 TEST_F(SdkAnalyticsTest, UnwritableDataFolderLogsOneErrorAndGoesOn) {

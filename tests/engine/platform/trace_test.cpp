@@ -103,17 +103,16 @@ TEST_F(TraceTest, NamesAreEscapedSoEveryLineReadsBack) {
     }
 }
 
-TEST_F(TraceTest, WriteGoesToTheRunningTraceAndIsNothingWithoutOne) {
+TEST_F(TraceTest, WriteGoesToTheCurrentWorldsTraceAndIsNothingWithoutOne) {
     Trace::Write("sound", "sfx_city");  // before any trace: no file, no failure
-    EXPECT_EQ(Trace::Running(), nullptr);
+    EXPECT_EQ(world_->System<Trace>(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(path_));
     Trace& trace = Start();
-    EXPECT_EQ(Trace::Running(), &trace);
+    EXPECT_EQ(world_->System<Trace>(), &trace);
     Trace::Write("sound", "sfx_city");
     EXPECT_EQ(Lines(),
               (std::vector<std::string>{R"({"frame":0,"kind":"sound","name":"sfx_city"})"}));
     world_.reset();
-    EXPECT_EQ(Trace::Running(), nullptr);
     Trace::Write("sound", "sfx_land");
     EXPECT_EQ(Lines().size(), 1u);
 }
@@ -131,7 +130,7 @@ TEST_F(TraceTest, AFileThatCannotBeOpenedIsAnErrorNamingIt) {
     ASSERT_FALSE(started);
     EXPECT_EQ(started.error(),
               "cannot open the trace file '" + missing.string() + "': No such file or directory");
-    EXPECT_EQ(Trace::Running(), nullptr);
+    EXPECT_EQ(world_->System<Trace>(), nullptr);
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST_F(KillTest, ATransformTweenDiesWithItsObjectDestroyedMidTween) {
     world.Destroy(box);
     Step(4);
     EXPECT_FALSE(move.IsActive());
-    EXPECT_EQ(TweenManager::Of(world).activeCount(), 0);
+    EXPECT_EQ(world.EnsureSystem<TweenManager>().activeCount(), 0);
 }
 
 TEST_F(KillTest, KillTweensOfKillsEveryTweenOfTheTargetAndNoOther) {

@@ -122,7 +122,7 @@ TEST_F(RoadBuilderTest, ARayDownHitsTheDeckAlongTheRoadAndMissesOverAGap) {
     const RoadStretch gap{70, 6};
     MakeRoad({gap}, {});
     const PathManager& manager = *PathManager::Instance();
-    auto& physics = engine::PhysicsWorld::Of(world_);
+    auto& physics = world_.EnsureSystem<engine::PhysicsWorld>();
     const engine::LayerMask ground{1u << kGroundLayer};
     struct Case {
         float distance;
