@@ -19,7 +19,7 @@ std::string ShortValue(std::int64_t n) {
 }
 
 class DataFolder {
-  public:
+public:
     DataFolder() {
         std::string name = (std::filesystem::temp_directory_path() / "kv_bench_XXXXXX").string();
         path_ = mkdtemp(name.data());
@@ -30,7 +30,7 @@ class DataFolder {
     }
     const std::filesystem::path& path() const { return path_; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 
@@ -64,10 +64,8 @@ BENCHMARK(BM_SetShortValue)->Arg(1)->Arg(0)->ArgName("device");
 void BM_Get(benchmark::State& state) {
     DataFolder folder;
     auto store = OpenStore(state.range(0) != 0, folder);
-    for (int i = 0; i < 50; ++i)
-        store->Set("key" + std::to_string(i), ShortValue(i));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(store->Get("key25"));
+    for (int i = 0; i < 50; ++i) store->Set("key" + std::to_string(i), ShortValue(i));
+    for (auto _ : state) benchmark::DoNotOptimize(store->Get("key25"));
     state.SetLabel(store->isPersistent() ? "device" : "memory");
 }
 BENCHMARK(BM_Get)->Arg(1)->Arg(0)->ArgName("device");
@@ -80,8 +78,7 @@ void BM_OpenWithKeys(benchmark::State& state) {
         for (int i = 0; i < state.range(0); ++i)
             store->Set("key" + std::to_string(i), ShortValue(i));
     }
-    for (auto _ : state)
-        benchmark::DoNotOptimize(engine::KeyValueStore::Open(folder.path()));
+    for (auto _ : state) benchmark::DoNotOptimize(engine::KeyValueStore::Open(folder.path()));
 }
 BENCHMARK(BM_OpenWithKeys)->Arg(100)->Unit(benchmark::kMicrosecond);
 

@@ -6,8 +6,12 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
-World& Component::world() const { return owner_->world(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+World& Component::world() const {
+    return owner_->world();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && owner_ != nullptr && owner_->activeInHierarchy();
@@ -56,8 +60,12 @@ CoroutineId Component::StartCoroutine(Coroutine coroutine) {
     return world().coroutines().Start(this, std::move(coroutine));
 }
 
-void Component::StopCoroutine(CoroutineId id) { world().coroutines().Stop(id); }
+void Component::StopCoroutine(CoroutineId id) {
+    world().coroutines().Stop(id);
+}
 
-void Component::StopAllCoroutines() { world().coroutines().StopAllOf(*this); }
+void Component::StopAllCoroutines() {
+    world().coroutines().StopAllOf(*this);
+}
 
 }  // namespace engine

@@ -90,7 +90,9 @@ inline detail::WaitAwaiter WaitSeconds(float seconds) {
 inline detail::WaitAwaiter WaitUnscaledSeconds(float seconds) {
     return {{CoroutineWait::Kind::UnscaledTime, seconds, 0, {}}};
 }
-inline detail::WaitAwaiter NextFrame() { return {{CoroutineWait::Kind::Frame, 0, 0, {}}}; }
+inline detail::WaitAwaiter NextFrame() {
+    return {{CoroutineWait::Kind::Frame, 0, 0, {}}};
+}
 // Checked once per frame, from the next frame on.
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {{CoroutineWait::Kind::Condition, 0, 0, std::move(condition)}};

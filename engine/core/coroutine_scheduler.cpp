@@ -12,7 +12,9 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
-CoroutineScheduler::~CoroutineScheduler() { StopAll(); }
+CoroutineScheduler::~CoroutineScheduler() {
+    StopAll();
+}
 
 std::uint64_t CoroutineScheduler::Start(const Component* owner, Coroutine coroutine) {
     auto entry = std::make_unique<CoroutineEntry>();

@@ -10,8 +10,12 @@ void Input::Press(Vector2 position, int fingerId) {
 void Input::Move(Vector2 position, int fingerId) {
     pending_.push_back({Pending::Kind::Move, fingerId, position});
 }
-void Input::Release(int fingerId) { pending_.push_back({Pending::Kind::Release, fingerId, {}}); }
-void Input::Cancel(int fingerId) { pending_.push_back({Pending::Kind::Cancel, fingerId, {}}); }
+void Input::Release(int fingerId) {
+    pending_.push_back({Pending::Kind::Release, fingerId, {}});
+}
+void Input::Cancel(int fingerId) {
+    pending_.push_back({Pending::Kind::Cancel, fingerId, {}});
+}
 
 void Input::SetButton(const std::string& name, bool down) {
     if (down) {
@@ -58,8 +62,8 @@ void Input::BeginFrame() {
                 if (touch != nullptr && touch->phase == TouchPhase::Began) {
                     later.push_back(p);
                 } else if (touch != nullptr) {
-                    touch->phase = p.kind == Pending::Kind::Release ? TouchPhase::Ended
-                                                                    : TouchPhase::Canceled;
+                    touch->phase =
+                        p.kind == Pending::Kind::Release ? TouchPhase::Ended : TouchPhase::Canceled;
                 }
                 break;
         }
@@ -74,7 +78,9 @@ void Input::BeginFrame() {
     pendingButtonsUp_.clear();
 }
 
-bool Input::GetMouseButton() const { return !touches_.empty(); }
+bool Input::GetMouseButton() const {
+    return !touches_.empty();
+}
 bool Input::GetMouseButtonDown() const {
     return !touches_.empty() && touches_.front().phase == TouchPhase::Began;
 }

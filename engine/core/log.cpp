@@ -43,7 +43,9 @@ void Log::Write(LogLevel level, std::string_view text) {
     for (auto& [id, listener] : listeners) listener(entry);
 }
 
-void Log::SetEchoLevel(LogLevel level) { State().echoLevel = level; }
+void Log::SetEchoLevel(LogLevel level) {
+    State().echoLevel = level;
+}
 
 int Log::AddListener(Listener listener) {
     LogState& state = State();
@@ -60,7 +62,9 @@ void Log::RemoveListener(int id) {
 LogCapture::LogCapture()
     : listenerId_(Log::AddListener([this](const LogEntry& entry) { entries_.push_back(entry); })) {}
 
-LogCapture::~LogCapture() { Log::RemoveListener(listenerId_); }
+LogCapture::~LogCapture() {
+    Log::RemoveListener(listenerId_);
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
     return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& entry) {

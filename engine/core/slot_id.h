@@ -22,7 +22,7 @@ struct SlotId {
 
 template <class T>
 class SlotTable {
-  public:
+public:
     explicit SlotTable(std::uint32_t serial) : serial_(serial) {}
 
     SlotId Insert(T* item) {
@@ -40,8 +40,7 @@ class SlotTable {
     }
 
     void Remove(SlotId id) {
-        if (Get(id) == nullptr)
-            return;
+        if (Get(id) == nullptr) return;
         Slot& slot = slots_[id.index];
         slot.item = nullptr;
         slot.generation = slot.generation == UINT32_MAX ? 1 : slot.generation + 1;
@@ -49,13 +48,12 @@ class SlotTable {
     }
 
     T* Get(SlotId id) const {
-        if (id.IsNull() || id.table != serial_ || id.index >= slots_.size())
-            return nullptr;
+        if (id.IsNull() || id.table != serial_ || id.index >= slots_.size()) return nullptr;
         const Slot& slot = slots_[id.index];
         return slot.generation == id.generation ? slot.item : nullptr;
     }
 
-  private:
+private:
     struct Slot {
         T* item = nullptr;
         std::uint32_t generation = 1;

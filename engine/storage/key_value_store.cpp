@@ -16,8 +16,7 @@ std::unique_ptr<KeyValueStore>& InstalledDevice() {
 }  // namespace
 
 std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& dataDir) {
-    if (auto store = SqliteKeyValueStore::Open(dataDir / "prefs.sqlite"))
-        return store;
+    if (auto store = SqliteKeyValueStore::Open(dataDir / "prefs.sqlite")) return store;
     return InMemory();
 }
 
@@ -27,8 +26,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::InMemory() {
 
 KeyValueStore& KeyValueStore::Device() {
     auto& device = InstalledDevice();
-    if (!device)
-        device = InMemory();
+    if (!device) device = InMemory();
     return *device;
 }
 

@@ -4,8 +4,7 @@ namespace engine {
 
 std::optional<std::string> MemoryKeyValueStore::Get(std::string_view key) const {
     const auto found = values_.find(key);
-    if (found == values_.end())
-        return std::nullopt;
+    if (found == values_.end()) return std::nullopt;
     return found->second;
 }
 
@@ -24,15 +23,13 @@ void MemoryKeyValueStore::Set(std::string_view key, std::string_view value) {
 
 void MemoryKeyValueStore::Delete(std::string_view key) {
     const auto found = values_.find(key);
-    if (found != values_.end())
-        values_.erase(found);
+    if (found != values_.end()) values_.erase(found);
 }
 
 std::vector<std::string> MemoryKeyValueStore::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(values_.size());
-    for (const auto& [key, value] : values_)
-        keys.push_back(key);
+    for (const auto& [key, value] : values_) keys.push_back(key);
     return keys;
 }
 

@@ -14,7 +14,7 @@ namespace engine {
 // Values in a map and nowhere else: the store of tests, of a missing data folder, and the
 // copy every persistent store reads from.
 class MemoryKeyValueStore final : public KeyValueStore {
-  public:
+public:
     std::optional<std::string> Get(std::string_view key) const override;
     bool Has(std::string_view key) const override;
     void Set(std::string_view key, std::string_view value) override;
@@ -22,7 +22,7 @@ class MemoryKeyValueStore final : public KeyValueStore {
     std::vector<std::string> Keys() const override;
     bool isPersistent() const override { return false; }
 
-  private:
+private:
     std::map<std::string, std::string, std::less<>> values_;
 };
 

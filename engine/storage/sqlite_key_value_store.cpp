@@ -30,18 +30,15 @@ Result<SqliteDatabase> OpenDatabase(const std::filesystem::path& file) {
     if (file.has_parent_path()) {
         std::error_code error;
         std::filesystem::create_directories(file.parent_path(), error);
-        if (error)
-            return Error{"cannot create its folder: " + error.message()};
+        if (error) return Error{"cannot create its folder: " + error.message()};
     }
     sqlite3* raw = nullptr;
     const int code =
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     SqliteDatabase database(raw);
-    if (code != SQLITE_OK)
-        return Error{ReasonOf(raw, code)};
+    if (code != SQLITE_OK) return Error{ReasonOf(raw, code)};
     // SQLite silently falls back to reading a write-protected file; every save would fail.
-    if (sqlite3_db_readonly(raw, "main") == 1)
-        return Error{"the file is read-only"};
+    if (sqlite3_db_readonly(raw, "main") == 1) return Error{"the file is read-only"};
     for (const char* sql : kSchema) {
         if (sqlite3_exec(raw, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
             return Error{sqlite3_errmsg(raw)};
@@ -61,23 +58,20 @@ Result<SqliteStatement> Prepare(sqlite3* database, const char* sql) {
 
 std::string_view ColumnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    if (text == nullptr)
-        return {};
+    if (text == nullptr) return {};
     return {text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
 }
 
 // Reading every row at open also finds a damaged table now rather than at some later save.
 Result<void> ReadAll(sqlite3* database, KeyValueStore& into) {
     auto select = Prepare(database, kSelectAll);
-    if (!select)
-        return Error{select.error()};
+    if (!select) return Error{select.error()};
     sqlite3_stmt* statement = select.value().get();
     int code;
     while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
         into.Set(ColumnText(statement, 0), ColumnText(statement, 1));
     }
-    if (code != SQLITE_DONE)
-        return Error{sqlite3_errmsg(database)};
+    if (code != SQLITE_DONE) return Error{sqlite3_errmsg(database)};
     return {};
 }
 
@@ -91,8 +85,7 @@ void LogKeptInMemory(std::string_view action, const std::filesystem::path& file,
 
 std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesystem::path& file) {
     auto opened = TryOpen(file);
-    if (opened)
-        return std::move(opened).value();
+    if (opened) return std::move(opened).value();
     LogKeptInMemory("open", file, opened.error());
     return nullptr;
 }
@@ -100,19 +93,15 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesy
 Result<std::unique_ptr<SqliteKeyValueStore>> SqliteKeyValueStore::TryOpen(
     const std::filesystem::path& file) {
     auto database = OpenDatabase(file);
-    if (!database)
-        return Error{database.error()};
+    if (!database) return Error{database.error()};
     sqlite3* raw = database.value().get();
     auto upsert = Prepare(raw, kUpsert);
-    if (!upsert)
-        return Error{upsert.error()};
+    if (!upsert) return Error{upsert.error()};
     auto erase = Prepare(raw, kDelete);
-    if (!erase)
-        return Error{erase.error()};
+    if (!erase) return Error{erase.error()};
     std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore(
         file, std::move(database).value(), std::move(upsert).value(), std::move(erase).value()));
-    if (auto read = ReadAll(raw, store->values_); !read)
-        return Error{read.error()};
+    if (auto read = ReadAll(raw, store->values_); !read) return Error{read.error()};
     return store;
 }
 
@@ -147,8 +136,7 @@ void SqliteKeyValueStore::Delete(std::string_view key) {
 
 void SqliteKeyValueStore::Write(sqlite3_stmt* statement,
                                 std::initializer_list<std::string_view> parameters) {
-    if (!isPersistent())
-        return;
+    if (!isPersistent()) return;
     int index = 1;
     for (std::string_view parameter : parameters) {
         // An empty view may carry no pointer, and a null pointer would bind NULL, not "".
@@ -159,8 +147,7 @@ void SqliteKeyValueStore::Write(sqlite3_stmt* statement,
     const std::string reason = code == SQLITE_DONE ? "" : sqlite3_errmsg(database_.get());
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    if (code == SQLITE_DONE)
-        return;
+    if (code == SQLITE_DONE) return;
     LogKeptInMemory("write", file_, reason);
     erase_.reset();
     upsert_.reset();

@@ -18,7 +18,7 @@ namespace engine {
 // The store on the device. Every value is also kept in memory, read once at open: reads never
 // touch the file, and when a write fails the game carries on with what it has.
 class SqliteKeyValueStore final : public KeyValueStore {
-  public:
+public:
     // Opens the database file (creating it and its folder when missing) and reads every value.
     // Null when that fails, after logging why.
     static std::unique_ptr<SqliteKeyValueStore> Open(const std::filesystem::path& file);
@@ -30,7 +30,7 @@ class SqliteKeyValueStore final : public KeyValueStore {
     std::vector<std::string> Keys() const override;
     bool isPersistent() const override { return database_ != nullptr; }
 
-  private:
+private:
     static Result<std::unique_ptr<SqliteKeyValueStore>> TryOpen(const std::filesystem::path& file);
     SqliteKeyValueStore(std::filesystem::path file, SqliteDatabase database, SqliteStatement upsert,
                         SqliteStatement erase);

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/pumping_type.h"
 #include "game/character/player_pumping_port.h"
+#include "game/core/pumping_type.h"
 #include "game/remote/player_pumping_data.h"
 #include "game/remote/remote_setup.h"
 

@@ -2,7 +2,8 @@
 
 namespace game {
 
-// What an obstacle on the road is; stored and written as its integer value.
+// What an obstacle on the road is; stored and written as its integer value. The level content
+// tool reads the values from this file, so each member keeps its written `= N`.
 enum class EObstacle {
     None = 0,
     Barrel = 1,

@@ -58,16 +58,14 @@ void PanelManager::OnDestroy() {
     GameController::OnLevelLoaded.Unsubscribe<&PanelManager::ShowFirstScreen>(this);
 }
 
-float PanelManager::WinDelay() {
-    if (_isWaitedAfterResult) return 0.0f;
+float PanelManager::Delay(ResultWait wait) {
+    if (wait == ResultWait::None || _isWaitedAfterResult) return 0.0f;
     _isWaitedAfterResult = true;
-    return showWinPanelDelay;
+    return wait == ResultWait::Win ? showWinPanelDelay : showLosePanelDelay;
 }
 
-float PanelManager::LoseDelay() {
-    if (_isWaitedAfterResult) return 0.0f;
-    _isWaitedAfterResult = true;
-    return showLosePanelDelay;
+void PanelManager::StartChunk(ResultChunk chunk) {
+    if (chunk.type) TrackChunkStarted(chunk.type, chunk.isPreviousFailed);
 }
 
 void PanelManager::ShowFirstScreen() {
@@ -157,85 +155,46 @@ void PanelManager::ShowCompletedSequence(bool isWin, bool isPlayerDiedBySelf,
     const bool isSkinNew = newSkin && newSkin->isNew;
     const bool isChest = BrennikManager::IsChestsAvailable() && isWin && IsChestGameAvailable();
 
-    AddScreenToQueue(
-        [this] {
-            if (!HasQueuedScreen<LoseScreen>()) return;
-            TrackChunkStarted(ChunkType::Result, true);
-            ReplaceScreen<LoseScreen>(LoseDelay());
-        },
-        [isWin, isPlayerDiedBySelf] { return !isWin && isPlayerDiedBySelf; });
-    AddScreenToQueue(
-        [this] {
-            if (!HasQueuedScreen<CombatLoseScreen>()) return;
-            TrackChunkStarted(ChunkType::Result, true);
-            ReplaceScreen<CombatLoseScreen>(LoseDelay());
-        },
-        [isWin, isPlayerDiedBySelf] { return !isWin && !isPlayerDiedBySelf; });
-    AddScreenToQueue(
-        [this] {
-            if (!HasQueuedScreen<NewHatScreen>()) return;
-            TrackChunkStarted(ChunkType::NewHat, false);
-            ReplaceScreen<NewHatScreen>(WinDelay());
-        },
-        [isWin] { return isWin && !BrennikManager::IsChestsAvailable() && IsHatOpened(); });
-    AddScreenToQueue(
-        [this] {
-            if (!HasQueuedScreen<NewSkinScreen>()) return;
-            TrackChunkStarted(ChunkType::NewSkin, false);
-            ReplaceScreen<NewSkinScreen>(WinDelay());
-        },
-        [isSkinNew] { return !BrennikManager::IsNewSkinBarAvailable() && isSkinNew; });
-    AddScreenToQueue(
-        [this, element, newSkin] {
-            if (!HasQueuedScreen<WinScreen>()) return;
-            TrackChunkStarted(ChunkType::Result, false);
-            const bool isSkinBar = BrennikManager::IsNewSkinBarAvailable();
-            WinScreenIntent intent{*element, isSkinBar ? newSkin : std::nullopt, [element] {
-                                       if (element->has_value()) (*element)->isNew = true;
-                                   }};
-            ReplaceScreen<WinScreen>(std::move(intent), WinDelay());
-        },
-        [isWin] { return isWin; });
-    AddScreenToQueue(
-        [this] {
-            if (!HasQueuedScreen<NewElementScreen>()) return;
-            TrackChunkStarted(ChunkType::NewElement, false);
-            ReplaceScreen<NewElementScreen>(0.0f);
-        },
-        [element] { return element->has_value() && (*element)->isNew; });
-    AddScreenToQueue(
-        [this] {
-            if (!HasQueuedScreen<NewSkinScreen>()) return;
-            TrackChunkStarted(ChunkType::NewSkin, false);
-            ReplaceScreen<NewSkinScreen>(0.0f);
-        },
-        [isSkinNew] { return BrennikManager::IsNewSkinBarAvailable() && isSkinNew; });
-    AddScreenToQueue(
-        [this] {
-            if (!HasQueuedScreen<ChestReadyScreen>()) return;
-            TrackChunkStarted(ChunkType::Chest, false);
-            ReplaceScreen<ChestReadyScreen>(0.0f);
-        },
-        [isChest] { return isChest; });
-    AddScreenToQueue(
-        [this] {
-            if (!HasQueuedScreen<ChestScreen>()) return;
-            ReplaceScreen<ChestScreen>(0.0f);
-        },
-        [isChest] { return isChest; });
-    AddScreenToQueue(
-        [this, isWin] {
-            if (ChunkManager* chunks = ChunkManager::Instance()) chunks->TrackChunkCompleted(false);
-            HideAllScreens();
-            GameEventManager& bus = GameEventManager::Instance();
-            if (isWin) {
-                bus.OnLevelContinueButtonClicked();
-            } else {
-                bus.OnLevelRestartButtonClicked();
-            }
-        },
-        [] { return true; });
+    const ResultChunk lost{ChunkType::Result, true};
+    const ResultChunk won{ChunkType::Result, false};
+    const auto winIntent = [element, newSkin] {
+        const bool isSkinBar = BrennikManager::IsNewSkinBarAvailable();
+        return WinScreenIntent{*element, isSkinBar ? newSkin : std::nullopt, [element] {
+                                   if (element->has_value()) (*element)->isNew = true;
+                               }};
+    };
+    const ScreenQueueItem steps[] = {
+        {ResultStep<LoseScreen>(lost, ResultWait::Lose),
+         [isWin, isPlayerDiedBySelf] { return !isWin && isPlayerDiedBySelf; }},
+        {ResultStep<CombatLoseScreen>(lost, ResultWait::Lose),
+         [isWin, isPlayerDiedBySelf] { return !isWin && !isPlayerDiedBySelf; }},
+        {ResultStep<NewHatScreen>({ChunkType::NewHat}, ResultWait::Win),
+         [isWin] { return isWin && !BrennikManager::IsChestsAvailable() && IsHatOpened(); }},
+        {ResultStep<NewSkinScreen>({ChunkType::NewSkin}, ResultWait::Win),
+         [isSkinNew] { return !BrennikManager::IsNewSkinBarAvailable() && isSkinNew; }},
+        {ResultStep<WinScreen>(won, ResultWait::Win, winIntent), [isWin] { return isWin; }},
+        {ResultStep<NewElementScreen>({ChunkType::NewElement}, ResultWait::None),
+         [element] { return element->has_value() && (*element)->isNew; }},
+        {ResultStep<NewSkinScreen>({ChunkType::NewSkin}, ResultWait::None),
+         [isSkinNew] { return BrennikManager::IsNewSkinBarAvailable() && isSkinNew; }},
+        {ResultStep<ChestReadyScreen>({ChunkType::Chest}, ResultWait::None),
+         [isChest] { return isChest; }},
+        {ResultStep<ChestScreen>({}, ResultWait::None), [isChest] { return isChest; }},
+        {[this, isWin] { LeaveLevel(isWin); }, [] { return true; }},
+    };
+    for (const ScreenQueueItem& step : steps) AddScreenToQueue(step.action, step.condition);
     ShowNextScreen();
+}
+
+void PanelManager::LeaveLevel(bool isWin) {
+    if (ChunkManager* chunks = ChunkManager::Instance()) chunks->TrackChunkCompleted(false);
+    HideAllScreens();
+    GameEventManager& bus = GameEventManager::Instance();
+    if (isWin) {
+        bus.OnLevelContinueButtonClicked();
+    } else {
+        bus.OnLevelRestartButtonClicked();
+    }
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "engine/assets/link.h"
@@ -89,9 +90,35 @@ private:
         std::function<bool()> condition;
     };
 
-    // Only the first result screen of a sequence waits.
-    float WinDelay();
-    float LoseDelay();
+    // Which of the scene's delays a result screen waits for; only the first screen of a
+    // sequence waits at all.
+    enum class ResultWait { None, Win, Lose };
+    // The chunk a result screen starts; none for a screen that continues the one before.
+    struct ResultChunk {
+        const char* type = nullptr;
+        bool isPreviousFailed = false;
+    };
+    struct NoIntent {};
+
+    float Delay(ResultWait wait);
+    void StartChunk(ResultChunk chunk);
+    // The queue step that shows TScreen in place of the others; makeIntent, when given, builds
+    // the screen's intent at the moment it is shown.
+    template <class TScreen, class TMakeIntent = NoIntent>
+    std::function<void()> ResultStep(ResultChunk chunk, ResultWait wait,
+                                     TMakeIntent makeIntent = {}) {
+        return [this, chunk, wait, makeIntent] {
+            if (!HasQueuedScreen<TScreen>()) return;
+            StartChunk(chunk);
+            if constexpr (std::is_same_v<TMakeIntent, NoIntent>) {
+                ReplaceScreen<TScreen>(Delay(wait));
+            } else {
+                auto intent = makeIntent();
+                ReplaceScreen<TScreen>(std::move(intent), Delay(wait));
+            }
+        };
+    }
+    void LeaveLevel(bool isWin);
 
     void ShowFirstScreen();
     void ShowScreen(UIScreen* screen, float delay);

@@ -21,6 +21,7 @@ import argparse
 import json
 import math
 import pathlib
+import re
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
@@ -55,7 +56,15 @@ CRATES_FROM_LEVEL = 2
 LIFTERS_FROM_LEVEL = 3
 SPLASHES_FROM_LEVEL = 5
 
-EOBSTACLE = {"Barrel": 1, "Rocket": 2, "Trampoline": 3, "Roulette": 4, "Key": 5, "Hat": 6}
+
+def enum_values(header, name):
+    """The members of the C++ `enum class name` in header with their written values."""
+    body = re.search(r"enum class " + name + r"\s*\{([^}]*)\}", header.read_text()).group(1)
+    return {member: int(value) for member, value in re.findall(r"(\w+)\s*=\s*(\d+)", body)}
+
+
+# A spawner stores its kind as the game's number for it.
+EOBSTACLE = enum_values(ROOT / "game" / "level" / "e_obstacle.h", "EObstacle")
 # Road things that are no obstacle type of the library: their template stands in the scene.
 PLACED_TEMPLATES = {
     "Crate": "templates/obstacles/crate",

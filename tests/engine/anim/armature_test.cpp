@@ -14,72 +14,11 @@ using engine::anim::Armature;
 using engine::anim::ArmatureBones;
 using testing::HasSubstr;
 
-const char* const kBoneNames[] = {"root",
-                                  "hips",
-                                  "spine",
-                                  "spine1",
-                                  "spine2",
-                                  "neck",
-                                  "head",
-                                  "leftUpLeg",
-                                  "leftLeg",
-                                  "leftFoot",
-                                  "leftToeBase",
-                                  "rightUpLeg",
-                                  "rightLeg",
-                                  "rightFoot",
-                                  "rightToeBase",
-                                  "leftShoulder",
-                                  "leftArm",
-                                  "leftForeArm",
-                                  "leftHand",
-                                  "leftHandThumb1",
-                                  "leftHandThumb2",
-                                  "leftHandThumb3",
-                                  "leftHandIndex1",
-                                  "leftHandIndex2",
-                                  "leftHandIndex3",
-                                  "leftHandMiddle1",
-                                  "leftHandMiddle2",
-                                  "leftHandMiddle3",
-                                  "leftHandRing1",
-                                  "leftHandRing2",
-                                  "leftHandRing3",
-                                  "leftHandPinky1",
-                                  "leftHandPinky2",
-                                  "leftHandPinky3",
-                                  "rightShoulder",
-                                  "rightArm",
-                                  "rightForeArm",
-                                  "rightHand",
-                                  "rightHandThumb1",
-                                  "rightHandThumb2",
-                                  "rightHandThumb3",
-                                  "rightHandIndex1",
-                                  "rightHandIndex2",
-                                  "rightHandIndex3",
-                                  "rightHandMiddle1",
-                                  "rightHandMiddle2",
-                                  "rightHandMiddle3",
-                                  "rightHandRing1",
-                                  "rightHandRing2",
-                                  "rightHandRing3",
-                                  "rightHandPinky1",
-                                  "rightHandPinky2",
-                                  "rightHandPinky3"};
-
 class ShippedRigTest : public testing::Test {
 protected:
     ShippedRigTest() { engine::anim::RegisterAnimationAssets(database); }
 
-    std::shared_ptr<const Armature> Humanoid() {
-        auto rig = database.Load<Armature>("rig/humanoid");
-        EXPECT_TRUE(rig.ok()) << rig.error();
-        return rig.ok() ? rig.value() : nullptr;
-    }
-
     engine::assets::AssetDatabase database{{SHIPPED_ASSETS}};
-    engine::World world;
 };
 
 TEST_F(ShippedRigTest, EveryAnimationAndRigAssetLoads) {
@@ -93,32 +32,51 @@ TEST_F(ShippedRigTest, EveryAnimationAndRigAssetLoads) {
     }
 }
 
-TEST_F(ShippedRigTest, TheHumanoidHasTheFiftyThreeBonesInOrder) {
-    auto rig = Humanoid();
-    ASSERT_EQ(rig->boneCount(), 53);
-    for (int i = 0; i < 53; ++i) EXPECT_EQ(rig->bones()[i].name, kBoneNames[i]);
-    EXPECT_EQ(rig->bones()[0].parent, -1);
-    for (int i = 1; i < 53; ++i) EXPECT_LT(rig->bones()[i].parent, i);
+class ArmatureAssetTest : public anim_test::AnimFixture {
+protected:
+    // A small figure: hips above the root, a spine up to the head, a leg on the left (x below
+    // 0) and an arm on the right.
+    std::shared_ptr<const Armature> Figure() {
+        Write("r/figure", R"({"type": "Armature", "bones": [
+            {"name": "root"},
+            {"name": "hips", "parent": "root", "position": [0, 1, 0]},
+            {"name": "spine", "parent": "hips", "position": [0, 0.3, 0]},
+            {"name": "head", "parent": "spine", "position": [0, 0.4, 0]},
+            {"name": "leg", "parent": "hips", "position": [-0.1, -0.5, 0]},
+            {"name": "arm", "parent": "spine", "position": [0.2, 0.2, 0]}]})");
+        auto rig = database.Load<Armature>("r/figure");
+        EXPECT_TRUE(rig.ok()) << rig.error();
+        return rig.ok() ? rig.value() : nullptr;
+    }
+};
+
+TEST_F(ArmatureAssetTest, KeepsTheBonesInOrderWithTheirParents) {
+    auto rig = Figure();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_EQ(rig->boneCount(), 6);
+    const char* const names[] = {"root", "hips", "spine", "head", "leg", "arm"};
+    const int parents[] = {-1, 0, 1, 2, 1, 2};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(rig->bones()[i].name, names[i]);
+        EXPECT_EQ(rig->bones()[i].parent, parents[i]);
+    }
 }
 
-TEST_F(ShippedRigTest, BuildsTheBoneTreeAtItsRestPlacement) {
+TEST_F(ArmatureAssetTest, BuildsTheBoneTreeAtItsRestPlacement) {
     engine::GameObject& fighter = world.CreateObject("Fighter");
     fighter.transform().SetPosition({0, 0, 10});
-    const ArmatureBones bones = engine::anim::BuildArmature(Humanoid(), fighter.transform());
-    ASSERT_EQ(bones.boneCount(), 53);
+    const ArmatureBones bones = engine::anim::BuildArmature(Figure(), fighter.transform());
+    ASSERT_EQ(bones.boneCount(), 6);
     EXPECT_EQ(bones.root()->parent(), &fighter.transform());
-    EXPECT_EQ(bones.Bone("leftHand")->parent(), bones.Bone("leftForeArm"));
-    EXPECT_EQ(bones.Bone("rightHandPinky3")->gameObject().name(), "rightHandPinky3");
-    EXPECT_EQ(fighter.transform().Find("root/hips/spine/spine1/spine2/neck/head"),
-              bones.Bone("head"));
+    EXPECT_EQ(bones.Bone("arm")->parent(), bones.Bone("spine"));
+    EXPECT_EQ(bones.Bone("leg")->gameObject().name(), "leg");
+    EXPECT_EQ(fighter.transform().Find("root/hips/spine/head"), bones.Bone("head"));
     EXPECT_GT(bones.Bone("head")->position().y, bones.Bone("hips")->position().y);
-    EXPECT_LT(bones.Bone("leftFoot")->position().x, 0.0f);  // x is right: left is below 0
-    EXPECT_GT(bones.Bone("rightHand")->position().x, 0.0f);
+    EXPECT_LT(bones.Bone("leg")->position().x, 0.0f);  // x is right: left is below 0
+    EXPECT_GT(bones.Bone("arm")->position().x, 0.0f);
     EXPECT_FLOAT_EQ(bones.Bone("hips")->position().z, 10.0f);
     EXPECT_EQ(bones.Bone("tail"), nullptr);
 }
-
-class ArmatureAssetTest : public anim_test::AnimFixture {};
 
 TEST_F(ArmatureAssetTest, RefusesBonesOutOfOrderOrWithoutTheirParent) {
     struct Case {

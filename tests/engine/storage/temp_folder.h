@@ -10,7 +10,7 @@ namespace engine::testing {
 
 // A fresh folder under the system temp folder, removed with everything in it.
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string name = (std::filesystem::temp_directory_path() / "kv_store_XXXXXX").string();
         path_ = mkdtemp(name.data());
@@ -25,7 +25,7 @@ class TempFolder {
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path file() const { return path_ / "prefs.sqlite"; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

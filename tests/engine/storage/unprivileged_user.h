@@ -7,16 +7,14 @@ namespace engine::testing {
 // Root ignores permission bits, so a test run as root looks at files as nobody would while this
 // lives. For any other user it changes nothing.
 class UnprivilegedUser {
-  public:
+public:
     UnprivilegedUser() {
-        if (geteuid() != 0)
-            return;
+        if (geteuid() != 0) return;
         wasRoot_ = true;
         ok_ = setegid(kNobody) == 0 && seteuid(kNobody) == 0;
     }
     ~UnprivilegedUser() {
-        if (!wasRoot_)
-            return;
+        if (!wasRoot_) return;
         ok_ = seteuid(0) == 0 && setegid(0) == 0;
     }
     UnprivilegedUser(const UnprivilegedUser&) = delete;
@@ -24,7 +22,7 @@ class UnprivilegedUser {
 
     bool ok() const { return ok_; }
 
-  private:
+private:
     static constexpr uid_t kNobody = 65534;
     bool wasRoot_ = false;
     bool ok_ = true;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/game_asset_types.h"
+#include "engine/anim/armature.h"
 #include "engine/assets/asset_database.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_scene.h"
+#include "game/character/char_armature_setup.h"
 #include "game/character/char_setup.h"
 #include "tests/game/shipped_content.h"
 
@@ -30,6 +32,17 @@ TEST_F(CharacterAssetsTest, ShippedFightersAndSetupsLoad) {
     EXPECT_EQ(dynamic_cast<const CharPlayerSetup*>(boss.value().get()), nullptr);
     // Without upgrades in the scene the player's variant keeps its authored numbers.
     EXPECT_FLOAT_EQ(player.value()->CombatData().health, 100);
+}
+
+// The armature setup's fields are the rig's bones: a fighter built on the shipped humanoid fills
+// every one of them by name.
+TEST_F(CharacterAssetsTest, TheShippedHumanoidHasTheArmatureSetupsBonesInOrder) {
+    auto rig = database_.Load<engine::anim::Armature>("rig/humanoid");
+    ASSERT_TRUE(rig.ok()) << rig.error();
+    ASSERT_EQ(rig.value()->boneCount(), CharArmatureSetup::kBoneCount);
+    for (int i = 0; i < CharArmatureSetup::kBoneCount; ++i) {
+        EXPECT_EQ(rig.value()->bones()[i].name, CharArmatureSetup::kBoneNames[i]);
+    }
 }
 
 TEST_F(CharacterAssetsTest, AShippedFighterDrawsItsBlockyBody) {

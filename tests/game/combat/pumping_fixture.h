@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -14,12 +13,11 @@
 #include "engine/core/world.h"
 #include "engine/platform/device_clock.h"
 #include "engine/platform/publishing_sdk.h"
-#include "engine/storage/key_value_store.h"
 #include "game/combat/enemy_pumping_controller.h"
 #include "game/combat/player_pumping_controller.h"
 #include "game/core/game_event_manager.h"
 #include "game/persistence/player_data.h"
-#include "game/remote/default_remote_data.h"
+#include "tests/support/test_boot.h"
 
 namespace game::testing {
 
@@ -27,17 +25,10 @@ namespace game::testing {
 // and the device clock at a fixed moment; records the upgrade buttons announced on the bus.
 class PumpingTest : public ::testing::Test {
 protected:
-    PumpingTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pumping-XXXXXX").string();
-        dataDir_ = mkdtemp(pattern.data());
-        engine::KeyValueStore::InstallDevice(engine::KeyValueStore::InMemory());
-        SetClock("2026-06-01 12:00:00");
-    }
+    PumpingTest() { SetClock("2026-06-01 12:00:00"); }
     ~PumpingTest() override {
         world_.reset();
         engine::DeviceClock::InstallDevice(nullptr);
-        engine::KeyValueStore::InstallDevice(nullptr);
-        std::filesystem::remove_all(dataDir_);
     }
 
     static void SetClock(const char* text) {
@@ -52,21 +43,16 @@ protected:
         const std::vector<std::pair<std::string, std::string>>& moreRemote = {}) {
         world_.reset();
         world_ = std::make_unique<engine::World>();
-        engine::SdkConfiguration configuration;
-        configuration.dataFolder = dataDir_;
+        engine::SdkConfiguration configuration = boot_.Configuration();
         configuration.initializationDelay = 0;
         configuration.advertLoadTime = 0;
-        configuration.remoteConfigFile = dataDir_ / "remote.json";
-        std::ofstream remote(configuration.remoteConfigFile);
+        std::ostringstream remote;
         remote << "{\"playerPumping\": " << Quoted(playerPumping)
                << ", \"enemyPumping\": " << Quoted(enemyPumping);
         for (const auto& [name, text] : moreRemote)
             remote << ", \"" << name << "\": " << Quoted(text);
         remote << "}";
-        remote.close();
-        engine::PublishingSdk::Start(*world_, configuration);
-        world_->CreateObjectInScene("DefaultRemoteData", world_->persistentScene())
-            .AddComponent<DefaultRemoteData>();
+        boot_.Start(*world_, configuration, remote.str());
         GameEventManager::Instance().SetupPumping.Subscribe<&PumpingTest::OnSetup>(this);
         world_->Step(1.0f / 60.0f);  // the SDK is up and adverts are loaded
         world_->CreateObject("Enemy pumping").AddComponent<EnemyPumpingController>();
@@ -86,7 +72,7 @@ protected:
         return quoted + "\"";
     }
 
-    std::filesystem::path dataDir_;
+    testing_support::TestBoot boot_{"pumping"};
     std::unique_ptr<engine::World> world_ = std::make_unique<engine::World>();
     std::vector<std::tuple<PumpingType, int, bool>> buttons_;
     engine::LogCapture log_;

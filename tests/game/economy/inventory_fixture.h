@@ -2,20 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/platform/publishing_sdk.h"
-#include "engine/storage/key_value_store.h"
 #include "game/economy/inventory_manager.h"
 #include "game/persistence/player_data.h"
-#include "game/remote/default_remote_data.h"
+#include "tests/support/test_boot.h"
 
 namespace game::testing {
 
@@ -50,29 +46,15 @@ inline ItemsStacks SmallCatalogue() {
 // configuration, and the inventory manager over the small catalogue.
 class InventoryTest : public ::testing::Test {
 protected:
-    InventoryTest() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "inventory-XXXXXX").string();
-        dataDir_ = mkdtemp(pattern.data());
-        engine::KeyValueStore::InstallDevice(engine::KeyValueStore::InMemory());
-    }
     ~InventoryTest() override {
         world_.reset();
         ItemsCatalogue::Install({});
-        engine::KeyValueStore::InstallDevice(nullptr);
-        std::filesystem::remove_all(dataDir_);
     }
 
     InventoryManager& Start(const std::string& remoteJson = "{}") {
         world_.reset();
         world_ = std::make_unique<engine::World>();
-        engine::SdkConfiguration configuration;
-        configuration.dataFolder = dataDir_;
-        configuration.remoteConfigFile = dataDir_ / "remote.json";
-        std::ofstream(configuration.remoteConfigFile) << remoteJson;
-        engine::PublishingSdk::Start(*world_, configuration);
-        world_->CreateObjectInScene("DefaultRemoteData", world_->persistentScene())
-            .AddComponent<DefaultRemoteData>();
+        boot_.Start(*world_, boot_.Configuration(), remoteJson);
         ItemsCatalogue::Install(SmallCatalogue());
         return InventoryManager::Instance();
     }
@@ -93,7 +75,7 @@ protected:
         inventory.UnlockItem(inventory.AllItems().at(id));
     }
 
-    std::filesystem::path dataDir_;
+    testing_support::TestBoot boot_{"inventory"};
     std::unique_ptr<engine::World> world_;
     engine::LogCapture log_;
 };

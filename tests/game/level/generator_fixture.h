@@ -2,20 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/world.h"
-#include "engine/platform/publishing_sdk.h"
-#include "engine/storage/key_value_store.h"
 #include "game/economy/inventory_manager.h"
 #include "game/level/element_generator.h"
 #include "game/persistence/player_data.h"
-#include "game/remote/default_remote_data.h"
+#include "tests/support/test_boot.h"
 
 namespace game::testing {
 
@@ -46,17 +42,9 @@ inline std::shared_ptr<const ItemsStack> OwnedElements(const std::vector<EElemen
 // given remote configuration. The store survives Restart, as a save survives a new scene.
 class GeneratorTest : public ::testing::Test {
 protected:
-    GeneratorTest() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "generator-XXXXXX").string();
-        dataDir_ = mkdtemp(pattern.data());
-        engine::KeyValueStore::InstallDevice(engine::KeyValueStore::InMemory());
-    }
     ~GeneratorTest() override {
         world_.reset();
         ItemsCatalogue::Install({});
-        engine::KeyValueStore::InstallDevice(nullptr);
-        std::filesystem::remove_all(dataDir_);
     }
 
     // A new scene: a fresh world whose generator plays a level of the given points.
@@ -64,13 +52,7 @@ protected:
                               const std::string& remote = "{}") {
         world_.reset();
         world_ = std::make_unique<engine::World>();
-        engine::SdkConfiguration configuration;
-        configuration.dataFolder = dataDir_;
-        configuration.remoteConfigFile = dataDir_ / "remote.json";
-        std::ofstream(configuration.remoteConfigFile) << remote;
-        engine::PublishingSdk::Start(*world_, configuration);
-        world_->CreateObjectInScene("DefaultRemoteData", world_->persistentScene())
-            .AddComponent<DefaultRemoteData>();
+        boot_.Start(*world_, boot_.Configuration(), remote);
         ItemsCatalogue::Install({OwnedElements(owned_)});
         InventoryManager::Instance();
         levelPoints_ = Points(points);
@@ -98,7 +80,7 @@ protected:
         return elements;
     }
 
-    std::filesystem::path dataDir_;
+    testing_support::TestBoot boot_{"generator"};
     // Writes a saved value as an earlier run would have left it.
     template <class T>
     static void Store(StoredValue<T>& value, T stored) {

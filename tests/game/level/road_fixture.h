@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,14 +10,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
-#include "engine/platform/publishing_sdk.h"
-#include "engine/storage/key_value_store.h"
 #include "game/core/game_event_manager.h"
 #include "game/level/obstacles_library.h"
 #include "game/level/path_manager.h"
 #include "game/level/road_ports.h"
 #include "game/level/triggers_processor.h"
-#include "game/remote/default_remote_data.h"
+#include "tests/support/test_boot.h"
 
 namespace game::testing {
 
@@ -63,16 +59,7 @@ struct FakeSounds : RoadSounds {
 class RoadFixture : public ::testing::Test {
 protected:
     explicit RoadFixture(const std::string& remote = R"({"characterRadius": 0.5})") {
-        std::string pattern = (std::filesystem::temp_directory_path() / "road-XXXXXX").string();
-        dataDir_ = mkdtemp(pattern.data());
-        engine::KeyValueStore::InstallDevice(engine::KeyValueStore::InMemory());
-        engine::SdkConfiguration configuration;
-        configuration.dataFolder = dataDir_;
-        configuration.remoteConfigFile = dataDir_ / "remote.json";
-        std::ofstream(configuration.remoteConfigFile) << remote;
-        engine::PublishingSdk::Start(*world_, configuration);
-        world_->CreateObjectInScene("DefaultRemoteData", world_->persistentScene())
-            .AddComponent<DefaultRemoteData>();
+        boot_.Start(*world_, boot_.Configuration(), remote);
         world_->CreateObject("Ticker").AddComponent<RoadTicker>();
         auto& manager = world_->CreateObject("Path Manager").AddComponent<PathManager>();
         auto& road = world_->CreateObject("Road");
@@ -83,11 +70,7 @@ protected:
         runner_ = &world_->CreateObject("Runner").AddComponent<FakeRunner>();
         sounds_ = &world_->CreateObject("Sounds").AddComponent<FakeSounds>();
     }
-    ~RoadFixture() override {
-        world_.reset();
-        engine::KeyValueStore::InstallDevice(nullptr);
-        std::filesystem::remove_all(dataDir_);
-    }
+    ~RoadFixture() override { world_.reset(); }
 
     // The library of the scene with these setups.
     void Library(std::vector<std::shared_ptr<const ObstacleSetup>> setups) {
@@ -108,7 +91,7 @@ protected:
     // Steps until the time has passed.
     void Run(float seconds) { Steps(static_cast<int>(seconds * 60.0f) + 1); }
 
-    std::filesystem::path dataDir_;
+    testing_support::TestBoot boot_{"road"};
     std::unique_ptr<engine::World> world_ = std::make_unique<engine::World>();
     TriggersProcessor* processor_ = nullptr;
     FakeRunner* runner_ = nullptr;

@@ -21,7 +21,7 @@ TEST_F(BrennikWrapperTest, RewardedOutcomeByPolicy) {
                           {engine::AdvertPolicy::Cancel, false},
                           {engine::AdvertPolicy::Unavailable, false}}) {
         world_ = std::make_unique<engine::World>();
-        std::filesystem::remove(dataDir_ / "analytics.jsonl");
+        std::filesystem::remove(boot_.folder() / "analytics.jsonl");
         configuration_.advertPolicy = c.policy;
         StartSdk();
         AddDefaults();
@@ -96,7 +96,7 @@ TEST_F(BrennikWrapperTest, WithoutSdkNothingIsShownAndCallbacksStillRun) {
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(BrennikWrapper::isRewardedAvailable(BrennikManager::RewardRevive));
     BrennikWrapper::TrackLevelStarted(1);
-    EXPECT_FALSE(std::filesystem::exists(dataDir_ / "analytics.jsonl"));
+    EXPECT_FALSE(std::filesystem::exists(boot_.folder() / "analytics.jsonl"));
 }
 
 TEST_F(BrennikWrapperTest, IsInitializedAfterTheSdkDelay) {

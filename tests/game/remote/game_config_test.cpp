@@ -151,7 +151,7 @@ TEST_F(GameConfigTest, UnreadableConfigFileLeavesTheDefaults) {
 TEST_F(GameConfigTest, MissingAssetFileLogsAnErrorNamingIt) {
     auto& object = world_->CreateObjectInScene("DefaultRemoteData", world_->persistentScene());
     auto& defaults = object.AddComponent<DefaultRemoteData>();
-    engine::assets::AssetDatabase empty({.root = dataDir_});
+    engine::assets::AssetDatabase empty({.root = boot_.folder()});
     RegisterRemoteAssetTypes(empty);
     defaults.LoadAuthoredAssets(empty);
     EXPECT_EQ(log_.Count(engine::LogLevel::Error), 7);

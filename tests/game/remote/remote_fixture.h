@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,10 +14,10 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/publishing_sdk.h"
-#include "engine/storage/key_value_store.h"
 #include "game/remote/assets_root.h"
 #include "game/remote/default_remote_data.h"
 #include "game/remote/remote_asset_types.h"
+#include "tests/support/test_boot.h"
 
 namespace game::testing {
 
@@ -27,26 +26,17 @@ namespace game::testing {
 class RemoteTest : public ::testing::Test {
 protected:
     RemoteTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "remote-XXXXXX").string();
-        dataDir_ = mkdtemp(pattern.data());
-        engine::KeyValueStore::InstallDevice(engine::KeyValueStore::InMemory());
-        configuration_.dataFolder = dataDir_;
         configuration_.initializationDelay = 0.5;
         configuration_.advertLoadTime = 0.5;
         configuration_.advertDuration = 1.0;
     }
-    ~RemoteTest() override {
-        world_.reset();
-        engine::KeyValueStore::InstallDevice(nullptr);
-        std::filesystem::remove_all(dataDir_);
-    }
+    ~RemoteTest() override { world_.reset(); }
 
     engine::PublishingSdk& StartSdk() {
         return engine::PublishingSdk::Start(*world_, configuration_);
     }
     void StartSdkWithRemote(const std::string& remoteJson) {
-        configuration_.remoteConfigFile = dataDir_ / "remote.json";
-        std::ofstream(configuration_.remoteConfigFile) << remoteJson;
+        configuration_.remoteConfigFile = boot_.WriteRemote(remoteJson);
         StartSdk();
     }
 
@@ -66,7 +56,7 @@ protected:
 
     std::vector<nlohmann::ordered_json> AnalyticsLines(const std::string& event) const {
         std::vector<nlohmann::ordered_json> lines;
-        std::ifstream file(dataDir_ / "analytics.jsonl");
+        std::ifstream file(boot_.folder() / "analytics.jsonl");
         for (std::string line; std::getline(file, line);) {
             auto parsed = nlohmann::ordered_json::parse(line);
             if (parsed["event"] == event) lines.push_back(std::move(parsed));
@@ -82,8 +72,8 @@ protected:
     }
 
     engine::assets::AssetDatabase& database_ = ShippedAssets();
-    std::filesystem::path dataDir_;
-    engine::SdkConfiguration configuration_;
+    testing_support::TestBoot boot_{"remote"};
+    engine::SdkConfiguration configuration_ = boot_.Configuration();
     std::unique_ptr<engine::World> world_ = std::make_unique<engine::World>();
     engine::LogCapture log_;
 };

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,12 +12,11 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/publishing_sdk.h"
-#include "engine/storage/key_value_store.h"
 #include "engine/ui/ui_assets.h"
 #include "game/persistence/player_data.h"
-#include "game/remote/default_remote_data.h"
 #include "game/scenes/game_content.h"
 #include "game/scenes/scenes_asset_types.h"
+#include "tests/support/test_boot.h"
 
 namespace game::testing {
 
@@ -28,16 +26,9 @@ class ScenesTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    ScenesTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "scenes-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
-        engine::KeyValueStore::InstallDevice(engine::KeyValueStore::InMemory());
-    }
     ~ScenesTest() override {
         GameContent::Install(nullptr);
         world_.reset();
-        engine::KeyValueStore::InstallDevice(nullptr);
-        std::filesystem::remove_all(root_);
     }
 
     void WriteAsset(const std::string& id, const std::string& json) const {
@@ -114,11 +105,7 @@ protected:
     void StartSdkWithRemote(const std::string& remoteJson, double initializationDelay = 0.0) {
         engine::SdkConfiguration configuration;
         configuration.initializationDelay = initializationDelay;
-        configuration.remoteConfigFile = root_ / "remote.json";
-        std::ofstream(configuration.remoteConfigFile) << remoteJson;
-        engine::PublishingSdk::Start(*world_, configuration);
-        world_->CreateObjectInScene("DefaultRemoteData", world_->persistentScene())
-            .AddComponent<DefaultRemoteData>();
+        boot_.Start(*world_, configuration, remoteJson);
     }
 
     // A fresh world with an empty save. The old world goes first: a world destroyed while
@@ -127,7 +114,7 @@ protected:
         GameContent::Install(nullptr);
         world_.reset();
         world_ = std::make_unique<engine::World>();
-        engine::KeyValueStore::InstallDevice(engine::KeyValueStore::InMemory());
+        testing_support::TestBoot::EmptyStore();
     }
 
     void StoreLevel(int level) { PlayerData::Instance().level.SetValue(level); }
@@ -137,7 +124,9 @@ protected:
     }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
 
-    std::filesystem::path root_;
+    // The assets folder; the SDK keeps no log in it.
+    testing_support::TestBoot boot_{"scenes"};
+    const std::filesystem::path root_ = boot_.folder();
     std::unique_ptr<engine::World> world_ = std::make_unique<engine::World>();
     engine::LogCapture log_;
 };

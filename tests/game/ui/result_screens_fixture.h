@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,7 +12,6 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/publishing_sdk.h"
-#include "engine/storage/key_value_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
@@ -24,13 +22,13 @@
 #include "game/economy/add_hats_manager.h"
 #include "game/economy/inventory_manager.h"
 #include "game/persistence/player_data.h"
-#include "game/remote/default_remote_data.h"
 #include "game/ui/combat_hud_screen.h"
 #include "game/ui/flow_screens.h"
 #include "game/ui/panel_manager.h"
 #include "game/ui/panel_ports.h"
 #include "game/ui/result_button_names.h"
 #include "game/ui/result_screens_layout.h"
+#include "tests/support/test_boot.h"
 
 namespace game::testing {
 
@@ -54,36 +52,24 @@ class ResultScreensTest : public ::testing::Test {
 protected:
     using Setup = ScreensSetup;
 
-    ResultScreensTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "screens-XXXXXX").string();
-        dataDir_ = mkdtemp(pattern.data());
-        engine::KeyValueStore::InstallDevice(engine::KeyValueStore::InMemory());
-    }
     ~ResultScreensTest() override {
         world_.reset();
         ItemsCatalogue::Install({});
-        engine::KeyValueStore::InstallDevice(nullptr);
-        std::filesystem::remove_all(dataDir_);
     }
 
     PanelManager& Start(const Setup& setup = {}) {
         world_.reset();
         events_.clear();
-        engine::KeyValueStore::InstallDevice(engine::KeyValueStore::InMemory());
-        std::filesystem::remove(dataDir_ / "analytics.jsonl");
+        testing_support::TestBoot::EmptyStore();
+        std::filesystem::remove(boot_.folder() / "analytics.jsonl");
         world_ = std::make_unique<engine::World>();
         world_->input().SetScreenSize({1080.0f, 1920.0f});
-        engine::SdkConfiguration configuration;
-        configuration.dataFolder = dataDir_;
+        engine::SdkConfiguration configuration = boot_.Configuration();
         configuration.initializationDelay = 0;
         configuration.advertLoadTime = 0;
         configuration.advertDuration = 0.5;
         configuration.advertPolicy = setup.adverts;
-        configuration.remoteConfigFile = dataDir_ / "remote.json";
-        std::ofstream(configuration.remoteConfigFile) << setup.remote;
-        engine::PublishingSdk::Start(*world_, configuration);
-        world_->CreateObjectInScene("DefaultRemoteData", world_->persistentScene())
-            .AddComponent<DefaultRemoteData>();
+        boot_.Start(*world_, configuration, setup.remote);
         ItemsCatalogue::Install(Catalogue());
 
         world_->CreateObject("EventSystem").AddComponent<engine::ui::EventSystem>();
@@ -196,7 +182,7 @@ protected:
     // Lines of analytics.jsonl of one event; custom events by their name.
     std::vector<nlohmann::json> AnalyticsLines(const std::string& event) const {
         std::vector<nlohmann::json> lines;
-        std::ifstream file(dataDir_ / "analytics.jsonl");
+        std::ifstream file(boot_.folder() / "analytics.jsonl");
         for (std::string line; std::getline(file, line);) {
             auto parsed = nlohmann::json::parse(line);
             if (parsed["event"] == event ||
@@ -211,7 +197,7 @@ protected:
     void OnRestart() { events_.push_back("restart"); }
     void OnRevive(bool isRevived) { events_.push_back(isRevived ? "revived" : "declined"); }
 
-    std::filesystem::path dataDir_;
+    testing_support::TestBoot boot_{"screens"};
     std::unique_ptr<engine::World> world_;
     std::vector<std::string> events_;
     engine::LogCapture log_;
