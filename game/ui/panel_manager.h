@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/assets/link.h"
+#include "engine/core/connections.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -81,7 +82,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     struct ScreenQueueItem {
@@ -113,6 +113,7 @@ private:
     bool _isResult = false;
     bool _isWaitedAfterResult = false;
     std::deque<ScreenQueueItem> _screenQueue;
+    engine::Connections _connections;
 };
 
 }  // namespace game
