@@ -13,7 +13,7 @@ namespace engine {
 
 // A multicast event whose handlers are (receiver, method) pairs. Subscribing returns the
 // handler's connection; the handler stays until that connection is destroyed or reset:
-//   connections_ += event.Subscribe<&Hud::OnHealth>(this);
+//   connections_ += event.Connect<&Hud::OnHealth>(this);
 // The handler list is replaced as a whole on every change, so a raise in progress calls exactly
 // the handlers that were there when it began; changes made by a handler take effect from the
 // next raise. The list is shared with the connections, which watch it weakly, so either side
