@@ -11,7 +11,7 @@
 
 namespace engine {
 
-// A multicast event whose handlers are (receiver, method) pairs. Subscribing returns the
+// A multicast event whose handlers are (receiver, method) pairs. Connect returns the
 // handler's connection; the handler stays until that connection is destroyed or reset:
 //   connections_ += event.Connect<&Hud::OnHealth>(this);
 // The handler list is replaced as a whole on every change, so a raise in progress calls exactly
