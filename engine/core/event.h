@@ -1,48 +1,76 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
+
+#include "engine/core/connection.h"
 
 namespace engine {
 
-// A multicast event whose handlers are (receiver, method) pairs:
-//   event.Subscribe<&Hud::OnHealth>(this);  event.Unsubscribe<&Hud::OnHealth>(this);
-// Subscribing appends; unsubscribing removes the most recent equal pair. The handler list is
-// replaced as a whole on every change, so a raise in progress calls exactly the handlers that
-// were there when it began; changes made by a handler take effect from the next raise.
+// A multicast event whose handlers are (receiver, method) pairs. Connect returns the
+// handler's connection; the handler stays until that connection is destroyed or reset:
+//   connections_ += event.Connect<&Hud::OnHealth>(this);
+// The handler list is replaced as a whole on every change, so a raise in progress calls exactly
+// the handlers that were there when it began; changes made by a handler take effect from the
+// next raise. The list is shared with the connections, which watch it weakly, so either side
+// may be destroyed first.
 template <class... Args>
 class Event {
 public:
     using Thunk = void (*)(void* receiver, Args... args);
 
-    template <auto Method, class Receiver>
-    void Subscribe(Receiver* receiver) {
-        Add({receiver, &Call<Method, Receiver>});
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+    // Moving takes the handlers and their connections along; the moved-from event starts empty.
+    Event(Event&& other) : list_(std::exchange(other.list_, std::make_shared<HandlerList>())) {}
+    Event& operator=(Event&& other) {
+        if (this != &other) list_ = std::exchange(other.list_, std::make_shared<HandlerList>());
+        return *this;
     }
+
     template <auto Method, class Receiver>
-    void Unsubscribe(Receiver* receiver) {
-        Remove({receiver, &Call<Method, Receiver>});
+    [[nodiscard]] Connection Connect(Receiver* receiver) {
+        return Connection(list_, list_->Add(receiver, &Call<Method, Receiver>));
     }
     // A free function or a static method.
     template <auto Function>
+    [[nodiscard]] Connection Connect() {
+        return Connection(list_, list_->Add(nullptr, &CallFree<Function>));
+    }
+
+    template <auto Method, class Receiver>
+    void Subscribe(Receiver* receiver) {
+        list_->Add(receiver, &Call<Method, Receiver>);
+    }
+    template <auto Method, class Receiver>
+    void Unsubscribe(Receiver* receiver) {
+        list_->RemoveLast(receiver, &Call<Method, Receiver>);
+    }
+    template <auto Function>
     void Subscribe() {
-        Add({nullptr, &CallFree<Function>});
+        list_->Add(nullptr, &CallFree<Function>);
     }
     template <auto Function>
     void Unsubscribe() {
-        Remove({nullptr, &CallFree<Function>});
+        list_->RemoveLast(nullptr, &CallFree<Function>);
     }
 
     void Raise(Args... args) const {
-        const auto handlers = handlers_;  // keeps this raise's list alive whatever handlers do
+        const auto handlers =
+            list_->handlers;  // keeps this raise's list alive whatever handlers do
         if (!handlers) return;
         for (const Handler& handler : *handlers) handler.thunk(handler.receiver, args...);
     }
 
-    int handlerCount() const { return handlers_ ? static_cast<int>(handlers_->size()) : 0; }
-    void Clear() { handlers_.reset(); }
+    int handlerCount() const {
+        return list_->handlers ? static_cast<int>(list_->handlers->size()) : 0;
+    }
+    void Clear() { list_->handlers.reset(); }
 
     // Calls one handler directly, without adding it (used to replay stored values).
     template <auto Method, class Receiver>
@@ -52,9 +80,49 @@ public:
 
 private:
     struct Handler {
+        std::uint64_t id;
         void* receiver;
         Thunk thunk;
-        bool operator==(const Handler&) const = default;
+    };
+    using Handlers = std::vector<Handler>;
+
+    class HandlerList final : public ConnectionSource {
+    public:
+        std::uint64_t Add(void* receiver, Thunk thunk) {
+            const std::uint64_t id = ++lastId_;
+            auto next =
+                handlers ? std::make_shared<Handlers>(*handlers) : std::make_shared<Handlers>();
+            next->push_back({id, receiver, thunk});
+            handlers = std::move(next);
+            return id;
+        }
+        void Disconnect(std::uint64_t id) override {
+            Erase([id](const Handler& h) { return h.id == id; });
+        }
+        bool Contains(std::uint64_t id) const override {
+            return handlers &&
+                   std::ranges::any_of(*handlers, [id](const Handler& h) { return h.id == id; });
+        }
+        void RemoveLast(void* receiver, Thunk thunk) {
+            Erase([receiver, thunk](const Handler& h) {
+                return h.receiver == receiver && h.thunk == thunk;
+            });
+        }
+
+        std::shared_ptr<const Handlers> handlers;
+
+    private:
+        template <class Match>
+        void Erase(Match match) {
+            if (!handlers) return;
+            const auto last = std::find_if(handlers->rbegin(), handlers->rend(), match);
+            if (last == handlers->rend()) return;
+            auto next = std::make_shared<Handlers>(*handlers);
+            next->erase(next->begin() + (std::distance(last, handlers->rend()) - 1));
+            handlers = next->empty() ? nullptr : std::shared_ptr<const Handlers>(next);
+        }
+
+        std::uint64_t lastId_ = 0;
     };
 
     template <auto Method, class Receiver>
@@ -66,23 +134,7 @@ private:
         std::invoke(Function, args...);
     }
 
-    void Add(Handler handler) {
-        auto next = handlers_ ? std::make_shared<std::vector<Handler>>(*handlers_)
-                              : std::make_shared<std::vector<Handler>>();
-        next->push_back(handler);
-        handlers_ = std::move(next);
-    }
-
-    void Remove(Handler handler) {
-        if (!handlers_) return;
-        const auto last = std::find(handlers_->rbegin(), handlers_->rend(), handler);
-        if (last == handlers_->rend()) return;
-        auto next = std::make_shared<std::vector<Handler>>(*handlers_);
-        next->erase(next->begin() + (std::distance(last, handlers_->rend()) - 1));
-        handlers_ = next->empty() ? nullptr : std::shared_ptr<const std::vector<Handler>>(next);
-    }
-
-    std::shared_ptr<const std::vector<Handler>> handlers_;
+    std::shared_ptr<HandlerList> list_ = std::make_shared<HandlerList>();
 };
 
 }  // namespace engine

@@ -8,22 +8,11 @@ namespace game {
 
 void CharController::Awake() {
     _character = gameObject().GetComponent<Character>();
-    GameController::OnLevelLoaded.Subscribe<&CharController::OnLevelLoaded>(this);
-    _isWaitingForLevel = true;
-}
-
-void CharController::OnDestroy() {
-    // The event is static: a controller destroyed before its level loaded must not stay in it.
-    if (_isWaitingForLevel) {
-        GameController::OnLevelLoaded.Unsubscribe<&CharController::OnLevelLoaded>(this);
-    }
+    _levelLoaded = GameController::OnLevelLoaded.Connect<&CharController::OnLevelLoaded>(this);
 }
 
 void CharController::Setup() {
-    if (_isWaitingForLevel) {
-        GameController::OnLevelLoaded.Unsubscribe<&CharController::OnLevelLoaded>(this);
-        _isWaitingForLevel = false;
-    }
+    _levelLoaded.Reset();
 }
 
 void CharController::StartMoving() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/connection.h"
 
 namespace game {
 
@@ -19,7 +20,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
     // Derived classes call this first.
     virtual void Setup();
 
@@ -28,7 +28,7 @@ protected:
 private:
     void OnLevelLoaded() { Setup(); }
 
-    bool _isWaitingForLevel = false;
+    engine::Connection _levelLoaded;  // until the fighter is set up
 };
 
 }  // namespace game

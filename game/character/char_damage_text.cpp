@@ -18,16 +18,12 @@ std::string CharDamageText::DamageLabel(float damage) {
 
 void CharDamageText::OnEnable() {
     if (Character* fighter = character.get()) {
-        fighter->OnDamaged.Subscribe<&CharDamageText::OnDamaged>(this);
-        _subscribed = fighter;
+        _damaged = fighter->OnDamaged.Connect<&CharDamageText::OnDamaged>(this);
     }
 }
 
 void CharDamageText::OnDisable() {
-    if (Character* fighter = _subscribed.Get()) {
-        fighter->OnDamaged.Unsubscribe<&CharDamageText::OnDamaged>(this);
-    }
-    _subscribed = nullptr;
+    _damaged.Reset();
     // Disabling ends the timed removals (they are this component's coroutines), so the numbers
     // still showing go now rather than staying on screen for good.
     for (const engine::ObjectHandle& shown : std::exchange(_shown, {})) {

@@ -5,6 +5,7 @@
 
 #include "engine/assets/link.h"
 #include "engine/core/component.h"
+#include "engine/core/connection.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/handle.h"
 #include "engine/math/math.h"
@@ -58,7 +59,7 @@ protected:
 private:
     engine::Coroutine RemoveAfter(engine::ObjectHandle text, float seconds);
 
-    engine::Handle<Character> _subscribed;
+    engine::Connection _damaged;               // while enabled
     std::vector<engine::ObjectHandle> _shown;  // numbers on screen, oldest first
 };
 

@@ -6,14 +6,8 @@
 namespace game {
 
 void CharInput::Start() {
-    GameEventManager::Instance().AfterUpdated.Subscribe<&CharInput::UpdateInput>(this);
-    _isSubscribed = true;
-}
-
-void CharInput::OnDestroy() {
-    if (_isSubscribed && GameEventManager::IsExist()) {
-        GameEventManager::Instance().AfterUpdated.Unsubscribe<&CharInput::UpdateInput>(this);
-    }
+    _connections +=
+        GameEventManager::Instance().AfterUpdated.Connect<&CharInput::UpdateInput>(this);
 }
 
 bool CharInput::IsPointerDown() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/connections.h"
 #include "engine/core/event.h"
 #include "game/core/scene_singleton.h"
 
@@ -28,7 +29,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     // The first touch was cancelled or is gone.
@@ -36,7 +36,7 @@ private:
 
     bool _isPressed = false;
     float _previousAxisPoint = 0;
-    bool _isSubscribed = false;
+    engine::Connections _connections;
 };
 
 }  // namespace game

@@ -39,14 +39,8 @@ void PlaySound(const char* name) {
 }  // namespace
 
 void CharMovement::Start() {
-    GameEventManager::Instance().Updated.Subscribe<&CharMovement::UpdateMovement>(this);
-    _isSubscribed = true;
-}
-
-void CharMovement::OnDestroy() {
-    if (_isSubscribed && GameEventManager::IsExist()) {
-        GameEventManager::Instance().Updated.Unsubscribe<&CharMovement::UpdateMovement>(this);
-    }
+    _connections +=
+        GameEventManager::Instance().Updated.Connect<&CharMovement::UpdateMovement>(this);
 }
 
 engine::Transform& CharMovement::Placed() const {

@@ -5,6 +5,7 @@
 
 #include "engine/assets/link.h"
 #include "engine/core/component.h"
+#include "engine/core/connections.h"
 #include "engine/core/event.h"
 #include "engine/math/math.h"
 #include "game/character/char_movement_data.h"
@@ -77,7 +78,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Transform& Placed() const;
@@ -113,7 +113,7 @@ private:
     bool _isInAir = false;
     bool _isJumping = false;
     float _previousMaxSpeed = 0;
-    bool _isSubscribed = false;
+    engine::Connections _connections;
 };
 
 }  // namespace game

@@ -6,15 +6,12 @@
 namespace game {
 
 void CharPumpingVfx::OnEnable() {
-    GameEventManager::Instance().PumpingLevelRaised.Subscribe<&CharPumpingVfx::PlayVfx>(this);
-    _isSubscribed = true;
+    _connections +=
+        GameEventManager::Instance().PumpingLevelRaised.Connect<&CharPumpingVfx::PlayVfx>(this);
 }
 
 void CharPumpingVfx::OnDisable() {
-    if (_isSubscribed && GameEventManager::IsExist()) {
-        GameEventManager::Instance().PumpingLevelRaised.Unsubscribe<&CharPumpingVfx::PlayVfx>(this);
-    }
-    _isSubscribed = false;
+    _connections.Reset();
 }
 
 void CharPumpingVfx::PlayVfx(PumpingType /*type*/) {

@@ -3,6 +3,7 @@
 #include "engine/anim/particle_system.h"
 #include "engine/assets/link.h"
 #include "engine/core/component.h"
+#include "engine/core/connections.h"
 #include "game/core/pumping_type.h"
 
 namespace game {
@@ -24,7 +25,7 @@ protected:
     void OnDisable() override;
 
 private:
-    bool _isSubscribed = false;
+    engine::Connections _connections;
 };
 
 }  // namespace game

@@ -77,11 +77,12 @@ engine::Task<void> Character::Initiate(ESkin skin, std::vector<EElement> element
         CharMovementData data = _setup->MovementData();
         data.levelWidth = CurrentLevelWidth().value_or(data.levelWidth);
         moving->Initiate(data, GetPawn());
-        if (!_subscribedMovement) {
-            moving->OnOverThePrecipice.Subscribe<&Character::ApplyFatalDamage>(this);
-            moving->OnJumpStarted.Subscribe<&Character::OnJumpStarted>(this);
-            moving->OnJumpFinished.Subscribe<&Character::OnJumpFinished>(this);
-            _subscribedMovement = moving;
+        if (_movementConnections.empty()) {
+            _movementConnections +=
+                moving->OnOverThePrecipice.Connect<&Character::ApplyFatalDamage>(this);
+            _movementConnections += moving->OnJumpStarted.Connect<&Character::OnJumpStarted>(this);
+            _movementConnections +=
+                moving->OnJumpFinished.Connect<&Character::OnJumpFinished>(this);
         }
     }
     engine::TaskSource<void> done;
@@ -108,28 +109,13 @@ void Character::TakeCombatNumbers() {
     _isAlive = true;
     if (!_isInitiated) {
         if (AnimNotify* notify = Notify()) {
-            notify->AttackEnded.Subscribe<&Character::EndAttack>(this);
-            notify->MadeDamage.Subscribe<&Character::MakeDamage>(this);
-            _subscribedNotify = notify;
+            _connections += notify->AttackEnded.Connect<&Character::EndAttack>(this);
+            _connections += notify->MadeDamage.Connect<&Character::MakeDamage>(this);
         }
-        GameEventManager::Instance().ReviveClicked.Subscribe<&Character::Revive>(this);
+        _connections +=
+            GameEventManager::Instance().ReviveClicked.Connect<&Character::Revive>(this);
     }
     _isInitiated = true;
-}
-
-void Character::OnDestroy() {
-    if (CharMovement* moving = _subscribedMovement.Get()) {
-        moving->OnOverThePrecipice.Unsubscribe<&Character::ApplyFatalDamage>(this);
-        moving->OnJumpStarted.Unsubscribe<&Character::OnJumpStarted>(this);
-        moving->OnJumpFinished.Unsubscribe<&Character::OnJumpFinished>(this);
-    }
-    if (AnimNotify* notify = _subscribedNotify.Get()) {
-        notify->AttackEnded.Unsubscribe<&Character::EndAttack>(this);
-        notify->MadeDamage.Unsubscribe<&Character::MakeDamage>(this);
-    }
-    if (_isInitiated && GameEventManager::IsExist()) {
-        GameEventManager::Instance().ReviveClicked.Unsubscribe<&Character::Revive>(this);
-    }
 }
 
 engine::Task<void> Character::SetNewSkin(ESkin skin, bool isForced) {

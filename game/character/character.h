@@ -7,6 +7,7 @@
 #include "engine/assets/asset_ref.h"
 #include "engine/assets/link.h"
 #include "engine/core/component.h"
+#include "engine/core/connections.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/task.h"
@@ -109,7 +110,6 @@ public:
 
 protected:
     void LateUpdate() override;
-    void OnDestroy() override;
 
 private:
     AnimNotify* Notify() const;
@@ -128,8 +128,8 @@ private:
     float _adrenalin = 0;
     ECharState _currentState = ECharState::Run;
     ECharState _stateBeforeJump = ECharState::Run;
-    engine::Handle<CharMovement> _subscribedMovement;
-    engine::Handle<AnimNotify> _subscribedNotify;
+    engine::Connections _movementConnections;
+    engine::Connections _connections;
     bool _isInitiated = false;
 };
 

@@ -11,28 +11,15 @@ void PlayerController::Setup() {
     CharController::Setup();
     if (_isSetUp || _character == nullptr) return;
     _isSetUp = true;
-    GameEventManager::Instance().GamePlayStarted.Subscribe<&PlayerController::StartRunning>(this);
+    _connections +=
+        GameEventManager::Instance().GamePlayStarted.Connect<&PlayerController::StartRunning>(this);
     if (CharInput* input = CharInput::Instance()) {
-        input->OnMoveAxis.Subscribe<&PlayerController::OnMoveAxis>(this);
-        input->OnAttacking.Subscribe<&PlayerController::OnAttacking>(this);
-        _isSteering = true;
+        _steering = input->OnMoveAxis.Connect<&PlayerController::OnMoveAxis>(this);
+        _connections += input->OnAttacking.Connect<&PlayerController::OnAttacking>(this);
     }
-    _character->OnCharacterDied.Subscribe<&PlayerController::OnPlayerDied>(this);
-    _character->OnHealthChanged.Subscribe<&PlayerController::OnHealthUpdated>(this);
-    _character->OnRevive.Subscribe<&PlayerController::OnRevive>(this);
-}
-
-void PlayerController::OnDestroy() {
-    CharController::OnDestroy();
-    if (!_isSetUp) return;
-    if (CharInput* input = CharInput::Instance()) {
-        if (_isSteering) input->OnMoveAxis.Unsubscribe<&PlayerController::OnMoveAxis>(this);
-        input->OnAttacking.Unsubscribe<&PlayerController::OnAttacking>(this);
-    }
-    if (GameEventManager::IsExist()) {
-        GameEventManager::Instance().GamePlayStarted.Unsubscribe<&PlayerController::StartRunning>(
-            this);
-    }
+    _connections += _character->OnCharacterDied.Connect<&PlayerController::OnPlayerDied>(this);
+    _connections += _character->OnHealthChanged.Connect<&PlayerController::OnHealthUpdated>(this);
+    _connections += _character->OnRevive.Connect<&PlayerController::OnRevive>(this);
 }
 
 void PlayerController::OnAttacking() {
@@ -58,12 +45,7 @@ void PlayerController::OnRevive(bool isRevived) {
 
 void PlayerController::SetMoveToPoint(float targetDistance, std::function<void()> callBack) {
     if (_character == nullptr) return;
-    if (_isSteering) {
-        if (CharInput* input = CharInput::Instance()) {
-            input->OnMoveAxis.Unsubscribe<&PlayerController::OnMoveAxis>(this);
-        }
-        _isSteering = false;
-    }
+    _steering.Reset();
     _character->SetHealth(_character->Health());
     _character->SetState(ECharState::Run);
     // Last, since a fighter already standing there arrives at once and the arrival starts the

@@ -4,6 +4,8 @@
 
 #include "game/character/char_controller.h"
 
+#include "engine/core/connections.h"
+
 namespace game {
 
 // The player's fighter: steering and taps from CharInput, the run from the bus's
@@ -24,15 +26,13 @@ public:
     // Setup is public for a player spawned outside the level flow (tests, tools).
     void Setup() override;
 
-protected:
-    void OnDestroy() override;
-
 private:
     void OnMoveAxis(float axis) { OnCharacterMove(axis); }
     void StartRunning() { StartMoving(); }
 
     bool _isSetUp = false;
-    bool _isSteering = false;
+    engine::Connection _steering;  // until the fighter walks to a point by itself
+    engine::Connections _connections;
 };
 
 }  // namespace game

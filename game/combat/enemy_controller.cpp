@@ -47,14 +47,14 @@ void EnemyController::Setup() {
     CharController::Setup();
     if (_isSetUp || _character == nullptr) return;
     _isSetUp = true;
-    _character->OnCharacterDied.Subscribe<&EnemyController::OnEnemyDied>(this);
-    _character->OnHealthChanged.Subscribe<&EnemyController::OnHealthUpdated>(this);
+    _connections += _character->OnCharacterDied.Connect<&EnemyController::OnEnemyDied>(this);
+    _connections += _character->OnHealthChanged.Connect<&EnemyController::OnHealthUpdated>(this);
     if (Character* player = GameController::Player()) _character->StartCombat(*player);
-    _character->OnRevive.Subscribe<&EnemyController::OnRevive>(this);
+    _connections += _character->OnRevive.Connect<&EnemyController::OnRevive>(this);
     GameEventManager& bus = GameEventManager::Instance();
-    bus.CombatStarted.Subscribe<&EnemyController::StartCombat>(this);
-    bus.PlayerDead.Subscribe<&EnemyController::Victory>(this);
-    bus.ReviveAvailable.Subscribe<&EnemyController::PreVictory>(this);
+    _connections += bus.CombatStarted.Connect<&EnemyController::StartCombat>(this);
+    _connections += bus.PlayerDead.Connect<&EnemyController::Victory>(this);
+    _connections += bus.ReviveAvailable.Connect<&EnemyController::PreVictory>(this);
     TakeEnemySetup();
     Dress();
 }
@@ -146,15 +146,6 @@ int EnemyController::GetLevelCurrency(bool isFail) {
     if (sequence == nullptr) return kCurrencyWithoutSequence;
     return sequence->GetCurrencySetup().GetLevelCurrency(PlayerData::Instance().level.Value(),
                                                          !isFail);
-}
-
-void EnemyController::OnDestroy() {
-    CharController::OnDestroy();
-    if (!_isSetUp || !GameEventManager::IsExist()) return;
-    GameEventManager& bus = GameEventManager::Instance();
-    bus.CombatStarted.Unsubscribe<&EnemyController::StartCombat>(this);
-    bus.PlayerDead.Unsubscribe<&EnemyController::Victory>(this);
-    bus.ReviveAvailable.Unsubscribe<&EnemyController::PreVictory>(this);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/assets/link.h"
+#include "engine/core/connections.h"
 #include "engine/core/coroutine.h"
 #include "game/character/char_controller.h"
 #include "game/core/e_element.h"
@@ -46,9 +47,6 @@ public:
 
     bool IsAttacking() const { return _isAttacking; }
 
-protected:
-    void OnDestroy() override;
-
 private:
     engine::Coroutine AttackPlayer();
     void StopAttacking();
@@ -59,6 +57,7 @@ private:
     std::vector<EElement> _generatedElements;
     bool _hasGeneratedElements = false;
     bool _isSetUp = false;
+    engine::Connections _connections;
     bool _isAttacking = false;
 };
 

@@ -66,17 +66,17 @@ engine::Coroutine GameController::StartLevel() {
 
 void GameController::SubscribeFlow() {
     GameEventManager& bus = GameEventManager::Instance();
-    bus.PlayerDead.Subscribe<&GameController::OnLevelFailed>(this);
-    bus.EnemyDead.Subscribe<&GameController::OnLevelCompleted>(this);
-    bus.FirstTapDetected.Subscribe<&GameController::OnLevelStarted>(this);
-    bus.PlayerGroundedOnFinish.Subscribe<&GameController::OnCombatStarted>(this);
-    bus.LevelContinueButtonClicked.Subscribe<&GameController::OnLevelEnded>(this);
-    bus.LevelRestartButtonClicked.Subscribe<&GameController::OnLevelRestartedAfterFail>(this);
-    bus.ReviveAvailable.Subscribe<&GameController::OnReviveAvailable>(this);
+    _connections += bus.PlayerDead.Connect<&GameController::OnLevelFailed>(this);
+    _connections += bus.EnemyDead.Connect<&GameController::OnLevelCompleted>(this);
+    _connections += bus.FirstTapDetected.Connect<&GameController::OnLevelStarted>(this);
+    _connections += bus.PlayerGroundedOnFinish.Connect<&GameController::OnCombatStarted>(this);
+    _connections += bus.LevelContinueButtonClicked.Connect<&GameController::OnLevelEnded>(this);
+    _connections +=
+        bus.LevelRestartButtonClicked.Connect<&GameController::OnLevelRestartedAfterFail>(this);
+    _connections += bus.ReviveAvailable.Connect<&GameController::OnReviveAvailable>(this);
     if (FlowProgress* progress = FlowProgress::Instance()) {
-        progress->ItemSelected().Subscribe<&GameController::OnItemSelected>(this);
+        _connections += progress->ItemSelected().Connect<&GameController::OnItemSelected>(this);
     }
-    _isSubscribed = true;
 }
 
 void GameController::ApplySettings() {
@@ -218,26 +218,6 @@ void GameController::OnItemSelected(std::string id) {
 }
 
 void GameController::OnDestroy() {
-    StopGameFlow();
-}
-
-void GameController::StopGameFlow() {
-    if (_isSubscribed && GameEventManager::IsExist()) {
-        GameEventManager& bus = GameEventManager::Instance();
-        bus.PlayerDead.Unsubscribe<&GameController::OnLevelFailed>(this);
-        bus.EnemyDead.Unsubscribe<&GameController::OnLevelCompleted>(this);
-        bus.FirstTapDetected.Unsubscribe<&GameController::OnLevelStarted>(this);
-        bus.PlayerGroundedOnFinish.Unsubscribe<&GameController::OnCombatStarted>(this);
-        bus.LevelContinueButtonClicked.Unsubscribe<&GameController::OnLevelEnded>(this);
-        bus.LevelRestartButtonClicked.Unsubscribe<&GameController::OnLevelRestartedAfterFail>(this);
-        bus.ReviveAvailable.Unsubscribe<&GameController::OnReviveAvailable>(this);
-    }
-    if (_isSubscribed) {
-        if (FlowProgress* progress = FlowProgress::Instance()) {
-            progress->ItemSelected().Unsubscribe<&GameController::OnItemSelected>(this);
-        }
-    }
-    _isSubscribed = false;
     if (FlowSaveData* save = FlowSaveData::Instance()) save->SetMoneyAmountReceived(0, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/connections.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/event.h"
 #include "game/core/scene_singleton.h"
@@ -32,7 +33,6 @@ private:
     engine::Coroutine StartLevel();
     void SubscribeFlow();
     void ApplySettings();
-    void StopGameFlow();
 
     void OnLevelStarted();
     void OnCombatStarted(Character* target);
@@ -47,7 +47,7 @@ private:
 
     Character* _player = nullptr;
     bool _isLevelStarted = false;
-    bool _isSubscribed = false;
+    engine::Connections _connections;
 };
 
 }  // namespace game

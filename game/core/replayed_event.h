@@ -12,6 +12,11 @@ template <class... Values>
 class ReplayedEvent {
 public:
     template <auto Method, class Receiver>
+    [[nodiscard]] engine::Connection Connect(Receiver* receiver) {
+        Replay<Method>(receiver);
+        return event_.template Connect<Method>(receiver);
+    }
+    template <auto Method, class Receiver>
     void Subscribe(Receiver* receiver) {
         std::apply(
             [receiver](const Values&... values) {
@@ -35,6 +40,15 @@ public:
     int handlerCount() const { return event_.handlerCount(); }
 
 private:
+    template <auto Method, class Receiver>
+    void Replay(Receiver* receiver) const {
+        std::apply(
+            [receiver](const Values&... values) {
+                engine::Event<Values...>::template Invoke<Method>(receiver, values...);
+            },
+            current_);
+    }
+
     engine::Event<Values...> event_;
     std::tuple<Values...> current_{};
 };

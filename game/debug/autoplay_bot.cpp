@@ -40,20 +40,10 @@ float PlayerDistance() {
 void AutoplayBot::Start() {
     random_.Seed(seed);
     GameEventManager& bus = GameEventManager::Instance();
-    bus.FirstTapDetected.Subscribe<&AutoplayBot::OnFirstTap>(this);
-    bus.CombatStarted.Subscribe<&AutoplayBot::OnCombatStarted>(this);
-    bus.EnemyDead.Subscribe<&AutoplayBot::OnEnemyDead>(this);
-    bus.ReviveAvailable.Subscribe<&AutoplayBot::OnReviveAvailable>(this);
-    subscribed_ = true;
-}
-
-void AutoplayBot::OnDestroy() {
-    if (!subscribed_ || !GameEventManager::IsExist()) return;
-    GameEventManager& bus = GameEventManager::Instance();
-    bus.FirstTapDetected.Unsubscribe<&AutoplayBot::OnFirstTap>(this);
-    bus.CombatStarted.Unsubscribe<&AutoplayBot::OnCombatStarted>(this);
-    bus.EnemyDead.Unsubscribe<&AutoplayBot::OnEnemyDead>(this);
-    bus.ReviveAvailable.Unsubscribe<&AutoplayBot::OnReviveAvailable>(this);
+    connections_ += bus.FirstTapDetected.Connect<&AutoplayBot::OnFirstTap>(this);
+    connections_ += bus.CombatStarted.Connect<&AutoplayBot::OnCombatStarted>(this);
+    connections_ += bus.EnemyDead.Connect<&AutoplayBot::OnEnemyDead>(this);
+    connections_ += bus.ReviveAvailable.Connect<&AutoplayBot::OnReviveAvailable>(this);
 }
 
 void AutoplayBot::Update() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/connections.h"
 #include "engine/core/handle.h"
 #include "engine/core/random.h"
 
@@ -45,7 +46,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     enum class Phase { WaitingForLevel, StartTap, Running, Fighting, Result };
@@ -79,7 +79,7 @@ private:
     bool fingerDown_ = false;
     float fingerX_ = 0;
     int levelsPlayed_ = 0;
-    bool subscribed_ = false;
+    engine::Connections connections_;
 };
 
 }  // namespace game

@@ -51,15 +51,8 @@ void AddHatsManager::OpenCurrentHat() {
 }
 
 void AddHatsManager::Start() {
-    PlayerData::Instance().level.OnSaved.Subscribe<&AddHatsManager::OnLevelChanged>(this);
-    _isSubscribed = true;
-}
-
-void AddHatsManager::OnDestroy() {
-    if (_isSubscribed && PlayerData::IsExist()) {
-        PlayerData::Instance().level.OnSaved.Unsubscribe<&AddHatsManager::OnLevelChanged>(this);
-    }
-    _isSubscribed = false;
+    _connections +=
+        PlayerData::Instance().level.OnSaved.Connect<&AddHatsManager::OnLevelChanged>(this);
 }
 
 void AddHatsManager::OnLevelChanged(const int& /*level*/) {

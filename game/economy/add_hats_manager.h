@@ -8,6 +8,8 @@
 #include "game/remote/add_hats_manager_data.h"
 #include "game/remote/remote_setup.h"
 
+#include "engine/core/connections.h"
+
 namespace game {
 
 // Decides on which levels a hat lies on the road for the fighter to try on, remembers whether
@@ -37,7 +39,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     static std::string CheckLevelsToNewHat(const AddHatsManagerData& data);
@@ -45,7 +46,7 @@ private:
 
     bool _isHatOpened = false;
     bool _isHatAvailableOnLevel = false;
-    bool _isSubscribed = false;
+    engine::Connections _connections;
     std::optional<ItemData> _currentHat;
 };
 

@@ -16,14 +16,7 @@ void ChestsManager::Awake() {
     SceneSingleton::Awake();
     PlayerData& data = PlayerData::Instance();
     _keysCount = std::max(0, std::min(data.keysCount.Value(), KeysToChestGame()));
-    data.level.OnSaved.Subscribe<&ChestsManager::OnLevelSaved>(this);
-    _isSubscribed = true;
-}
-
-void ChestsManager::OnDestroy() {
-    if (_isSubscribed && PlayerData::IsExist()) {
-        PlayerData::Instance().level.OnSaved.Unsubscribe<&ChestsManager::OnLevelSaved>(this);
-    }
+    _connections += data.level.OnSaved.Connect<&ChestsManager::OnLevelSaved>(this);
 }
 
 void ChestsManager::OnLevelSaved(const int&) {

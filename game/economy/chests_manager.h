@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/connections.h"
 #include "engine/core/event.h"
 #include "game/core/scene_singleton.h"
 #include "game/remote/chests_manager_data.h"
@@ -31,13 +32,12 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnLevelSaved(const int& level);
 
     int _keysCount = 0;
-    bool _isSubscribed = false;
+    engine::Connections _connections;
 };
 
 }  // namespace game

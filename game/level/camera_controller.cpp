@@ -30,19 +30,12 @@ void CameraController::Start() {
     camera.SetLocalPosition(camera.localPosition() + cameraOffset);
 }
 
-void CameraController::OnDestroy() {
-    if (!_isSubscribed || !GameEventManager::IsExist()) return;
-    GameEventManager& bus = GameEventManager::Instance();
-    bus.PlayerAdrenalinUpdated.Unsubscribe<&CameraController::UpdateWindParticles>(this);
-    bus.AfterUpdated.Unsubscribe<&CameraController::UpdateTransform>(this);
-}
-
 void CameraController::Subscribe() {
-    if (_isSubscribed) return;
-    _isSubscribed = true;
+    if (!_connections.empty()) return;
     GameEventManager& bus = GameEventManager::Instance();
-    bus.PlayerAdrenalinUpdated.Subscribe<&CameraController::UpdateWindParticles>(this);
-    bus.AfterUpdated.Subscribe<&CameraController::UpdateTransform>(this);
+    _connections +=
+        bus.PlayerAdrenalinUpdated.Connect<&CameraController::UpdateWindParticles>(this);
+    _connections += bus.AfterUpdated.Connect<&CameraController::UpdateTransform>(this);
 }
 
 void CameraController::SetTarget(engine::Transform& camTarget,

@@ -5,6 +5,7 @@
 
 #include "engine/anim/particle_system.h"
 #include "engine/assets/link.h"
+#include "engine/core/connections.h"
 #include "engine/core/handle.h"
 #include "engine/math/math.h"
 #include "game/core/scene_singleton.h"
@@ -56,7 +57,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     float TargetDistance(const engine::Vector3& targetPosition) const;
@@ -67,7 +67,7 @@ private:
     engine::Vector3 _velocity{0.0f};
     bool _isWindEnabled = false;
     bool _useTargetRotation = false;
-    bool _isSubscribed = false;
+    engine::Connections _connections;
 };
 
 }  // namespace game

@@ -86,16 +86,9 @@ void ElementGenerator::Awake() {
 }
 
 void ElementGenerator::Start() {
-    InventoryManager::OnItemAdded.Subscribe<&ElementGenerator::OnItemAdded>(this);
-    PlayerData::Instance().level.OnSaved.Subscribe<&ElementGenerator::OnLevelChanged>(this);
-    subscribedToLevel_ = true;
-}
-
-void ElementGenerator::OnDestroy() {
-    InventoryManager::OnItemAdded.Unsubscribe<&ElementGenerator::OnItemAdded>(this);
-    if (subscribedToLevel_ && PlayerData::IsExist()) {
-        PlayerData::Instance().level.OnSaved.Unsubscribe<&ElementGenerator::OnLevelChanged>(this);
-    }
+    _connections += InventoryManager::OnItemAdded.Connect<&ElementGenerator::OnItemAdded>(this);
+    _connections +=
+        PlayerData::Instance().level.OnSaved.Connect<&ElementGenerator::OnLevelChanged>(this);
 }
 
 std::uint32_t ElementGenerator::NextInt() {

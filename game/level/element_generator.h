@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/connections.h"
 #include "engine/core/random.h"
 #include "game/core/e_layer_type.h"
 #include "game/core/element_spawner_setup_data.h"
@@ -65,7 +66,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     // Entries may be shared by two points (the repair step), as the layer numbering sees them.
@@ -85,7 +85,7 @@ private:
     std::optional<Entries> _levelElementsData;
     std::optional<Entries> _bossElementsData;
     bool _shouldClearCombinations = false;
-    bool subscribedToLevel_ = false;
+    engine::Connections _connections;
 };
 
 }  // namespace game

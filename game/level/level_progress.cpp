@@ -8,12 +8,8 @@ namespace game {
 
 void LevelProgress::Awake() {
     FlowProgress::Awake();
-    InventoryManager::OnItemSelected.Subscribe<&LevelProgress::OnItemSelected>(this);
-}
-
-void LevelProgress::OnDestroy() {
     // The inventory's event outlives every level scene.
-    InventoryManager::OnItemSelected.Unsubscribe<&LevelProgress::OnItemSelected>(this);
+    _connections += InventoryManager::OnItemSelected.Connect<&LevelProgress::OnItemSelected>(this);
 }
 
 std::optional<ProgressBarInfo> LevelProgress::AddElementPieces() {

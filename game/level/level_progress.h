@@ -5,6 +5,8 @@
 
 #include "game/core/level_flow_ports.h"
 
+#include "engine/core/connections.h"
+
 namespace game {
 
 // What a won level settles for the level flow: pieces of the element on the inventory's
@@ -20,12 +22,12 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnItemSelected(const std::string& id) { _itemSelected.Raise(id); }
 
     engine::Event<std::string> _itemSelected;
+    engine::Connections _connections;
 };
 
 }  // namespace game

@@ -19,14 +19,8 @@ const engine::BezierPath* Road() {
 
 void MovementLinear::Start() {
     Initiate(_height, _offset);
-    GameEventManager::Instance().Updated.Subscribe<&MovementLinear::UpdateMovement>(this);
-    _isSubscribed = true;
-}
-
-void MovementLinear::OnDestroy() {
-    if (_isSubscribed && GameEventManager::IsExist()) {
-        GameEventManager::Instance().Updated.Unsubscribe<&MovementLinear::UpdateMovement>(this);
-    }
+    _connections +=
+        GameEventManager::Instance().Updated.Connect<&MovementLinear::UpdateMovement>(this);
 }
 
 void MovementLinear::Initiate(float height, float offset) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/connections.h"
 
 namespace game {
 
@@ -30,11 +31,10 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     float _distance = 0;
-    bool _isSubscribed = false;
+    engine::Connections _connections;
 };
 
 }  // namespace game

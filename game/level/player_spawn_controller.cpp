@@ -47,18 +47,15 @@ engine::Task<engine::Handle<Character>> PlayerSpawnController::Initiate(
 }
 
 void PlayerSpawnController::CollectSpawns() {
-    for (const auto& spawn : _spawns) {
-        if (spawn)
-            spawn->CheckPointActivated.Unsubscribe<&PlayerSpawnController::OnCheckPointActivated>(
-                this);
-    }
+    _spawnConnections.Reset();
     std::vector<PlayerSpawn*> found = world().FindObjectsOfType<PlayerSpawn>();
     std::stable_sort(found.begin(), found.end(), [](const PlayerSpawn* a, const PlayerSpawn* b) {
         return a->Order() < b->Order();
     });
     _spawns.clear();
     for (PlayerSpawn* spawn : found) {
-        spawn->CheckPointActivated.Subscribe<&PlayerSpawnController::OnCheckPointActivated>(this);
+        _spawnConnections +=
+            spawn->CheckPointActivated.Connect<&PlayerSpawnController::OnCheckPointActivated>(this);
         _spawns.emplace_back(spawn);
     }
 }
@@ -112,14 +109,6 @@ void PlayerSpawnController::OnCheckPointActivated(PlayerSpawn* spawn) {
         PlayerData::Instance().spawnIndex.SetValue(
             _spawnPointIndex);  // not saved: held while the app runs
         return;
-    }
-}
-
-void PlayerSpawnController::OnDestroy() {
-    for (const auto& spawn : _spawns) {
-        if (spawn)
-            spawn->CheckPointActivated.Unsubscribe<&PlayerSpawnController::OnCheckPointActivated>(
-                this);
     }
 }
 

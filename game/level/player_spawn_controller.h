@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/connections.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/handle.h"
 #include "engine/core/task.h"
@@ -28,9 +29,6 @@ public:
     const std::vector<engine::Handle<PlayerSpawn>>& Spawns() const { return _spawns; }
     int SpawnPointIndex() const { return _spawnPointIndex; }
 
-protected:
-    void OnDestroy() override;
-
 private:
     engine::Coroutine RunInitiate(std::shared_ptr<const engine::assets::TemplateAsset> player,
                                   engine::TaskSource<engine::Handle<Character>> done);
@@ -40,6 +38,7 @@ private:
     void OnCheckPointActivated(PlayerSpawn* spawn);
 
     std::vector<engine::Handle<PlayerSpawn>> _spawns;
+    engine::Connections _spawnConnections;
     int _spawnPointIndex = 0;
 };
 

@@ -25,18 +25,9 @@ const engine::Transform* RunnerPlacement() {
 void TriggersProcessor::Start() {
     _characterRadius = BrennikGameConfig::Current().characterRadius;
     auto& bus = GameEventManager::Instance();
-    bus.GamePlayStarted.Subscribe<&TriggersProcessor::StartProcessing>(this);
-    bus.CombatStarted.Subscribe<&TriggersProcessor::StopProcessing>(this);
-    bus.AfterUpdated.Subscribe<&TriggersProcessor::Process>(this);
-    _isSubscribed = true;
-}
-
-void TriggersProcessor::OnDestroy() {
-    if (!_isSubscribed || !GameEventManager::IsExist()) return;
-    auto& bus = GameEventManager::Instance();
-    bus.GamePlayStarted.Unsubscribe<&TriggersProcessor::StartProcessing>(this);
-    bus.CombatStarted.Unsubscribe<&TriggersProcessor::StopProcessing>(this);
-    bus.AfterUpdated.Unsubscribe<&TriggersProcessor::Process>(this);
+    _connections += bus.GamePlayStarted.Connect<&TriggersProcessor::StartProcessing>(this);
+    _connections += bus.CombatStarted.Connect<&TriggersProcessor::StopProcessing>(this);
+    _connections += bus.AfterUpdated.Connect<&TriggersProcessor::Process>(this);
 }
 
 void TriggersProcessor::AddElement(Trigger& trigger) {

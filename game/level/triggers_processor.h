@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/link.h"
+#include "engine/core/connections.h"
 #include "engine/core/handle.h"
 #include "engine/math/math.h"
 #include "game/core/scene_singleton.h"
@@ -65,7 +66,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void ProcessDistanceTriggers(const engine::Vector3& position);
@@ -76,7 +76,7 @@ private:
     std::vector<TTriggerProcessingData> _triggers;
     std::vector<TTriggerProcessingData> _triggersArray;
     bool _isProcessing = false;
-    bool _isSubscribed = false;
+    engine::Connections _connections;
     engine::Vector3 _previousCharPos{0.0f};
     engine::Vector3 _boxCenter{0.0f};
     engine::Vector3 _boxExtents{0.0f};

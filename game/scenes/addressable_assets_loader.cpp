@@ -102,12 +102,13 @@ void AddressableAssetsLoader::ReleaseAssetAfterDestroy(engine::GameObject& go,
     auto& marker = go.AddComponent<AddressableAsset>();
     marker.AssetReference = assetReference;
     if (withUnload) {
-        marker.OnDestroyed.Subscribe<&AddressableAssetsLoader::OnAssetDestroyedWithUnload>(this);
+        markerConnections_.push_back(
+            marker.OnDestroyed.Connect<&AddressableAssetsLoader::OnAssetDestroyedWithUnload>(this));
     } else {
-        marker.OnDestroyed.Subscribe<&AddressableAssetsLoader::OnAssetDestroyed>(this);
+        markerConnections_.push_back(
+            marker.OnDestroyed.Connect<&AddressableAssetsLoader::OnAssetDestroyed>(this));
     }
-    std::erase_if(markers_, [](const auto& handle) { return !handle; });
-    markers_.emplace_back(marker);
+    std::erase_if(markerConnections_, [](const auto& c) { return !c.connected(); });
 }
 
 void AddressableAssetsLoader::OnAssetDestroyed(const TemplateRef& assetReference,
@@ -150,13 +151,8 @@ bool AddressableAssetsLoader::HoldsLoad(const TemplateRef& assetReference) const
 }
 
 void AddressableAssetsLoader::OnDestroy() {
-    for (const auto& marker : markers_) {
-        if (AddressableAsset* live = marker.Get()) {
-            live->OnDestroyed.Unsubscribe<&AddressableAssetsLoader::OnAssetDestroyed>(this);
-            live->OnDestroyed.Unsubscribe<&AddressableAssetsLoader::OnAssetDestroyedWithUnload>(
-                this);
-        }
-    }
+    // Assets torn down with this loader must not report to it once its loads are released.
+    markerConnections_.clear();
     engine::assets::Addressables* assets = AssetSystem();
     if (!assets) return;
     for (auto& [reference, load] : _asyncOperationHandles) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/addressables.h"
+#include "engine/core/connection.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/handle.h"
 #include "engine/core/result.h"
@@ -62,7 +63,7 @@ private:
     std::map<engine::assets::TemplateRef, std::vector<engine::ObjectHandle>> _instantiatedObjects;
     std::map<engine::assets::TemplateRef, engine::assets::TemplateLoad> _asyncOperationHandles;
     // Markers that still report to this loader, unsubscribed when it goes first.
-    std::vector<engine::Handle<AddressableAsset>> markers_;
+    std::vector<engine::Connection> markerConnections_;
 };
 
 }  // namespace game

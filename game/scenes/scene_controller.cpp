@@ -65,12 +65,11 @@ void SceneController::LoadLevelSequences() {
 }
 
 void SceneController::Start() {
-    GameController::OnLevelLoaded.Subscribe<&SceneController::OnLevelLoaded>(this);
+    _connections += GameController::OnLevelLoaded.Connect<&SceneController::OnLevelLoaded>(this);
     StartCoroutine(Initiation());
 }
 
 void SceneController::OnDestroy() {
-    GameController::OnLevelLoaded.Unsubscribe<&SceneController::OnLevelLoaded>(this);
     if (instance_.Get() == this) instance_ = nullptr;
 }
 

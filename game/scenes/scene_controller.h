@@ -5,6 +5,7 @@
 
 #include "engine/assets/asset_ref.h"
 #include "engine/assets/link.h"
+#include "engine/core/connections.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
@@ -93,6 +94,7 @@ private:
     bool _isTransitionRunning = false;
     bool _isFading = false;
     bool _isFirsLoading = true;
+    engine::Connections _connections;
 };
 
 }  // namespace game

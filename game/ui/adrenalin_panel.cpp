@@ -56,25 +56,16 @@ void AdrenalinPanel::OnEnable() {
     GameEventManager& bus = GameEventManager::Instance();
     // The bus replays the value already known, so the stored target is current here.
     if (_isElementsUi) {
-        bus.PlayerElementsUpdated.Subscribe<&AdrenalinPanel::UpdateElements>(this);
+        _connections += bus.PlayerElementsUpdated.Connect<&AdrenalinPanel::UpdateElements>(this);
         UpdateElementsImmediately();
     } else {
-        bus.PlayerAdrenalinUpdated.Subscribe<&AdrenalinPanel::UpdateAdrenalin>(this);
+        _connections += bus.PlayerAdrenalinUpdated.Connect<&AdrenalinPanel::UpdateAdrenalin>(this);
         UpdateAdrenalinImmediately();
     }
-    _isSubscribed = true;
 }
 
 void AdrenalinPanel::OnDisable() {
-    if (!_isSubscribed) return;
-    _isSubscribed = false;
-    if (!GameEventManager::IsExist()) return;
-    GameEventManager& bus = GameEventManager::Instance();
-    if (_isElementsUi) {
-        bus.PlayerElementsUpdated.Unsubscribe<&AdrenalinPanel::UpdateElements>(this);
-    } else {
-        bus.PlayerAdrenalinUpdated.Unsubscribe<&AdrenalinPanel::UpdateAdrenalin>(this);
-    }
+    _connections.Reset();
 }
 
 void AdrenalinPanel::Initiate() {

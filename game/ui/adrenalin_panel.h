@@ -5,6 +5,7 @@
 
 #include "engine/assets/link.h"
 #include "engine/core/component.h"
+#include "engine/core/connections.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/ui/image.h"
@@ -97,7 +98,7 @@ private:
     float _slidingTime = 0.7f;
     float _multiplierStep = 1.0f;
     bool _isInitiated = false;
-    bool _isSubscribed = false;
+    engine::Connections _connections;
     float _adrenalin = 0.0f;
     float _fillAdrenalin = 0.0f;
     std::vector<engine::Handle<engine::ui::Text>> _multipliersMarks;

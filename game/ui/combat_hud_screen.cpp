@@ -24,29 +24,15 @@ void CombatHudScreen::Show() {
         if (playerText) playerText->gameObject().SetActive(false);
         if (enemyText) enemyText->gameObject().SetActive(false);
     }
-    if (_isSubscribed) return;
-    _isSubscribed = true;
+    if (!_connections.empty()) return;
     GameEventManager& bus = GameEventManager::Instance();
-    bus.PlayerHealthUpdated.Subscribe<&CombatHudScreen::OnPlayerHealthUpdated>(this);
-    bus.EnemyHealthUpdated.Subscribe<&CombatHudScreen::OnEnemyHealthUpdated>(this);
+    _connections += bus.PlayerHealthUpdated.Connect<&CombatHudScreen::OnPlayerHealthUpdated>(this);
+    _connections += bus.EnemyHealthUpdated.Connect<&CombatHudScreen::OnEnemyHealthUpdated>(this);
 }
 
 void CombatHudScreen::Hide() {
     UIScreen::Hide();
-    Unsubscribe();
-}
-
-void CombatHudScreen::OnDestroy() {
-    Unsubscribe();
-}
-
-void CombatHudScreen::Unsubscribe() {
-    if (!_isSubscribed) return;
-    _isSubscribed = false;
-    if (!GameEventManager::IsExist()) return;
-    GameEventManager& bus = GameEventManager::Instance();
-    bus.PlayerHealthUpdated.Unsubscribe<&CombatHudScreen::OnPlayerHealthUpdated>(this);
-    bus.EnemyHealthUpdated.Unsubscribe<&CombatHudScreen::OnEnemyHealthUpdated>(this);
+    _connections.Reset();
 }
 
 void CombatHudScreen::OnPlayerHealthUpdated(float health, float maxHealth) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/link.h"
+#include "engine/core/connections.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ui/ui_screen.h"
@@ -31,13 +32,8 @@ public:
         v("enemyText", enemyText);
     }
 
-protected:
-    void OnDestroy() override;
-
 private:
-    void Unsubscribe();
-
-    bool _isSubscribed = false;
+    engine::Connections _connections;  // while shown
 };
 
 }  // namespace game

@@ -7,15 +7,8 @@
 namespace game {
 
 void Currency::Start() {
-    PlayerData::Instance().Money().OnSaved.Subscribe<&Currency::OnMoneySaved>(this);
-    _isSubscribed = true;
+    _connections += PlayerData::Instance().Money().OnSaved.Connect<&Currency::OnMoneySaved>(this);
     ShowAmount();
-}
-
-void Currency::OnDestroy() {
-    if (_isSubscribed && PlayerData::IsExist()) {
-        PlayerData::Instance().Money().OnSaved.Unsubscribe<&Currency::OnMoneySaved>(this);
-    }
 }
 
 // The saved value is not taken from the event: the wallet is read again, as shown elsewhere.

@@ -2,6 +2,7 @@
 
 #include "engine/assets/link.h"
 #include "engine/core/component.h"
+#include "engine/core/connections.h"
 #include "engine/ui/text.h"
 
 namespace game {
@@ -19,13 +20,12 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnMoneySaved(const int& saved);
     void ShowAmount();
 
-    bool _isSubscribed = false;
+    engine::Connections _connections;
 };
 
 }  // namespace game

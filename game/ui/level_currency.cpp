@@ -9,18 +9,10 @@ namespace game {
 void LevelCurrency::OnEnable() {
     auto& received = PlayerData::Instance().moneyAmountReceived;
     // Once is enough: the subscription lasts until the label is destroyed.
-    if (!isOnlyOnEnableUpdated && !_isSubscribed) {
-        received.OnChanged.Subscribe<&LevelCurrency::OnAmountChanged>(this);
-        _isSubscribed = true;
+    if (!isOnlyOnEnableUpdated && _connections.empty()) {
+        _connections += received.OnChanged.Connect<&LevelCurrency::OnAmountChanged>(this);
     }
     SetAmount(received.Value());
-}
-
-void LevelCurrency::OnDestroy() {
-    if (_isSubscribed && PlayerData::IsExist()) {
-        PlayerData::Instance()
-            .moneyAmountReceived.OnChanged.Unsubscribe<&LevelCurrency::OnAmountChanged>(this);
-    }
 }
 
 void LevelCurrency::SetAmount(int amountReceived) {

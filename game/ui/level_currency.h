@@ -2,6 +2,7 @@
 
 #include "engine/assets/link.h"
 #include "engine/core/component.h"
+#include "engine/core/connections.h"
 #include "engine/ui/text.h"
 
 namespace game {
@@ -28,12 +29,11 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
     void OnAmountChanged(const int& amountReceived) { SetAmount(amountReceived); }
 
-    bool _isSubscribed = false;
+    engine::Connections _connections;
 };
 
 }  // namespace game

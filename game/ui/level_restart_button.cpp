@@ -15,11 +15,7 @@
 namespace game {
 
 void LevelRestartButton::Awake() {
-    if (button) button->onClick.Subscribe<&LevelRestartButton::Restart>(this);
-}
-
-void LevelRestartButton::OnDestroy() {
-    if (button) button->onClick.Unsubscribe<&LevelRestartButton::Restart>(this);
+    if (button) _connections += button->onClick.Connect<&LevelRestartButton::Restart>(this);
 }
 
 void LevelRestartButton::Restart() {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/link.h"
 #include "engine/core/component.h"
+#include "engine/core/connections.h"
 #include "engine/ui/button.h"
 
 namespace game {
@@ -22,12 +23,12 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void ReloadActiveScene();
 
     bool _isPressed = false;
+    engine::Connections _connections;
 };
 
 }  // namespace game

@@ -9,16 +9,11 @@
 namespace game {
 
 void LevelStartScreen::Awake() {
-    if (startTapArea) startTapArea->onClick.Subscribe<&LevelStartScreen::OnStartScreenTap>(this);
+    if (startTapArea)
+        _connections += startTapArea->onClick.Connect<&LevelStartScreen::OnStartScreenTap>(this);
     if (settingsButton) {
-        settingsButton->onClick.Subscribe<&LevelStartScreen::OnClickSettingsButton>(this);
-    }
-}
-
-void LevelStartScreen::OnDestroy() {
-    if (startTapArea) startTapArea->onClick.Unsubscribe<&LevelStartScreen::OnStartScreenTap>(this);
-    if (settingsButton) {
-        settingsButton->onClick.Unsubscribe<&LevelStartScreen::OnClickSettingsButton>(this);
+        _connections +=
+            settingsButton->onClick.Connect<&LevelStartScreen::OnClickSettingsButton>(this);
     }
 }
 

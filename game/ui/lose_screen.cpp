@@ -6,13 +6,8 @@
 namespace game {
 
 void LoseScreen::Awake() {
-    if (restartButton) restartButton->onClick.Subscribe<&LoseScreen::OnClickRestartButton>(this);
-}
-
-void LoseScreen::OnDestroy() {
-    if (restartButton) {
-        restartButton->onClick.Unsubscribe<&LoseScreen::OnClickRestartButton>(this);
-    }
+    if (restartButton)
+        _connections += restartButton->onClick.Connect<&LoseScreen::OnClickRestartButton>(this);
 }
 
 void LoseScreen::Show() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/link.h"
+#include "engine/core/connections.h"
 #include "engine/ui/button.h"
 #include "game/ui/money_counter.h"
 #include "game/ui/ui_screen.h"
@@ -27,10 +28,10 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
     bool _isAdvertOpen = false;
     bool _isLeft = false;
+    engine::Connections _connections;
 };
 
 }  // namespace game

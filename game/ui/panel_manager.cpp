@@ -51,11 +51,7 @@ bool IsChestGameAvailable() {
 
 void PanelManager::Awake() {
     FlowScreens::Awake();
-    GameController::OnLevelLoaded.Subscribe<&PanelManager::ShowFirstScreen>(this);
-}
-
-void PanelManager::OnDestroy() {
-    GameController::OnLevelLoaded.Unsubscribe<&PanelManager::ShowFirstScreen>(this);
+    _connections += GameController::OnLevelLoaded.Connect<&PanelManager::ShowFirstScreen>(this);
 }
 
 float PanelManager::Delay(ResultWait wait) {

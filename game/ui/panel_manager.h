@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/assets/link.h"
+#include "engine/core/connections.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -82,7 +83,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     struct ScreenQueueItem {
@@ -140,6 +140,7 @@ private:
     bool _isResult = false;
     bool _isWaitedAfterResult = false;
     std::deque<ScreenQueueItem> _screenQueue;
+    engine::Connections _connections;
 };
 
 }  // namespace game

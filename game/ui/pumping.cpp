@@ -7,13 +7,11 @@
 namespace game {
 
 void Pumping::OnEnable() {
-    GameEventManager::Instance().SetupPumping.Subscribe<&Pumping::Setup>(this);
+    _connections += GameEventManager::Instance().SetupPumping.Connect<&Pumping::Setup>(this);
 }
 
 void Pumping::OnDisable() {
-    if (GameEventManager::IsExist()) {
-        GameEventManager::Instance().SetupPumping.Unsubscribe<&Pumping::Setup>(this);
-    }
+    _connections.Reset();
     for (const engine::Handle<PumpingElement>& element : _elements) {
         if (element) world().Destroy(element->gameObject());
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/connections.h"
 #include "engine/core/handle.h"
 #include "engine/core/transform.h"
 #include "game/core/pumping_type.h"
@@ -31,6 +32,7 @@ protected:
 
 private:
     std::vector<engine::Handle<PumpingElement>> _elements;
+    engine::Connections _connections;
 };
 
 }  // namespace game

@@ -5,13 +5,11 @@
 namespace game {
 
 void PumpingActivator::OnEnable() {
-    GameEventManager::Instance().PumpingShow.Subscribe<&PumpingActivator::Show>(this);
+    _connections += GameEventManager::Instance().PumpingShow.Connect<&PumpingActivator::Show>(this);
 }
 
 void PumpingActivator::OnDisable() {
-    if (GameEventManager::IsExist()) {
-        GameEventManager::Instance().PumpingShow.Unsubscribe<&PumpingActivator::Show>(this);
-    }
+    _connections.Reset();
 }
 
 void PumpingActivator::Show(bool) {}

@@ -2,6 +2,7 @@
 
 #include "engine/assets/link.h"
 #include "engine/core/component.h"
+#include "engine/core/connections.h"
 #include "game/ui/pumping.h"
 
 namespace game {
@@ -22,6 +23,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    engine::Connections _connections;
 };
 
 }  // namespace game

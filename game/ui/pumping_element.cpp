@@ -57,38 +57,24 @@ std::string_view PumpingElement::RewardPumpingKey() const {
 }
 
 void PumpingElement::Awake() {
-    if (moneyButton) moneyButton->onClick.Subscribe<&PumpingElement::OnClick>(this);
+    if (moneyButton)
+        _buttonConnections += moneyButton->onClick.Connect<&PumpingElement::OnClick>(this);
     if (advertisingButton) {
-        advertisingButton->onClick.Subscribe<&PumpingElement::ShowRewarded>(this);
-    }
-}
-
-void PumpingElement::OnDestroy() {
-    if (moneyButton) moneyButton->onClick.Unsubscribe<&PumpingElement::OnClick>(this);
-    if (advertisingButton) {
-        advertisingButton->onClick.Unsubscribe<&PumpingElement::ShowRewarded>(this);
+        _buttonConnections +=
+            advertisingButton->onClick.Connect<&PumpingElement::ShowRewarded>(this);
     }
 }
 
 void PumpingElement::OnEnable() {
     GameEventManager& bus = GameEventManager::Instance();
-    bus.PumpingButtonClicked.Subscribe<&PumpingElement::Recalculate>(this);
-    bus.StartReward.Subscribe<&PumpingElement::ChekReward>(this);
-    PlayerData::Instance().dateTimeReward.OnSaved.Subscribe<&PumpingElement::SetAmount>(this);
-    _isSubscribed = true;
+    _connections += bus.PumpingButtonClicked.Connect<&PumpingElement::Recalculate>(this);
+    _connections += bus.StartReward.Connect<&PumpingElement::ChekReward>(this);
+    _connections +=
+        PlayerData::Instance().dateTimeReward.OnSaved.Connect<&PumpingElement::SetAmount>(this);
 }
 
 void PumpingElement::OnDisable() {
-    if (!_isSubscribed) return;
-    _isSubscribed = false;
-    if (GameEventManager::IsExist()) {
-        GameEventManager& bus = GameEventManager::Instance();
-        bus.PumpingButtonClicked.Unsubscribe<&PumpingElement::Recalculate>(this);
-        bus.StartReward.Unsubscribe<&PumpingElement::ChekReward>(this);
-    }
-    if (PlayerData::IsExist()) {
-        PlayerData::Instance().dateTimeReward.OnSaved.Unsubscribe<&PumpingElement::SetAmount>(this);
-    }
+    _connections.Reset();
 }
 
 void PumpingElement::Setup(PumpingType type, int price, bool isAdvert) {

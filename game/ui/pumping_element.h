@@ -5,6 +5,7 @@
 
 #include "engine/assets/link.h"
 #include "engine/core/component.h"
+#include "engine/core/connections.h"
 #include "engine/core/coroutine.h"
 #include "engine/math/math.h"
 #include "engine/ui/button.h"
@@ -95,7 +96,6 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     engine::Coroutine Timer(int duration);
@@ -105,7 +105,8 @@ private:
 
     bool _isAnimate = false;
     bool _isAdvertOpen = false;
-    bool _isSubscribed = false;
+    engine::Connections _buttonConnections;
+    engine::Connections _connections;  // while enabled
     engine::CoroutineId _timer{};
 };
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/assets/link.h"
+#include "engine/core/connections.h"
 #include "engine/core/coroutine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -39,7 +40,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     engine::Coroutine UpdateTimer(std::function<void()> onFinish);
@@ -49,6 +49,7 @@ private:
     float _currentReviveTime = 0.0f;
     float _maxReviveTime = 0.0f;
     bool _isAnswered = false;
+    engine::Connections _connections;
 };
 
 }  // namespace game

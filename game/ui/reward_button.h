@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/link.h"
+#include "engine/core/connections.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/game_object.h"
 #include "engine/math/math.h"
@@ -56,7 +57,6 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
     void RefreshState();
@@ -66,6 +66,7 @@ private:
     bool _state = false;
     std::string _activeBackgroundSprite;
     engine::Color _activeIconColor;
+    engine::Connections _connections;
 };
 
 }  // namespace game

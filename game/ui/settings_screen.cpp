@@ -28,28 +28,16 @@ void Animate(const engine::assets::Link<SettingsToggle>& link, bool isActive) {
 
 void SettingsScreen::Awake() {
     if (auto* t = ToggleOf(vibrationsToggle)) {
-        t->onValueChanged.Subscribe<&SettingsScreen::OnVibrationToggleClick>(this);
+        _connections += t->onValueChanged.Connect<&SettingsScreen::OnVibrationToggleClick>(this);
     }
     if (auto* t = ToggleOf(soundToggle)) {
-        t->onValueChanged.Subscribe<&SettingsScreen::OnSoundToggleClick>(this);
+        _connections += t->onValueChanged.Connect<&SettingsScreen::OnSoundToggleClick>(this);
     }
     if (auto* t = ToggleOf(musicToggle)) {
-        t->onValueChanged.Subscribe<&SettingsScreen::OnMusicToggleClick>(this);
+        _connections += t->onValueChanged.Connect<&SettingsScreen::OnMusicToggleClick>(this);
     }
-    if (closeButton) closeButton->onClick.Subscribe<&SettingsScreen::OnClickCloseButton>(this);
-}
-
-void SettingsScreen::OnDestroy() {
-    if (auto* t = ToggleOf(vibrationsToggle)) {
-        t->onValueChanged.Unsubscribe<&SettingsScreen::OnVibrationToggleClick>(this);
-    }
-    if (auto* t = ToggleOf(soundToggle)) {
-        t->onValueChanged.Unsubscribe<&SettingsScreen::OnSoundToggleClick>(this);
-    }
-    if (auto* t = ToggleOf(musicToggle)) {
-        t->onValueChanged.Unsubscribe<&SettingsScreen::OnMusicToggleClick>(this);
-    }
-    if (closeButton) closeButton->onClick.Unsubscribe<&SettingsScreen::OnClickCloseButton>(this);
+    if (closeButton)
+        _connections += closeButton->onClick.Connect<&SettingsScreen::OnClickCloseButton>(this);
 }
 
 void SettingsScreen::Show() {

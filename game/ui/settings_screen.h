@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/link.h"
+#include "engine/core/connections.h"
 #include "engine/ui/button.h"
 #include "game/ui/settings_toggle.h"
 #include "game/ui/ui_screen.h"
@@ -34,7 +35,9 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
+
+private:
+    engine::Connections _connections;
 };
 
 }  // namespace game

@@ -24,11 +24,8 @@ void SetShown(engine::Component* part, bool shown) {
 }  // namespace
 
 void WinScreen::Awake() {
-    if (continueButton) continueButton->onClick.Subscribe<&WinScreen::OnClickContinue>(this);
-}
-
-void WinScreen::OnDestroy() {
-    if (continueButton) continueButton->onClick.Unsubscribe<&WinScreen::OnClickContinue>(this);
+    if (continueButton)
+        _connections += continueButton->onClick.Connect<&WinScreen::OnClickContinue>(this);
 }
 
 void WinScreen::Show() {

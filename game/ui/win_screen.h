@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/assets/link.h"
+#include "engine/core/connections.h"
 #include "engine/core/coroutine.h"
 #include "engine/ui/button.h"
 #include "game/ui/inventory_progress_bar.h"
@@ -54,7 +55,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnMultiplyClosed(bool rewarded);
@@ -67,6 +67,7 @@ private:
 
     bool _isAdvertOpen = false;
     bool _isContinued = false;
+    engine::Connections _connections;
 };
 
 }  // namespace game

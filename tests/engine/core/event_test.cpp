@@ -1,5 +1,7 @@
 #include "engine/core/event.h"
 
+#include "engine/core/connections.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -37,66 +39,38 @@ protected:
 };
 
 TEST_F(EventTest, HandlersRunInSubscriptionOrderWithTheRaisedArguments) {
-    event.Subscribe<&Listener::OnValue>(&a);
-    event.Subscribe<&Listener::OnValue>(&b);
-    event.Subscribe<&Listener::OnOther>(&a);
+    Connections connections;
+    connections += event.Connect<&Listener::OnValue>(&a);
+    connections += event.Connect<&Listener::OnValue>(&b);
+    connections += event.Connect<&Listener::OnOther>(&a);
     EXPECT_THAT(Raise(7), ElementsAre("a.OnValue(7)", "b.OnValue(7)", "a.OnOther"));
     EXPECT_EQ(event.handlerCount(), 3);
 }
 
 TEST_F(EventTest, RaisingWithNoHandlersDoesNothing) {
     EXPECT_THAT(Raise(), IsEmpty());
-    event.Subscribe<&Listener::OnValue>(&a);
-    event.Unsubscribe<&Listener::OnValue>(&a);
+    Connection connection = event.Connect<&Listener::OnValue>(&a);
+    connection.Reset();
     EXPECT_THAT(Raise(), IsEmpty());
     EXPECT_EQ(event.handlerCount(), 0);
 }
 
-TEST_F(EventTest, SubscribingTwiceRunsTwiceAndEachUnsubscribeRemovesOne) {
-    event.Subscribe<&Listener::OnValue>(&a);
-    event.Subscribe<&Listener::OnValue>(&a);
-    EXPECT_THAT(Raise(), ElementsAre("a.OnValue(1)", "a.OnValue(1)"));
-    event.Unsubscribe<&Listener::OnValue>(&a);
-    EXPECT_THAT(Raise(), ElementsAre("a.OnValue(1)"));
+TEST_F(EventTest, EachConnectionRemovesOnlyItsOwnHandlerEvenForAnEqualPair) {
+    Connection first = event.Connect<&Listener::OnValue>(&a);
+    Connection between = event.Connect<&Listener::OnValue>(&b);
+    Connection second = event.Connect<&Listener::OnValue>(&a);
+    EXPECT_THAT(Raise(), ElementsAre("a.OnValue(1)", "b.OnValue(1)", "a.OnValue(1)"));
+    first.Reset();
+    EXPECT_THAT(Raise(), ElementsAre("b.OnValue(1)", "a.OnValue(1)"));
+    EXPECT_FALSE(first.connected());
+    EXPECT_TRUE(second.connected());
 }
 
-TEST_F(EventTest, UnsubscribeRemovesTheMostRecentEqualPair) {
-    event.Subscribe<&Listener::OnValue>(&a);
-    event.Subscribe<&Listener::OnValue>(&b);
-    event.Subscribe<&Listener::OnValue>(&a);
-    event.Unsubscribe<&Listener::OnValue>(&a);
-    EXPECT_THAT(Raise(), ElementsAre("a.OnValue(1)", "b.OnValue(1)"));
-}
-
-TEST_F(EventTest, UnsubscribingAnUnknownHandlerChangesNothing) {
-    event.Subscribe<&Listener::OnValue>(&a);
-    event.Subscribe<&Listener::OnValue>(&b);
-    struct Case {
-        const char* name;
-        void (*unsubscribe)(Event<int>&, Listener&, Listener&);
-    };
-    Listener stranger{"stranger"};
-    const Case cases[] = {
-        {"other receiver",
-         [](Event<int>& e, Listener&, Listener& s) { e.Unsubscribe<&Listener::OnValue>(&s); }},
-        {"other method", [](Event<int>& e, Listener& known,
-                            Listener&) { e.Unsubscribe<&Listener::OnOther>(&known); }},
-        {"free function",
-         [](Event<int>& e, Listener&, Listener&) { e.Unsubscribe<&FreeHandler>(); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        c.unsubscribe(event, a, stranger);
-        EXPECT_EQ(event.handlerCount(), 2);
-        EXPECT_THAT(Raise(), ElementsAre("a.OnValue(1)", "b.OnValue(1)"));
-    }
-}
-
-TEST_F(EventTest, FreeFunctionsSubscribeAndUnsubscribe) {
-    event.Subscribe<&FreeHandler>();
-    event.Subscribe<&Listener::OnValue>(&a);
+TEST_F(EventTest, FreeFunctionsConnectLikeMethods) {
+    Connection free = event.Connect<&FreeHandler>();
+    Connection method = event.Connect<&Listener::OnValue>(&a);
     EXPECT_THAT(Raise(4), ElementsAre("free(4)", "a.OnValue(4)"));
-    event.Unsubscribe<&FreeHandler>();
+    free.Reset();
     EXPECT_THAT(Raise(4), ElementsAre("a.OnValue(4)"));
 }
 
@@ -104,19 +78,22 @@ TEST_F(EventTest, FreeFunctionsSubscribeAndUnsubscribe) {
 struct Meddler {
     Event<int>* event;
     Listener* added;
-    Listener* removed;
+    Connection* removed;
+    Connection self;
+    Connection addedConnection;
     void OnValue(int) {
         g_calls.push_back("meddler");
-        event->Subscribe<&Listener::OnValue>(added);
-        event->Unsubscribe<&Listener::OnValue>(removed);
-        event->Unsubscribe<&Meddler::OnValue>(this);
+        addedConnection = event->Connect<&Listener::OnValue>(added);
+        removed->Reset();
+        self.Reset();
     }
 };
 
 TEST_F(EventTest, ARaiseInProgressCallsExactlyTheHandlersPresentWhenItBegan) {
-    Meddler meddler{&event, &b, &a};
-    event.Subscribe<&Meddler::OnValue>(&meddler);
-    event.Subscribe<&Listener::OnValue>(&a);
+    Connection removed;
+    Meddler meddler{&event, &b, &removed, {}, {}};
+    meddler.self = event.Connect<&Meddler::OnValue>(&meddler);
+    removed = event.Connect<&Listener::OnValue>(&a);
     EXPECT_THAT(Raise(), ElementsAre("meddler", "a.OnValue(1)"));  // a removed, b added: later
     EXPECT_THAT(Raise(), ElementsAre("b.OnValue(1)"));
 }
@@ -125,29 +102,35 @@ TEST_F(EventTest, ARaiseInProgressCallsExactlyTheHandlersPresentWhenItBegan) {
 struct Reraiser {
     Event<int>* event;
     Listener* added;
+    Connection self;
+    Connection addedConnection;
     void OnValue(int depth) {
         g_calls.push_back("reraiser(" + std::to_string(depth) + ")");
         if (depth > 0) return;
-        event->Unsubscribe<&Reraiser::OnValue>(this);
-        event->Subscribe<&Listener::OnValue>(added);
+        self.Reset();
+        addedConnection = event->Connect<&Listener::OnValue>(added);
         event->Raise(depth + 1);
     }
 };
 
 TEST_F(EventTest, ANestedRaiseSeesTheListAsItIsThen) {
-    Reraiser reraiser{&event, &b};
-    event.Subscribe<&Reraiser::OnValue>(&reraiser);
-    event.Subscribe<&Listener::OnValue>(&a);
+    Reraiser reraiser{&event, &b, {}, {}};
+    reraiser.self = event.Connect<&Reraiser::OnValue>(&reraiser);
+    Connection connection = event.Connect<&Listener::OnValue>(&a);
     EXPECT_THAT(Raise(0),
                 ElementsAre("reraiser(0)", "a.OnValue(1)", "b.OnValue(1)", "a.OnValue(0)"));
 }
 
-TEST_F(EventTest, ClearRemovesEveryHandler) {
-    event.Subscribe<&Listener::OnValue>(&a);
-    event.Subscribe<&FreeHandler>();
+TEST_F(EventTest, ClearRemovesEveryHandlerAndLeavesItsConnectionsDisconnected) {
+    Connection method = event.Connect<&Listener::OnValue>(&a);
+    Connection free = event.Connect<&FreeHandler>();
     event.Clear();
     EXPECT_EQ(event.handlerCount(), 0);
     EXPECT_THAT(Raise(), IsEmpty());
+    EXPECT_FALSE(method.connected());
+    Connection later = event.Connect<&Listener::OnValue>(&b);
+    method.Reset();  // must not take the newer handler with it
+    EXPECT_THAT(Raise(), ElementsAre("b.OnValue(1)"));
 }
 
 TEST_F(EventTest, InvokeCallsOneHandlerWithoutSubscribingIt) {
