@@ -25,7 +25,7 @@ void RegisterAnimationAssets(assets::AssetDatabase& database) {
 Result<void> LoadAnimatorControllers(assets::AssetDatabase& database, GameObject& root) {
     Result<void> outcome;
     for (Animator* animator : root.GetComponentsInChildren<Animator>(true)) {
-        if (!animator->controller.IsSet()) {
+        if (!animator->controller.isSet()) {
             continue;
         }
         auto loaded = database.Load(animator->controller);

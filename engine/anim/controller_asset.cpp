@@ -154,7 +154,7 @@ private:
     Result<void> FillState(const StateData& data, const std::string& path,
                            const AnimatorLayer& layer, AnimatorState& state) {
         state.speed = data.speed;
-        if (data.clip.IsSet()) {
+        if (data.clip.isSet()) {
             auto clip = database_.Load(data.clip);
             if (!clip) {
                 return MemberError(Member(path, "clip"), clip.error());

@@ -65,7 +65,7 @@ Addressables::Entry& Addressables::Acquire(const std::string& id) {
 TemplateLoad Addressables::LoadAsync(const TemplateRef& reference) {
     TemplateLoad load;
     load.state_->reference = reference;
-    if (!reference.IsSet()) {
+    if (!reference.isSet()) {
         TaskSource<std::shared_ptr<const TemplateAsset>> failed;
         load.state_->task = failed.task();
         RepeatEachFrame(world_, [failed]() mutable {
@@ -97,7 +97,7 @@ void Addressables::Release(TemplateLoad& load) {
 
 Task<ObjectHandle> Addressables::InstantiateAsync(const TemplateRef& reference, Transform* parent) {
     TaskSource<ObjectHandle> made;
-    if (!reference.IsSet()) {
+    if (!reference.isSet()) {
         RepeatEachFrame(world_, [made]() mutable {
             made.Fail("the template reference is unset");
             return true;
@@ -111,7 +111,7 @@ Task<ObjectHandle> Addressables::InstantiateAsync(const TemplateRef& reference, 
     RepeatEachFrame(world_, [weak = std::weak_ptr<Shared>(shared_), &world = world_,
                              &hooks = database_.buildHooks(), id = reference.id, due = DueFrame(),
                              loading = entry.load.task(), made, hasParent, parentHandle]() mutable {
-        if (world.time().frameCount() < due || !loading.IsDone()) {
+        if (world.time().frameCount() < due || !loading.isDone()) {
             return false;
         }
         auto shared = weak.lock();

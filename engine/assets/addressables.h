@@ -31,8 +31,8 @@ struct AddressablesSettings {
 class TemplateLoad {
 public:
     const TemplateRef& reference() const { return state_->reference; }
-    bool IsValid() const { return !state_->released; }
-    bool IsDone() const { return state_->task.IsDone(); }
+    bool isValid() const { return !state_->released; }
+    bool isDone() const { return state_->task.isDone(); }
     Task<std::shared_ptr<const TemplateAsset>> task() const { return state_->task; }
 
 private:

@@ -15,7 +15,7 @@ struct AssetRef {
 
     std::string id;
 
-    bool IsSet() const { return !id.empty(); }
+    bool isSet() const { return !id.empty(); }
     auto operator<=>(const AssetRef&) const = default;
 
     template <class V>

@@ -85,7 +85,7 @@ public:
             WalkFields<IsLink>(static_cast<const T&>(prototype), path,
                                [&](const std::string& at, const auto& link) {
                                    using L = std::remove_cvref_t<decltype(link)>;
-                                   if (outcome && link.IsSet()) {
+                                   if (outcome && link.isSet()) {
                                        outcome =
                                            check(at, link.path, L::kNeedsComponent, &L::Accepts);
                                    }
@@ -98,7 +98,7 @@ public:
         if constexpr (reflect::Reflected<T>) {
             WalkFields<IsLink>(static_cast<T&>(instance), std::string(),
                                [&](const std::string&, auto& link) {
-                                   if (!link.IsSet()) {
+                                   if (!link.isSet()) {
                                        return;
                                    }
                                    if (GameObject* target = find(link.path)) {

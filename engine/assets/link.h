@@ -25,7 +25,7 @@ public:
     Target* get() const { return target_.Get(); }
     Target* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
-    bool IsSet() const { return !path.empty(); }
+    bool isSet() const { return !path.empty(); }
 
     // Whether a component on the object the path names makes this link resolvable.
     static bool Accepts(const Component& component) {

@@ -177,7 +177,7 @@ Result<std::shared_ptr<const TemplateAsset>> LoadPlaced(const nlohmann::ordered_
     if (auto read = ReadFields(value, reference, {.required = {"id"}}, database, at); !read) {
         return Error{read.error()};
     }
-    if (!reference.IsSet()) {
+    if (!reference.isSet()) {
         return Failure(Member(at, "id"), "a placed template needs an id");
     }
     auto loaded = database.Load(reference);

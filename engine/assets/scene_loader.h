@@ -28,7 +28,7 @@ struct SceneLoadSettings {
 class SceneLoadOperation {
 public:
     float progress() const { return state_->progress; }
-    bool isDone() const { return state_->result.IsDone(); }
+    bool isDone() const { return state_->result.isDone(); }
     Task<Scene*> task() const { return state_->result.task(); }
 
 private:

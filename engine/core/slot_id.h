@@ -16,7 +16,7 @@ struct SlotId {
     std::uint32_t generation = 0;
     std::uint32_t table = 0;
 
-    bool IsNull() const { return generation == 0; }
+    bool isNull() const { return generation == 0; }
     auto operator<=>(const SlotId&) const = default;
 };
 
@@ -48,7 +48,7 @@ public:
     }
 
     T* Get(SlotId id) const {
-        if (id.IsNull() || id.table != serial_ || id.index >= slots_.size()) return nullptr;
+        if (id.isNull() || id.table != serial_ || id.index >= slots_.size()) return nullptr;
         const Slot& slot = slots_[id.index];
         return slot.generation == id.generation ? slot.item : nullptr;
     }

@@ -35,13 +35,13 @@ public:
         return task;
     }
 
-    bool IsDone() const { return state_->result.has_value(); }
-    bool IsFaulted() const { return IsDone() && !state_->result->ok(); }
-    // Valid once IsDone().
+    bool isDone() const { return state_->result.has_value(); }
+    bool isFaulted() const { return isDone() && !state_->result->ok(); }
+    // Valid once isDone().
     const Result<T>& result() const { return *state_->result; }
 
     void Then(std::function<void(const Result<T>&)> continuation) const {
-        if (IsDone()) {
+        if (isDone()) {
             PostToMainThread([state = state_, continuation = std::move(continuation)] {
                 continuation(*state->result);
             });
@@ -51,7 +51,7 @@ public:
     }
 
     // co_await task inside a Coroutine yields the Result<T>.
-    bool await_ready() const noexcept { return IsDone(); }
+    bool await_ready() const noexcept { return isDone(); }
     void await_suspend(Coroutine::HandleType handle) const noexcept {
         CoroutineEntry& entry = *handle.promise().entry;
         entry.leaf = handle;
@@ -73,7 +73,7 @@ template <class T>
 class TaskSource {
 public:
     Task<T> task() const { return task_; }
-    bool IsDone() const { return task_.IsDone(); }
+    bool isDone() const { return task_.isDone(); }
 
     template <class... Args>
     void Succeed(Args&&... value) {

@@ -94,7 +94,7 @@ Quaternion Rigidbody::rotation() const {
                             : transform().rotation();
 }
 
-bool Rigidbody::IsSleeping() const {
+bool Rigidbody::isSleeping() const {
     return body_ != nullptr && !body_->isActive();
 }
 

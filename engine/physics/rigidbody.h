@@ -73,7 +73,7 @@ public:
     Vector3 position() const;
     Quaternion rotation() const;
 
-    bool IsSleeping() const;
+    bool isSleeping() const;
     void WakeUp();
 
 protected:

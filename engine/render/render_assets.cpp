@@ -71,7 +71,7 @@ Result<void> LoadRenderAssets(assets::AssetDatabase& database, GameObject& root)
         if (outcome) outcome = Error{error};
     };
     for (MeshFilter* filter : root.GetComponentsInChildren<MeshFilter>(true)) {
-        if (!filter->mesh.IsSet()) continue;
+        if (!filter->mesh.isSet()) continue;
         auto loaded = database.Load(filter->mesh);
         if (loaded) {
             filter->SetSharedMesh(std::move(loaded.value()));
@@ -89,7 +89,7 @@ Result<void> LoadRenderAssets(assets::AssetDatabase& database, GameObject& root)
         if (renderer->materialAssets.empty()) continue;
         std::vector<std::shared_ptr<const Material>> materials;
         for (const auto& reference : renderer->materialAssets) {
-            if (!reference.IsSet()) {
+            if (!reference.isSet()) {
                 materials.push_back(nullptr);
                 continue;
             }

@@ -50,7 +50,7 @@ public:
     void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
     // Copies this renderer's block into block; empties it when there is none.
     void GetPropertyBlock(MaterialPropertyBlock& block) const;
-    bool HasPropertyBlock() const { return block_.has_value(); }
+    bool hasPropertyBlock() const { return block_.has_value(); }
     void ClearPropertyBlock() { block_.reset(); }
 
     // Adds what this renderer draws now; a renderer with nothing to draw adds nothing.

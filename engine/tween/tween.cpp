@@ -57,7 +57,7 @@ Tween& Tween::SetTarget(TweenTarget target) {
 
 Tween& Tween::From(bool relative) {
     detail::TweenNode* node = Node();
-    if (node != nullptr && !node->isStarted() && node->settings.target.IsAlive()) {
+    if (node != nullptr && !node->isStarted() && node->settings.target.isAlive()) {
         node->MakeFrom(relative);
     }
     return *this;
@@ -112,11 +112,11 @@ void Tween::Kill(bool complete) {
     }
 }
 
-bool Tween::IsActive() const {
+bool Tween::isActive() const {
     return Node() != nullptr;
 }
 
-bool Tween::IsPlaying() const {
+bool Tween::isPlaying() const {
     const detail::TweenNode* node = Node();
     return node != nullptr && !node->isPaused();
 }

@@ -56,8 +56,8 @@ public:
     // Dies where it stands (OnKill runs), or completes first.
     void Kill(bool complete = false);
 
-    bool IsActive() const;
-    bool IsPlaying() const;
+    bool isActive() const;
+    bool isPlaying() const;
     // One loop, without the delay.
     float Duration() const;
     SlotId id() const { return id_; }

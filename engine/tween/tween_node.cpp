@@ -34,7 +34,7 @@ void TweenNode::Advance(double delta) {
 
 void TweenNode::GoTo(double position, bool forward) {
     if (killed_) return;
-    if (!settings.target.IsAlive()) {
+    if (!settings.target.isAlive()) {
         Die(false);  // its target is gone: nothing of it may run any more
         return;
     }
@@ -89,7 +89,7 @@ void TweenNode::Complete() {
 
 void TweenNode::Rewind() {
     if (killed_) return;
-    if (!settings.target.IsAlive()) {
+    if (!settings.target.isAlive()) {
         Die(false);
         return;
     }

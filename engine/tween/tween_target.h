@@ -16,10 +16,10 @@ public:
     TweenTarget(GameObject& object) : target_(object.handle()) {}
     TweenTarget(Component& component) : target_(Handle<Component>(component)) {}
 
-    bool IsSet() const { return !std::holds_alternative<std::monostate>(target_); }
+    bool isSet() const { return !std::holds_alternative<std::monostate>(target_); }
 
     // False once the target is destroyed, or is being destroyed at the end of this frame.
-    bool IsAlive() const {
+    bool isAlive() const {
         if (const auto* object = std::get_if<ObjectHandle>(&target_)) {
             const GameObject* found = object->Get();
             return found != nullptr && !found->isDestroying();

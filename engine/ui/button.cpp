@@ -3,7 +3,7 @@
 namespace engine::ui {
 
 void Button::OnPointerClick(PointerEventData&) {
-    if (isActiveAndEnabled() && IsInteractable()) onClick.Raise();
+    if (isActiveAndEnabled() && isInteractable()) onClick.Raise();
 }
 
 }  // namespace engine::ui

@@ -39,7 +39,7 @@ Result<Vector2> Pointer::FindClickPoint(std::string_view name) const {
     const std::string quoted = "'" + std::string(name) + "'";
     Selectable* selectable = FindSelectable(name);
     if (selectable == nullptr) return Error{"no active button or toggle named " + quoted};
-    if (!selectable->IsInteractable()) return Error{quoted + " is not interactable"};
+    if (!selectable->isInteractable()) return Error{quoted + " is not interactable"};
     const RectTransform* element = selectable->GetComponent<RectTransform>();
     if (element == nullptr) return Error{quoted + " has no rectangle on screen"};
     const Vector2 centre = element->worldRect().center();

@@ -20,19 +20,19 @@ void Selectable::SetInteractable(bool interactable) {
     ApplyTint();
 }
 
-bool Selectable::IsInteractable() const {
+bool Selectable::isInteractable() const {
     return interactable_ && InheritedGroupState(gameObject()).interactable;
 }
 
 SelectionState Selectable::currentState() const {
-    if (!IsInteractable()) return SelectionState::Disabled;
+    if (!isInteractable()) return SelectionState::Disabled;
     if (pointerDown_ && pointerInside_) return SelectionState::Pressed;
     if (pointerInside_) return SelectionState::Highlighted;
     return SelectionState::Normal;
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {
-    if (IsInteractable()) pointerDown_ = true;
+    if (isInteractable()) pointerDown_ = true;
     ApplyTint();
 }
 

@@ -36,7 +36,7 @@ public:
     bool interactable() const { return interactable_; }
     void SetInteractable(bool interactable);
     // Its own flag and the canvas groups above it.
-    bool IsInteractable() const;
+    bool isInteractable() const;
     SelectionState currentState() const;
 
     void OnPointerDown(PointerEventData& event) override;

@@ -31,7 +31,7 @@ void Toggle::SetGroup(ToggleGroup* group) {
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {
-    if (!isActiveAndEnabled() || !IsInteractable()) return;
+    if (!isActiveAndEnabled() || !isInteractable()) return;
     ToggleGroup* owner = group();
     if (isOn_ && owner != nullptr && !owner->allowSwitchOff) return;
     SetIsOn(!isOn_);

@@ -91,7 +91,7 @@ std::vector<std::pair<std::string_view, engine::Transform*>> CharArmatureSetup::
     std::vector<std::pair<std::string_view, engine::Transform*>> bones;
     bones.reserve(kBoneCount);
     for (int i = 0; i < kBoneCount; ++i) {
-        const auto& link = bones_[static_cast<size_t>(i)];
+        const auto& link = _bones[static_cast<size_t>(i)];
         bones.emplace_back(kBoneNames[static_cast<size_t>(i)], link ? &link->transform() : nullptr);
     }
     return bones;
@@ -109,14 +109,14 @@ std::unordered_map<const engine::Transform*, std::string_view> CharArmatureSetup
 engine::Transform* CharArmatureSetup::Bone(std::string_view name) const {
     const int index = IndexOf(name);
     if (index < 0) return nullptr;
-    const auto& link = bones_[static_cast<size_t>(index)];
+    const auto& link = _bones[static_cast<size_t>(index)];
     return link ? &link->transform() : nullptr;
 }
 
 void CharArmatureSetup::SetBone(std::string_view name, engine::Transform* bone) {
     const int index = IndexOf(name);
     if (index < 0) return;
-    auto& link = bones_[static_cast<size_t>(index)];
+    auto& link = _bones[static_cast<size_t>(index)];
     link = {};
     if (bone != nullptr) {
         link.path = bone->gameObject().name();

@@ -20,7 +20,7 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        for (int i = 0; i < kBoneCount; ++i) v(kBoneNames[static_cast<size_t>(i)], bones_[i]);
+        for (int i = 0; i < kBoneCount; ++i) v(kBoneNames[static_cast<size_t>(i)], _bones[i]);
     }
 
     // Every bone field in order, empty ones included (null).
@@ -42,7 +42,7 @@ public:
 private:
     int IndexOf(std::string_view name) const;
 
-    std::array<engine::assets::Link<engine::GameObject>, kBoneCount> bones_;
+    std::array<engine::assets::Link<engine::GameObject>, kBoneCount> _bones;
 };
 
 }  // namespace game

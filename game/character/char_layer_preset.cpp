@@ -11,7 +11,7 @@ template <class Asset>
 engine::Result<std::shared_ptr<const Asset>> LoadIfSet(
     engine::assets::AssetDatabase& database, const engine::assets::AssetRef<Asset>& reference,
     const std::string& member) {
-    if (!reference.IsSet()) return std::shared_ptr<const Asset>();
+    if (!reference.isSet()) return std::shared_ptr<const Asset>();
     auto loaded = database.Load(reference);
     if (!loaded) return engine::Error{"member '" + member + "': " + loaded.error()};
     return std::move(loaded).value();
@@ -25,7 +25,7 @@ engine::Result<void> LoadTemplates(
     loaded.clear();
     for (std::size_t i = 0; i < references.size(); ++i) {
         const std::string at = member + "[" + std::to_string(i) + "]";
-        if (!references[i].IsSet()) return engine::Error{"member '" + at + "': unset reference"};
+        if (!references[i].isSet()) return engine::Error{"member '" + at + "': unset reference"};
         auto asset = LoadIfSet(database, references[i], at);
         if (!asset) return engine::Error{asset.error()};
         loaded.push_back(std::move(asset).value());

@@ -24,7 +24,7 @@ engine::assets::AssetDatabase* Database() {
 
 std::shared_ptr<const Material> LoadMaterial(const engine::assets::AssetRef<Material>& reference) {
     engine::assets::AssetDatabase* database = Database();
-    if (!reference.IsSet() || !database) return nullptr;
+    if (!reference.isSet() || !database) return nullptr;
     auto loaded = database->Load(reference);
     if (!loaded) {
         engine::Log::Warning("CharLayersController: " + loaded.error());

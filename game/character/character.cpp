@@ -30,7 +30,7 @@ std::optional<float> CurrentLevelWidth() {
 std::shared_ptr<const CharSetup> LoadSetup(const engine::assets::AssetRef<CharSetup>& reference,
                                            std::string& failure) {
     GameContent* content = GameContent::Installed();
-    if (!reference.IsSet() || content == nullptr) {
+    if (!reference.isSet() || content == nullptr) {
         failure = "the fighter has no setup";
         return nullptr;
     }

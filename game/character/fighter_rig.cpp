@@ -65,7 +65,7 @@ void AttachBlocks(engine::render::SkinnedMeshRenderer& renderer) {
 }  // namespace
 
 void FighterRig::Awake() {
-    if (_isBuilt || !armature.IsSet()) return;
+    if (_isBuilt || !armature.isSet()) return;
     GameContent* content = GameContent::Installed();
     if (content == nullptr) return;
     auto loaded = content->database().Load(armature);

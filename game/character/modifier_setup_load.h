@@ -15,7 +15,7 @@ template <class Setup>
 std::shared_ptr<const Setup> LoadModifierSetup(const engine::assets::AssetRef<Setup>& reference,
                                                std::string_view zone) {
     GameContent* content = GameContent::Installed();
-    if (content == nullptr || !reference.IsSet()) return nullptr;
+    if (content == nullptr || !reference.isSet()) return nullptr;
     auto loaded = content->database().Load(reference);
     if (!loaded) {
         engine::Log::Error(std::string(zone) + " setup: " + loaded.error());

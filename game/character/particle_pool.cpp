@@ -42,7 +42,7 @@ engine::anim::ParticleSystem* ParticlePool::PlayNext(const engine::Vector3& posi
 
 void ParticlePoolOwner::FillPool(engine::World& world, const engine::assets::TemplateRef& reference,
                                  int size, const char* who) {
-    if (!_template && reference.IsSet()) {
+    if (!_template && reference.isSet()) {
         GameContent* content = GameContent::Installed();
         if (content == nullptr) return;
         auto loaded = content->database().Load(reference);

@@ -25,7 +25,7 @@ const Character* RunnerOf(const engine::Collider& collider) {
 
 void Enemy::Awake() {
     GameContent* content = GameContent::Installed();
-    if (!setup.IsSet() || content == nullptr) return;
+    if (!setup.isSet() || content == nullptr) return;
     auto loaded = content->database().Load(setup);
     if (!loaded) {
         engine::Log::Warning("Enemy: " + loaded.error() + "; the default knock is used");

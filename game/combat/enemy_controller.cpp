@@ -32,7 +32,7 @@ std::vector<float> LayerAmounts(std::size_t count) {
 std::shared_ptr<const CharSetup> LoadAuthoredSetup(const Character& boss) {
     if (const CharSetup* given = boss.Setup()) return std::make_shared<CharEnemySetup>(*given);
     GameContent* content = GameContent::Installed();
-    if (content == nullptr || !boss.characterSetup.IsSet()) return nullptr;
+    if (content == nullptr || !boss.characterSetup.isSet()) return nullptr;
     auto loaded = content->database().Load(boss.characterSetup);
     if (!loaded) {
         engine::Log::Error("EnemyController: " + loaded.error());

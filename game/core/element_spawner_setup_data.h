@@ -12,8 +12,8 @@ struct ElementSpawnerSetupData {
     int targetLevel = 0;
 
     ElementSpawnerSetupData() = default;
-    ElementSpawnerSetupData(EElement element_, bool isTarget_, int targetLevel_)
-        : element(element_), isTarget(isTarget_), targetLevel(targetLevel_) {}
+    ElementSpawnerSetupData(EElement _element, bool _isTarget, int _targetLevel)
+        : element(_element), isTarget(_isTarget), targetLevel(_targetLevel) {}
 
     bool operator==(const ElementSpawnerSetupData&) const = default;
 };

@@ -14,7 +14,7 @@ public:
     template <auto Method, class Receiver>
     [[nodiscard]] engine::Connection Connect(Receiver* receiver) {
         Replay<Method>(receiver);
-        return event_.template Connect<Method>(receiver);
+        return _event.template Connect<Method>(receiver);
     }
     template <auto Method, class Receiver>
     void Subscribe(Receiver* receiver) {
@@ -22,22 +22,22 @@ public:
             [receiver](const Values&... values) {
                 engine::Event<Values...>::template Invoke<Method>(receiver, values...);
             },
-            current_);
-        event_.template Subscribe<Method>(receiver);
+            _current);
+        _event.template Subscribe<Method>(receiver);
     }
     template <auto Method, class Receiver>
     void Unsubscribe(Receiver* receiver) {
-        event_.template Unsubscribe<Method>(receiver);
+        _event.template Unsubscribe<Method>(receiver);
     }
 
     // Handlers hear the new value first; it is stored afterwards.
     void Raise(Values... values) {
-        event_.Raise(values...);
-        current_ = {values...};
+        _event.Raise(values...);
+        _current = {values...};
     }
 
-    const std::tuple<Values...>& current() const { return current_; }
-    int handlerCount() const { return event_.handlerCount(); }
+    const std::tuple<Values...>& current() const { return _current; }
+    int handlerCount() const { return _event.handlerCount(); }
 
 private:
     template <auto Method, class Receiver>
@@ -46,11 +46,11 @@ private:
             [receiver](const Values&... values) {
                 engine::Event<Values...>::template Invoke<Method>(receiver, values...);
             },
-            current_);
+            _current);
     }
 
-    engine::Event<Values...> event_;
-    std::tuple<Values...> current_{};
+    engine::Event<Values...> _event;
+    std::tuple<Values...> _current{};
 };
 
 }  // namespace game

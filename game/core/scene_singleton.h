@@ -12,20 +12,20 @@ class SceneSingleton : public engine::Component {
 public:
     // The registered instance, else whatever a search of the loaded scenes finds (maybe null).
     static T* Instance() {
-        if (T* registered = instance_.Get()) return registered;
+        if (T* registered = _instance.Get()) return registered;
         engine::World* world = engine::World::Current();
-        instance_ = world ? world->FindObjectOfType<T>() : nullptr;
-        return instance_.Get();
+        _instance = world ? world->FindObjectOfType<T>() : nullptr;
+        return _instance.Get();
     }
 
 protected:
     // The creation step. A class that overrides it calls this first.
     void Awake() override {
-        if (!instance_) instance_ = static_cast<T*>(this);
+        if (!_instance) _instance = static_cast<T*>(this);
     }
 
 private:
-    inline static engine::Handle<T> instance_;
+    inline static engine::Handle<T> _instance;
 };
 
 }  // namespace game

@@ -17,10 +17,10 @@ public:
     // The registered instance; else one found in the loaded scenes; else a new object named
     // "[full type name]" in the active scene.
     static T& Instance() {
-        if (T* registered = instance_.Get()) return *registered;
+        if (T* registered = _instance.Get()) return *registered;
         engine::World& world = *engine::World::Current();
         if (T* found = world.FindObjectOfType<T>()) {
-            instance_ = found;
+            _instance = found;
             static_cast<Singleton*>(found)->Setup();
             return *found;
         }
@@ -29,20 +29,20 @@ public:
     }
 
     // True while a registered instance exists; never creates one.
-    static bool IsExist() { return static_cast<bool>(instance_); }
+    static bool IsExist() { return static_cast<bool>(_instance); }
 
 protected:
     virtual void Setup() = 0;
 
     // The creation step: the first instance registers itself; a duplicate does nothing.
     void Awake() override {
-        if (instance_) return;
-        instance_ = static_cast<T*>(this);
+        if (_instance) return;
+        _instance = static_cast<T*>(this);
         Setup();
     }
 
 private:
-    inline static engine::Handle<T> instance_;
+    inline static engine::Handle<T> _instance;
 };
 
 }  // namespace game

@@ -3,11 +3,11 @@
 namespace game {
 
 engine::ui::RectTransform* UILayer::RectTransform() {
-    if (engine::ui::RectTransform* cached = rect_.Get()) return cached;
+    if (engine::ui::RectTransform* cached = _rect.Get()) return cached;
     if (const UILayer* layer = Instance()) {
-        rect_ = layer->GetComponent<engine::ui::RectTransform>();
+        _rect = layer->GetComponent<engine::ui::RectTransform>();
     }
-    return rect_.Get();
+    return _rect.Get();
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@ public:
     static engine::ui::RectTransform* RectTransform();
 
 private:
-    inline static engine::Handle<engine::ui::RectTransform> rect_;
+    inline static engine::Handle<engine::ui::RectTransform> _rect;
 };
 
 }  // namespace game

@@ -9,8 +9,8 @@
 #include "game/character/character.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_event_manager.h"
+#include "game/level/element.h"
 #include "game/level/element_generator.h"
-#include "game/level/element_pickup.h"
 #include "game/level/key.h"
 #include "game/level/path_manager.h"
 #include "game/persistence/player_data.h"
@@ -38,103 +38,103 @@ float PlayerDistance() {
 }  // namespace
 
 void AutoplayBot::Start() {
-    random_.Seed(seed);
+    _random.Seed(seed);
     GameEventManager& bus = GameEventManager::Instance();
-    connections_ += bus.FirstTapDetected.Connect<&AutoplayBot::OnFirstTap>(this);
-    connections_ += bus.CombatStarted.Connect<&AutoplayBot::OnCombatStarted>(this);
-    connections_ += bus.EnemyDead.Connect<&AutoplayBot::OnEnemyDead>(this);
-    connections_ += bus.ReviveAvailable.Connect<&AutoplayBot::OnReviveAvailable>(this);
+    _connections += bus.FirstTapDetected.Connect<&AutoplayBot::OnFirstTap>(this);
+    _connections += bus.CombatStarted.Connect<&AutoplayBot::OnCombatStarted>(this);
+    _connections += bus.EnemyDead.Connect<&AutoplayBot::OnEnemyDead>(this);
+    _connections += bus.ReviveAvailable.Connect<&AutoplayBot::OnReviveAvailable>(this);
 }
 
 void AutoplayBot::Update() {
     const float dt = world().time().unscaledDeltaTime();
-    phaseTime_ += dt;
-    clock_ += dt;
+    _phaseTime += dt;
+    _clock += dt;
     GameController* level = GameController::Instance();
-    if (level != nullptr && level != level_.Get() && GameController::Player() != nullptr) {
-        if (level_ || phase_ != Phase::WaitingForLevel) EndLevel();
+    if (level != nullptr && level != _level.Get() && GameController::Player() != nullptr) {
+        if (_level || _phase != Phase::WaitingForLevel) EndLevel();
         BeginLevel(*level);
     }
     const Character* player = GameController::Player();
-    switch (phase_) {
+    switch (_phase) {
         case Phase::WaitingForLevel: break;
         case Phase::StartTap:
             // The fader keeps every touch off the start screen until the level is in view; a
             // person then takes a moment before tapping.
             if (!engine::ui::Pointer(world()).FindClickPoint(hud_buttons::kStartTapArea)) {
-                nextTapAt_ = phaseTime_ + kStartTapDelay;
-            } else if (phaseTime_ >= nextTapAt_) {
+                _nextTapAt = _phaseTime + kStartTapDelay;
+            } else if (_phaseTime >= _nextTapAt) {
                 if (style == BotStyle::Random) TryUpgrade();
                 std::ignore = engine::ui::Pointer(world()).Click(hud_buttons::kStartTapArea);
-                nextTapAt_ = phaseTime_ + kStartTapEvery;
+                _nextTapAt = _phaseTime + kStartTapEvery;
             }
             break;
         case Phase::Running:
             if (player != nullptr) Steer(*player);
             break;
         case Phase::Fighting:
-            if (phaseTime_ >= nextTapAt_) {
+            if (_phaseTime >= _nextTapAt) {
                 Tap(0.5f, 0.4f);
                 const float every =
-                    style == BotStyle::Steady ? kSteadyFightTapEvery : random_.Range(0.05f, 0.4f);
-                nextTapAt_ = phaseTime_ + every;
+                    style == BotStyle::Steady ? kSteadyFightTapEvery : _random.Range(0.05f, 0.4f);
+                _nextTapAt = _phaseTime + every;
             }
             break;
         case Phase::Result: break;
     }
     // Result, revive and lose screens come up whatever the phase; the pilot names their next
     // button.
-    if (phase_ != Phase::WaitingForLevel && phase_ != Phase::StartTap && clock_ >= nextButtonAt_) {
+    if (_phase != Phase::WaitingForLevel && _phase != Phase::StartTap && _clock >= _nextButtonAt) {
         PressResultButton();
-        nextButtonAt_ = clock_ + kButtonEvery;
+        _nextButtonAt = _clock + kButtonEvery;
     }
-    if (phase_ != Phase::WaitingForLevel) report_.seconds += world().time().deltaTime();
+    if (_phase != Phase::WaitingForLevel) _report.seconds += world().time().deltaTime();
 }
 
 void AutoplayBot::BeginLevel(GameController& level) {
-    level_ = engine::Handle<GameController>(level);
-    report_ = {};
-    report_.level = PlayerData::Instance().level.Value();
-    report_.scene = level.gameObject().scene().name();
-    phase_ = Phase::StartTap;
-    phaseTime_ = 0;
-    nextTapAt_ = 0;
+    _level = engine::Handle<GameController>(level);
+    _report = {};
+    _report.level = PlayerData::Instance().level.Value();
+    _report.scene = level.gameObject().scene().name();
+    _phase = Phase::StartTap;
+    _phaseTime = 0;
+    _nextTapAt = 0;
 }
 
 void AutoplayBot::EndLevel() {
-    if (fingerDown_) world().input().Release();
-    fingerDown_ = false;
-    report_.money = PlayerData::Instance().GetMoney();
-    ++levelsPlayed_;
-    if (onLevelEnded) onLevelEnded(report_);
-    level_ = {};
-    phase_ = Phase::WaitingForLevel;
+    if (_fingerDown) world().input().Release();
+    _fingerDown = false;
+    _report.money = PlayerData::Instance().GetMoney();
+    ++_levelsPlayed;
+    if (onLevelEnded) onLevelEnded(_report);
+    _level = {};
+    _phase = Phase::WaitingForLevel;
 }
 
 void AutoplayBot::OnFirstTap() {
-    if (phase_ != Phase::StartTap) return;
-    phase_ = Phase::Running;
-    phaseTime_ = 0;
-    report_.seconds = 0;
-    report_.start = PlayerDistance();
+    if (_phase != Phase::StartTap) return;
+    _phase = Phase::Running;
+    _phaseTime = 0;
+    _report.seconds = 0;
+    _report.start = PlayerDistance();
 }
 
 void AutoplayBot::OnCombatStarted() {
-    if (fingerDown_) world().input().Release();
-    fingerDown_ = false;
-    report_.distance = PlayerDistance();
-    phase_ = Phase::Fighting;
-    phaseTime_ = 0;
-    nextTapAt_ = 0;
+    if (_fingerDown) world().input().Release();
+    _fingerDown = false;
+    _report.distance = PlayerDistance();
+    _phase = Phase::Fighting;
+    _phaseTime = 0;
+    _nextTapAt = 0;
 }
 
 void AutoplayBot::OnEnemyDead(bool) {
-    report_.won = true;
-    phase_ = Phase::Result;
+    _report.won = true;
+    _phase = Phase::Result;
 }
 
 void AutoplayBot::OnReviveAvailable() {
-    phase_ = Phase::Result;
+    _phase = Phase::Result;
 }
 
 void AutoplayBot::Tap(float x, float y) {
@@ -148,31 +148,31 @@ void AutoplayBot::Tap(float x, float y) {
 void AutoplayBot::Steer(const Character& player) {
     const CharMovement* movement = player.Movement();
     if (movement == nullptr) return;
-    report_.distance = movement->DistanceTraveled();
-    if (style == BotStyle::Random && phaseTime_ >= nextTargetAt_) {
-        targetOffset_ = random_.Range(-movement->Width(), movement->Width());
-        nextTargetAt_ = phaseTime_ + random_.Range(1.0f, 2.0f);
+    _report.distance = movement->DistanceTraveled();
+    if (style == BotStyle::Random && _phaseTime >= _nextTargetAt) {
+        _targetOffset = _random.Range(-movement->Width(), movement->Width());
+        _nextTargetAt = _phaseTime + _random.Range(1.0f, 2.0f);
     } else if (style == BotStyle::Steady) {
-        targetOffset_ = std::clamp(NextTargetOffset(movement->DistanceTraveled()),
+        _targetOffset = std::clamp(NextTargetOffset(movement->DistanceTraveled()),
                                    -movement->Width(), movement->Width());
     }
     engine::Input& input = world().input();
     const engine::Vector2 screen = input.screenSize();
-    if (!fingerDown_) {
-        fingerX_ = 0.5f;
-        input.Press({screen.x * fingerX_, screen.y * 0.3f});
-        fingerDown_ = true;
+    if (!_fingerDown) {
+        _fingerX = 0.5f;
+        input.Press({screen.x * _fingerX, screen.y * 0.3f});
+        _fingerDown = true;
         return;
     }
     // The offset counts to the left, and a drag to the left moves the fighter left.
-    const float error = targetOffset_ - movement->CurrentAxisPosition();
-    fingerX_ -= kSteerGain * error * world().time().unscaledDeltaTime();
-    if (fingerX_ < kFingerMargin || fingerX_ > 1.0f - kFingerMargin) {
+    const float error = _targetOffset - movement->CurrentAxisPosition();
+    _fingerX -= kSteerGain * error * world().time().unscaledDeltaTime();
+    if (_fingerX < kFingerMargin || _fingerX > 1.0f - kFingerMargin) {
         input.Release();
-        fingerDown_ = false;
+        _fingerDown = false;
         return;
     }
-    input.Move({screen.x * fingerX_, screen.y * 0.3f});
+    input.Move({screen.x * _fingerX, screen.y * 0.3f});
 }
 
 float AutoplayBot::NextTargetOffset(float distance) {
@@ -206,21 +206,21 @@ float AutoplayBot::NextTargetOffset(float distance) {
 }
 
 void AutoplayBot::TryUpgrade() {
-    if (random_.Range(0, 2) == 0) return;
-    const PumpingType type = random_.Range(0, 2) == 0 ? PumpingType::HEALTH : PumpingType::DAMAGE;
+    if (_random.Range(0, 2) == 0) return;
+    const PumpingType type = _random.Range(0, 2) == 0 ? PumpingType::HEALTH : PumpingType::DAMAGE;
     // A button the wallet cannot pay for refuses the press, as it would a finger's.
     std::ignore = engine::ui::Pointer(world()).Click(hud_buttons::PumpingButton(type));
 }
 
 void AutoplayBot::PressResultButton() {
-    const bool adverts = style == BotStyle::Random ? random_.Range(0, 2) == 1 : tryAdverts;
+    const bool adverts = style == BotStyle::Random ? _random.Range(0, 2) == 1 : tryAdverts;
     const std::string button = result_pilot::NextButton(world(), adverts);
     // Like a person, the bot looks at a screen for one try before it presses what it offers.
-    const bool read = isReadingScreen_;
-    isReadingScreen_ = !button.empty() && !read;
+    const bool read = _isReadingScreen;
+    _isReadingScreen = !button.empty() && !read;
     if (button.empty() || !read) return;
-    if (fingerDown_) world().input().Release();
-    fingerDown_ = false;
+    if (_fingerDown) world().input().Release();
+    _fingerDown = false;
     std::ignore = engine::ui::Pointer(world()).Click(button);
 }
 

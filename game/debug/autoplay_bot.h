@@ -41,7 +41,7 @@ public:
     bool tryAdverts = true;
     std::function<void(const BotLevelReport&)> onLevelEnded;
 
-    int levelsPlayed() const { return levelsPlayed_; }
+    int levelsPlayed() const { return _levelsPlayed; }
 
 protected:
     void Start() override;
@@ -65,21 +65,21 @@ private:
     // The random player sometimes buys an upgrade on the start screen.
     void TryUpgrade();
 
-    engine::Random random_;
-    Phase phase_ = Phase::WaitingForLevel;
-    engine::Handle<GameController> level_;  // the level being played
-    BotLevelReport report_;
-    float phaseTime_ = 0;
-    float nextTapAt_ = 0;
-    float clock_ = 0;  // real seconds since the bot started; never reset
-    float nextButtonAt_ = 0;
-    bool isReadingScreen_ = false;  // the last try saw a button, which the next one presses
-    float targetOffset_ = 0;
-    float nextTargetAt_ = 0;
-    bool fingerDown_ = false;
-    float fingerX_ = 0;
-    int levelsPlayed_ = 0;
-    engine::Connections connections_;
+    engine::Random _random;
+    Phase _phase = Phase::WaitingForLevel;
+    engine::Handle<GameController> _level;  // the level being played
+    BotLevelReport _report;
+    float _phaseTime = 0;
+    float _nextTapAt = 0;
+    float _clock = 0;  // real seconds since the bot started; never reset
+    float _nextButtonAt = 0;
+    bool _isReadingScreen = false;  // the last try saw a button, which the next one presses
+    float _targetOffset = 0;
+    float _nextTargetAt = 0;
+    bool _fingerDown = false;
+    float _fingerX = 0;
+    int _levelsPlayed = 0;
+    engine::Connections _connections;
 };
 
 }  // namespace game

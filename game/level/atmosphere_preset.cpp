@@ -13,9 +13,9 @@ void AtmospherePreset::Start() {
 
 void AtmospherePreset::Apply(bool isDark) {
     if (isDark && sun) sun->intensity *= darkSunIntensity;
-    const auto& chosen = isDark && darkSettings.IsSet() ? darkSettings : settings;
+    const auto& chosen = isDark && darkSettings.isSet() ? darkSettings : settings;
     GameContent* content = GameContent::Installed();
-    if (!chosen.IsSet() || content == nullptr) return;
+    if (!chosen.isSet() || content == nullptr) return;
     auto loaded = content->database().Load(chosen);
     if (!loaded) {
         engine::Log::Error("Atmosphere of '" + gameObject().name() + "': " + loaded.error());

@@ -8,7 +8,7 @@ namespace game {
 
 void CameraPostProcess::Start() {
     GameContent* content = GameContent::Installed();
-    if (!_material && material.IsSet() && content != nullptr) {
+    if (!_material && material.isSet() && content != nullptr) {
         auto loaded = content->database().Load(material);
         if (loaded) {
             _material = std::move(loaded).value();

@@ -2,8 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "game/level/element.h"
 #include "game/level/element_generator.h"
-#include "game/level/element_pickup.h"
 #include "game/level/elements_library.h"
 
 namespace game {

@@ -7,7 +7,7 @@ namespace game {
 
 engine::Result<void> ElementSetup::Link(engine::assets::AssetDatabase& database) {
     if (element == EElement::None) return engine::Error{"member 'element': None has no setup"};
-    if (!characterPreset.IsSet()) return {};
+    if (!characterPreset.isSet()) return {};
     auto loaded = database.Load(characterPreset);
     if (!loaded) return engine::Error{"member 'characterPreset': " + loaded.error()};
     preset = std::move(loaded).value();

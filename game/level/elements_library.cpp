@@ -4,8 +4,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/level/element.h"
 #include "game/level/element_generator.h"
-#include "game/level/element_pickup.h"
 #include "game/level/vfx_layer.h"
 #include "game/scenes/addressable_assets_loader.h"
 #include "game/scenes/game_content.h"
@@ -35,7 +35,7 @@ VFXLayer* SceneEffectsLayer(const engine::Component& library) {
 
 void ElementsLibrary::Awake() {
     SceneSingleton::Awake();
-    if (!_data && elementsDataSetup.IsSet()) {
+    if (!_data && elementsDataSetup.isSet()) {
         if (GameContent* content = GameContent::Installed()) {
             auto loaded = content->database().Load(elementsDataSetup);
             if (loaded) {

@@ -19,7 +19,7 @@ void FinishController::Awake() {
     const FinishStateManager* finishState = FinishStateManager::Instance();
     if (finishState && finishState->defaultState != FinishState::Boss) return;
     GameContent* content = GameContent::Installed();
-    if (!enemyTemplate.IsSet() || !content) return;
+    if (!enemyTemplate.isSet() || !content) return;
     auto boss = content->database().Load(enemyTemplate);
     if (!boss) {
         engine::Log::Error("FinishController: " + boss.error());

@@ -6,13 +6,13 @@
 namespace game {
 
 float FollowTransform::CameraAngle() {
-    const FollowTransform* latest = latest_.Get();
+    const FollowTransform* latest = _latest.Get();
     return latest ? latest->_cameraAngle : 0.0f;
 }
 
 void FollowTransform::Awake() {
     _cameraAngle = transform().eulerAngles().y;
-    latest_ = this;
+    _latest = this;
 }
 
 void FollowTransform::FixedUpdate() {

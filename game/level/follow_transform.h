@@ -29,7 +29,7 @@ protected:
     void FixedUpdate() override;
 
 private:
-    inline static engine::Handle<FollowTransform> latest_;
+    inline static engine::Handle<FollowTransform> _latest;
     float _cameraAngle = 0;
 };
 

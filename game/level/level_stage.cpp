@@ -29,7 +29,7 @@ engine::Task<Character*> LevelStage::SpawnPlayer() {
     PlayerSpawnController* spawner = PlayerSpawnController::Instance();
     if (spawner == nullptr) return Spawned::FromResult(engine::Error{"the level has no spawn"});
     GameContent* content = GameContent::Installed();
-    if (content == nullptr || !playerTemplate.IsSet()) {
+    if (content == nullptr || !playerTemplate.isSet()) {
         return Spawned::FromResult(engine::Error{"the stage has no player template"});
     }
     auto fighter = content->database().Load(playerTemplate);

@@ -19,7 +19,7 @@ engine::Task<engine::Handle<Obstacle>> Nothing() {
 void ObstaclesLibrary::Awake() {
     SceneSingleton::Awake();
     GameContent* content = GameContent::Installed();
-    if (_data || !obstaclesDataSetup.IsSet() || content == nullptr) return;
+    if (_data || !obstaclesDataSetup.isSet() || content == nullptr) return;
     auto loaded = content->database().Load(obstaclesDataSetup);
     if (!loaded) {
         engine::Log::Warning(loaded.error());

@@ -6,16 +6,16 @@
 namespace game {
 
 const engine::BezierPath* PathObject::path() const {
-    if (!built_) {
-        built_ = true;
+    if (!_built) {
+        _built = true;
         auto created = engine::BezierPath::Create(road, "road");
         if (created) {
-            path_.emplace(std::move(created).value());
+            _path.emplace(std::move(created).value());
         } else {
             engine::Log::Error("Road of '" + gameObject().name() + "': " + created.error());
         }
     }
-    return path_ ? &*path_ : nullptr;
+    return _path ? &*_path : nullptr;
 }
 
 }  // namespace game

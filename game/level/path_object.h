@@ -23,8 +23,8 @@ public:
     }
 
 private:
-    mutable std::optional<engine::BezierPath> path_;
-    mutable bool built_ = false;
+    mutable std::optional<engine::BezierPath> _path;
+    mutable bool _built = false;
 };
 
 }  // namespace game

@@ -10,7 +10,7 @@ namespace game {
 
 engine::GameObject* ReplaceObject::Place() {
     GameContent* content = GameContent::Installed();
-    if (!isReplace || !replacementTemplate.IsSet() || content == nullptr) return nullptr;
+    if (!isReplace || !replacementTemplate.isSet() || content == nullptr) return nullptr;
     auto loaded = content->database().Load(replacementTemplate);
     if (!loaded) {
         engine::Log::Error("Replacing '" + gameObject().name() + "': " + loaded.error());

@@ -28,7 +28,7 @@ using MaterialPtr = std::shared_ptr<const engine::render::Material>;
 // Null when unset, or without installed content (a test or tool scene).
 MaterialPtr LoadMaterial(const engine::assets::AssetRef<engine::render::Material>& reference) {
     GameContent* content = GameContent::Installed();
-    if (!reference.IsSet() || content == nullptr) return nullptr;
+    if (!reference.isSet() || content == nullptr) return nullptr;
     auto loaded = content->database().Load(reference);
     if (!loaded) {
         engine::Log::Error("Road material: " + loaded.error());
@@ -54,18 +54,18 @@ std::vector<RoadStretch> Split(const std::vector<RoadStretch>& stretches, float 
 class PieceMeshes {
 public:
     using Make = engine::render::Mesh (*)(const RoadShape&, float);
-    PieceMeshes(const RoadShape& shape, Make make) : shape_(shape), make_(make) {}
+    PieceMeshes(const RoadShape& shape, Make make) : _shape(shape), _make(make) {}
 
     const MeshPtr& Of(float length) {
-        MeshPtr& mesh = meshes_[length];
-        if (!mesh) mesh = std::make_shared<engine::render::Mesh>(make_(shape_, length));
+        MeshPtr& mesh = _meshes[length];
+        if (!mesh) mesh = std::make_shared<engine::render::Mesh>(_make(_shape, length));
         return mesh;
     }
 
 private:
-    const RoadShape& shape_;
-    Make make_;
-    std::map<float, MeshPtr> meshes_;
+    const RoadShape& _shape;
+    Make _make;
+    std::map<float, MeshPtr> _meshes;
 };
 
 }  // namespace
@@ -79,11 +79,11 @@ constexpr float kEndMargin = 0.01f;
 }  // namespace
 
 void RoadBuilder::Build() {
-    if (built_) return;
+    if (_built) return;
     const PathManager* manager = PathManager::Instance();
     const engine::BezierPath* road = manager ? manager->CurrentPath() : nullptr;
     if (road == nullptr) return;
-    built_ = true;
+    _built = true;
 
     // Distances loop, so a vertex at exactly the length of an open road would land on its
     // start: the laid road stops a hair before the end.
@@ -123,10 +123,10 @@ void RoadBuilder::Build() {
         placer.GetComponent<engine::render::MeshRenderer>()->castShadows = false;
         object.AddComponent<engine::MeshCollider>();
         placer.meshCollider.Bind(object);
-        deck_.push_back(&placer);
+        _deck.push_back(&placer);
     }
     for (size_t i = 0; i < rails.size(); ++i) {
-        rails_.push_back(
+        _rails.push_back(
             &lay(rails[i], "Rails " + std::to_string(i), railMeshes.Of(rails[i].length), railLook));
     }
 }

@@ -48,16 +48,16 @@ public:
     // Makes the pieces under this object, once; nothing without a road in the scene.
     void Build();
     // The laid pieces in road order (null once destroyed).
-    const std::vector<engine::Handle<PathMeshPlacer>>& deckPieces() const { return deck_; }
-    const std::vector<engine::Handle<PathMeshPlacer>>& railPieces() const { return rails_; }
+    const std::vector<engine::Handle<PathMeshPlacer>>& deckPieces() const { return _deck; }
+    const std::vector<engine::Handle<PathMeshPlacer>>& railPieces() const { return _rails; }
 
 protected:
     void Start() override;
 
 private:
-    bool built_ = false;
-    std::vector<engine::Handle<PathMeshPlacer>> deck_;
-    std::vector<engine::Handle<PathMeshPlacer>> rails_;
+    bool _built = false;
+    std::vector<engine::Handle<PathMeshPlacer>> _deck;
+    std::vector<engine::Handle<PathMeshPlacer>> _rails;
 };
 
 }  // namespace game

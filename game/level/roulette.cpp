@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/tween/transform_tweens.h"
-#include "game/level/element_pickup.h"
+#include "game/level/element.h"
 #include "game/level/element_spawner.h"
 
 namespace game {

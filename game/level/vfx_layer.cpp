@@ -11,12 +11,12 @@
 namespace game {
 
 engine::Transform* VFXLayer::LayerTransform() {
-    engine::GameObject* layer = layer_.Get();
+    engine::GameObject* layer = _layer.Get();
     return layer ? &layer->transform() : nullptr;
 }
 
 engine::Transform* VFXLayer::SceneTransform() {
-    engine::GameObject* scene = scene_.Get();
+    engine::GameObject* scene = _scene.Get();
     return scene ? &scene->transform() : nullptr;
 }
 
@@ -24,9 +24,9 @@ void VFXLayer::Initiate(engine::Transform& copyFrom) {
     engine::Transform& layer = transform();
     layer.SetParent(&copyFrom, false);
     layer.SetLocalPosition(offset);
-    layer_ = gameObject().handle();
+    _layer = gameObject().handle();
     GameController* controller = GameController::Instance();
-    scene_ = controller ? controller->gameObject().handle() : engine::ObjectHandle{};
+    _scene = controller ? controller->gameObject().handle() : engine::ObjectHandle{};
 
     ElementGenerator* generator = ElementGenerator::Instance();
     if (generator == nullptr) return;
@@ -40,7 +40,7 @@ engine::Handle<engine::anim::ParticleSystem> VFXLayer::MakeParticles(EElement el
     GameContent* content = GameContent::Installed();
     if (!applyParticlesOf || content == nullptr) return {};
     const engine::assets::TemplateRef reference = applyParticlesOf(element);
-    if (!reference.IsSet()) return {};
+    if (!reference.isSet()) return {};
     auto loaded = content->database().Load(reference);
     if (!loaded) {
         engine::Log::Error("Element effect: " + loaded.error());
@@ -69,7 +69,7 @@ void VFXLayer::ApplyOnScene(engine::anim::ParticleSystem& particles) {
 }
 
 void VFXLayer::OnDestroy() {
-    if (layer_.Get() == &gameObject()) layer_ = engine::ObjectHandle{};
+    if (_layer.Get() == &gameObject()) _layer = engine::ObjectHandle{};
 }
 
 }  // namespace game

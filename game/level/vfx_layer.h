@@ -47,8 +47,8 @@ protected:
 private:
     engine::Handle<engine::anim::ParticleSystem> MakeParticles(EElement element);
 
-    inline static engine::ObjectHandle layer_;
-    inline static engine::ObjectHandle scene_;
+    inline static engine::ObjectHandle _layer;
+    inline static engine::ObjectHandle _scene;
     std::vector<engine::Handle<engine::anim::ParticleSystem>> _elementsParticles;
 };
 

@@ -41,7 +41,7 @@ void PlayerData::Setup() {
     using CombinationList = std::vector<save::GeneratorCombinationData>;
     appInfo = {"AppInfo", save::AppInfo{.version = std::string(engine::AppVersion())}};
     level = {"level", 1};
-    money_ = {"Money", 0};
+    _money = {"Money", 0};
     moneyAmountReceived = {"moneyAmountReceived", 0};
     settings = {"Settings", save::Settings{}};
     inventory = {"Inventory", std::vector<save::ItemSaveData>{}};
@@ -68,7 +68,7 @@ void PlayerData::Setup() {
 }
 
 void PlayerData::SetMoney(int value) {
-    const int balance = money_.Value();
+    const int balance = _money.Value();
     if (SoftCurrencyAnalytics* analytics = SoftCurrencyAnalytics::Instance()) {
         if (value < 0) {
             analytics->TrackSoftOutcome(-value, balance);
@@ -76,14 +76,14 @@ void PlayerData::SetMoney(int value) {
             analytics->TrackSoftIncome(value, balance);
         }
     }
-    money_.SetValue(balance + value);
-    money_.Save();
+    _money.SetValue(balance + value);
+    _money.Save();
 }
 
 std::array<IStoredValue*, PlayerData::kEntryCount> PlayerData::Entries() {
     return {&appInfo,
             &level,
-            &money_,
+            &_money,
             &moneyAmountReceived,
             &settings,
             &inventory,

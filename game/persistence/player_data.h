@@ -58,8 +58,8 @@ public:
     bool IncomeShow = false;
 
     // Readable by all and listened to; changed only through SetMoney.
-    StoredValue<int>& Money() { return money_; }
-    int GetMoney() const { return money_.Value(); }
+    StoredValue<int>& Money() { return _money; }
+    int GetMoney() const { return _money.Value(); }
     // value is a change, not a balance: it is reported, applied and saved (a change of 0 is
     // saved without a report).
     void SetMoney(int value);
@@ -77,7 +77,7 @@ protected:
     void Setup() override;
 
 private:
-    StoredValue<int> money_;
+    StoredValue<int> _money;
 };
 
 }  // namespace game

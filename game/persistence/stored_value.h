@@ -50,32 +50,32 @@ public:
     StoredValue(StoredValue&&) = default;
     StoredValue& operator=(StoredValue&&) = default;
 
-    const T& Value() const { return body_.m_Value; }
-    operator const T&() const { return body_.m_Value; }
+    const T& Value() const { return _body.m_Value; }
+    operator const T&() const { return _body.m_Value; }
     // Every assignment notifies OnChanged, also one that changes nothing; nothing is written.
     void SetValue(T value) {
-        body_.m_Value = std::move(value);
-        OnChanged.Raise(body_.m_Value);
+        _body.m_Value = std::move(value);
+        OnChanged.Raise(_body.m_Value);
     }
     // For changing a record or list in place before a Save; OnChanged is not called.
-    T& MutableValue() { return body_.m_Value; }
+    T& MutableValue() { return _body.m_Value; }
 
-    const std::string& Version() const { return body_.m_Version; }
+    const std::string& Version() const { return _body.m_Version; }
     const std::string& Key() const override { return m_Key; }
 
     // Writes the whole value under the key, then notifies OnSaved.
     void Save() override {
         if (stored_text::IsLogEnabled()) {
-            body_.m_Version = std::string(engine::AppVersion());
-            stored_text::LogSave(body_.m_Version, m_Key, engine::json::ToJson(body_.m_Value));
+            _body.m_Version = std::string(engine::AppVersion());
+            stored_text::LogSave(_body.m_Version, m_Key, engine::json::ToJson(_body.m_Value));
         }
-        stored_text::Write(m_Key, engine::json::ToJson(body_));
-        OnSaved.Raise(body_.m_Value);
+        stored_text::Write(m_Key, engine::json::ToJson(_body));
+        OnSaved.Raise(_body.m_Value);
     }
 
     // Resets the value to a fresh T and leaves the key holding the empty text.
     void Dispose() override {
-        body_.m_Value = T{};
+        _body.m_Value = T{};
         stored_text::Write(m_Key, "");
     }
 
@@ -97,19 +97,19 @@ private:
     // The stored version is not kept: it tells what wrote the text, not what will write it next.
     void Load(const std::string& text, T defaultValue) {
         if (text.empty()) {
-            body_.m_Value = std::move(defaultValue);
+            _body.m_Value = std::move(defaultValue);
             return;
         }
         auto decoded = engine::json::FromJson<Body>(text);
         if (decoded) {
-            body_.m_Value = std::move(decoded.value().m_Value);
+            _body.m_Value = std::move(decoded.value().m_Value);
             return;
         }
         stored_text::SetAsideUnreadable(m_Key, text, decoded.error());
-        body_.m_Value = std::move(defaultValue);
+        _body.m_Value = std::move(defaultValue);
     }
 
-    Body body_;
+    Body _body;
     std::string m_Key;
     std::shared_ptr<IDataResolver> m_DataResolver;
 };

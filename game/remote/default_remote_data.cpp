@@ -64,8 +64,8 @@ const game::AddHatsManagerData* DefaultRemoteData::AddHatsManagerData() const {
 }
 
 const BrennikGameConfig& DefaultRemoteData::GameConfig() {
-    if (!gameConfig_) gameConfig_ = BuildGameConfig();
-    return *gameConfig_;
+    if (!_gameConfig) _gameConfig = BuildGameConfig();
+    return *_gameConfig;
 }
 
 BrennikGameConfig DefaultRemoteData::BuildGameConfig() const {

@@ -60,7 +60,7 @@ public:
 private:
     BrennikGameConfig BuildGameConfig() const;
 
-    std::optional<BrennikGameConfig> gameConfig_;
+    std::optional<BrennikGameConfig> _gameConfig;
 };
 
 }  // namespace game

@@ -30,18 +30,18 @@ public:
 
     RemoteSetup(ConfigText configText, std::string_view recordName,
                 AuthoredAsset authored = nullptr, Check check = nullptr, T lastResort = {})
-        : configText_(configText),
-          recordName_(recordName),
-          authored_(authored),
-          check_(check),
-          lastResort_(std::move(lastResort)) {}
+        : _configText(configText),
+          _recordName(recordName),
+          _authored(authored),
+          _check(check),
+          _lastResort(std::move(lastResort)) {}
 
     std::shared_ptr<const RemoteDataAsset<T>> defaultSetup;
 
     const T& DefaultSetupData() const {
         if (defaultSetup) return defaultSetup->Data();
-        const DefaultRemoteData* defaults = authored_ ? DefaultRemoteData::Instance() : nullptr;
-        if (defaults && defaults->*authored_) return (defaults->*authored_)->Data();
+        const DefaultRemoteData* defaults = _authored ? DefaultRemoteData::Instance() : nullptr;
+        if (defaults && defaults->*_authored) return (defaults->*_authored)->Data();
         static const T constructed{};
         return constructed;
     }
@@ -57,29 +57,29 @@ public:
     T DecodeCurrent() const {
         T record = DefaultSetupData();
         const engine::Result<void> read =
-            engine::json::FromJsonOverwrite(BrennikGameConfig::Current().*configText_, record);
+            engine::json::FromJsonOverwrite(BrennikGameConfig::Current().*_configText, record);
         if (read) return record;
-        engine::Log::Warning("Remote record " + recordName_ + " does not decode (" + read.error() +
+        engine::Log::Warning("Remote record " + _recordName + " does not decode (" + read.error() +
                              "); its authored default is used");
         return DefaultSetupData();
     }
 
 private:
     T Checked(T record) const {
-        if (check_ == nullptr) return record;
-        const std::string problem = check_(record);
+        if (_check == nullptr) return record;
+        const std::string problem = _check(record);
         if (problem.empty()) return record;
-        engine::Log::Warning("Remote record " + recordName_ + ": " + problem +
+        engine::Log::Warning("Remote record " + _recordName + ": " + problem +
                              "; the authored record is used");
         const T& authored = DefaultSetupData();
-        return check_(authored).empty() ? authored : lastResort_;
+        return _check(authored).empty() ? authored : _lastResort;
     }
 
-    ConfigText configText_;
-    std::string recordName_;
-    AuthoredAsset authored_;
-    Check check_;
-    T lastResort_;
+    ConfigText _configText;
+    std::string _recordName;
+    AuthoredAsset _authored;
+    Check _check;
+    T _lastResort;
     std::optional<T> _currentSetupData;
 };
 

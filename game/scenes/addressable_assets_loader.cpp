@@ -20,7 +20,7 @@ engine::assets::Addressables* AssetSystem() {
 engine::Task<engine::ObjectHandle> AddressableAssetsLoader::LoadTemplate(
     const TemplateRef& assetReference, engine::Transform* parent, bool isReleasedAfterDestroy) {
     engine::TaskSource<engine::ObjectHandle> done;
-    if (!assetReference.IsSet()) {
+    if (!assetReference.isSet()) {
         done.Succeed(engine::ObjectHandle());
         return done.task();
     }
@@ -72,7 +72,7 @@ engine::Coroutine AddressableAssetsLoader::LoadAsset(TemplateRef assetReference,
     outcome = engine::Error{result.error()};
     // A failed load is not kept, so a later request starts a new one.
     const auto failed = _asyncOperationHandles.find(assetReference);
-    if (failed != _asyncOperationHandles.end() && failed->second.task().IsFaulted()) {
+    if (failed != _asyncOperationHandles.end() && failed->second.task().isFaulted()) {
         assets->Release(failed->second);
         _asyncOperationHandles.erase(failed);
     }
@@ -102,13 +102,13 @@ void AddressableAssetsLoader::ReleaseAssetAfterDestroy(engine::GameObject& go,
     auto& marker = go.AddComponent<AddressableAsset>();
     marker.AssetReference = assetReference;
     if (withUnload) {
-        markerConnections_.push_back(
+        _markerConnections.push_back(
             marker.OnDestroyed.Connect<&AddressableAssetsLoader::OnAssetDestroyedWithUnload>(this));
     } else {
-        markerConnections_.push_back(
+        _markerConnections.push_back(
             marker.OnDestroyed.Connect<&AddressableAssetsLoader::OnAssetDestroyed>(this));
     }
-    std::erase_if(markerConnections_, [](const auto& c) { return !c.connected(); });
+    std::erase_if(_markerConnections, [](const auto& c) { return !c.connected(); });
 }
 
 void AddressableAssetsLoader::OnAssetDestroyed(const TemplateRef& assetReference,
@@ -136,7 +136,7 @@ void AddressableAssetsLoader::ReleaseAsset(const TemplateRef& assetReference,
     }
     if (const auto stored = _asyncOperationHandles.find(assetReference);
         stored != _asyncOperationHandles.end()) {
-        if (stored->second.IsValid()) assets->Release(stored->second);
+        if (stored->second.isValid()) assets->Release(stored->second);
         _asyncOperationHandles.erase(stored);
     }
 }
@@ -152,11 +152,11 @@ bool AddressableAssetsLoader::HoldsLoad(const TemplateRef& assetReference) const
 
 void AddressableAssetsLoader::OnDestroy() {
     // Assets torn down with this loader must not report to it once its loads are released.
-    markerConnections_.clear();
+    _markerConnections.clear();
     engine::assets::Addressables* assets = AssetSystem();
     if (!assets) return;
     for (auto& [reference, load] : _asyncOperationHandles) {
-        if (load.IsValid()) assets->Release(load);
+        if (load.isValid()) assets->Release(load);
     }
     _asyncOperationHandles.clear();
 }

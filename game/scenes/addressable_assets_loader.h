@@ -63,7 +63,7 @@ private:
     std::map<engine::assets::TemplateRef, std::vector<engine::ObjectHandle>> _instantiatedObjects;
     std::map<engine::assets::TemplateRef, engine::assets::TemplateLoad> _asyncOperationHandles;
     // Markers that still report to this loader, unsubscribed when it goes first.
-    std::vector<engine::Connection> markerConnections_;
+    std::vector<engine::Connection> _markerConnections;
 };
 
 }  // namespace game

@@ -11,9 +11,9 @@ std::unique_ptr<GameContent>& InstalledContent() {
 }  // namespace
 
 GameContent::GameContent(engine::World& world, GameContentSettings settings)
-    : database_({.root = std::move(settings.assetsRoot)}),
-      scenes_(world, database_, settings.sceneLoad),
-      addressables_(world, database_, settings.addressables) {}
+    : _database({.root = std::move(settings.assetsRoot)}),
+      _scenes(world, _database, settings.sceneLoad),
+      _addressables(world, _database, settings.addressables) {}
 
 GameContent* GameContent::Installed() {
     return InstalledContent().get();

@@ -33,14 +33,14 @@ public:
     // Replaces the installed content (null uninstalls). Uninstall before its world goes.
     static void Install(std::unique_ptr<GameContent> content);
 
-    engine::assets::AssetDatabase& database() { return database_; }
-    engine::assets::SceneLoader& scenes() { return scenes_; }
-    engine::assets::Addressables& addressables() { return addressables_; }
+    engine::assets::AssetDatabase& database() { return _database; }
+    engine::assets::SceneLoader& scenes() { return _scenes; }
+    engine::assets::Addressables& addressables() { return _addressables; }
 
 private:
-    engine::assets::AssetDatabase database_;
-    engine::assets::SceneLoader scenes_;
-    engine::assets::Addressables addressables_;
+    engine::assets::AssetDatabase _database;
+    engine::assets::SceneLoader _scenes;
+    engine::assets::Addressables _addressables;
 };
 
 }  // namespace game

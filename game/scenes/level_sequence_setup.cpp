@@ -98,8 +98,8 @@ LevelSequenceData LevelSequenceSetup::CurrentSetupData() const {
     engine::Result<void> usable = engine::json::FromJsonOverwrite(text, record);
     if (usable) usable = CheckLevelSequenceData(record);
     if (usable) return record;
-    if (*rejectedText_ != text) {
-        *rejectedText_ = text;
+    if (*_rejectedText != text) {
+        *_rejectedText = text;
         engine::Log::Warning("Remote record levelSequence is not usable (" + usable.error() +
                              "); its authored default is used");
     }
@@ -110,7 +110,7 @@ engine::Result<void> LevelSequenceSetup::Link(engine::assets::AssetDatabase& dat
     if (auto checked = CheckLevelSequenceData(data, "data."); !checked) return checked;
     auto loaded = LoadAll(database, packs, "packs");
     if (!loaded) return engine::Error{loaded.error()};
-    loadedPacks_ = std::move(loaded).value();
+    _loadedPacks = std::move(loaded).value();
     return {};
 }
 

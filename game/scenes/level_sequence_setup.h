@@ -65,13 +65,13 @@ private:
     // Sets currentPackIndex; returns the index within that pack.
     int FindPack(int levelNumber);
     const LocationPackSetup& Pack(int index) const {
-        return *loadedPacks_[static_cast<std::size_t>(index)];
+        return *_loadedPacks[static_cast<std::size_t>(index)];
     }
-    int LastPack() const { return static_cast<int>(loadedPacks_.size()) - 1; }
+    int LastPack() const { return static_cast<int>(_loadedPacks.size()) - 1; }
 
-    std::vector<std::shared_ptr<const LocationPackSetup>> loadedPacks_;
+    std::vector<std::shared_ptr<const LocationPackSetup>> _loadedPacks;
     // Shared by copies, so a rejected text warns once wherever the sequence is read.
-    std::shared_ptr<std::string> rejectedText_ = std::make_shared<std::string>();
+    std::shared_ptr<std::string> _rejectedText = std::make_shared<std::string>();
 };
 
 }  // namespace game

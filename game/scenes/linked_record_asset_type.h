@@ -18,13 +18,13 @@ template <class T>
 class LinkedRecordAssetType final : public engine::assets::AssetType {
 public:
     LinkedRecordAssetType(std::string name, engine::assets::FieldRules rules)
-        : AssetType(std::move(name), typeid(T)), rules_(std::move(rules)) {}
+        : AssetType(std::move(name), typeid(T)), _rules(std::move(rules)) {}
 
     engine::Result<std::shared_ptr<const void>> Load(
         const nlohmann::ordered_json& body,
         engine::assets::AssetDatabase& database) const override {
         auto record = std::make_shared<T>();
-        if (auto read = engine::assets::ReadFields(body, *record, rules_, database); !read) {
+        if (auto read = engine::assets::ReadFields(body, *record, _rules, database); !read) {
             return engine::Error{read.error()};
         }
         if (auto linked = record->Link(database); !linked) {
@@ -34,7 +34,7 @@ public:
     }
 
 private:
-    engine::assets::FieldRules rules_;
+    engine::assets::FieldRules _rules;
 };
 
 // Loads every reference of a list in order; a failure names the list member.
@@ -46,7 +46,7 @@ engine::Result<std::vector<std::shared_ptr<const Asset>>> LoadAll(
     loaded.reserve(references.size());
     for (std::size_t i = 0; i < references.size(); ++i) {
         const std::string at = member + "[" + std::to_string(i) + "]";
-        if (!references[i].IsSet()) {
+        if (!references[i].isSet()) {
             return engine::Error{"member '" + at + "': the reference is unset"};
         }
         auto asset = database.Load(references[i]);

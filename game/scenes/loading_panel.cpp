@@ -8,7 +8,7 @@
 namespace game {
 
 void LoadingPanel::Start() {
-    if (!isFollowingLoad_) firstLoading_ = StartCoroutine(FillTowardsMax());
+    if (!_isFollowingLoad) _firstLoading = StartCoroutine(FillTowardsMax());
 }
 
 engine::Coroutine LoadingPanel::FillTowardsMax() {
@@ -20,8 +20,8 @@ engine::Coroutine LoadingPanel::FillTowardsMax() {
 }
 
 void LoadingPanel::StarSecondLoading(engine::assets::SceneLoadOperation operation) {
-    isFollowingLoad_ = true;
-    if (firstLoading_ != 0) StopCoroutine(firstLoading_);
+    _isFollowingLoad = true;
+    if (_firstLoading != 0) StopCoroutine(_firstLoading);
     StartCoroutine(FollowLoad(std::move(operation)));
 }
 

@@ -38,8 +38,8 @@ private:
     void ShowFill(float fill);
 
     float _currentFill = 0.0f;
-    bool isFollowingLoad_ = false;
-    engine::CoroutineId firstLoading_ = 0;
+    bool _isFollowingLoad = false;
+    engine::CoroutineId _firstLoading = 0;
 };
 
 }  // namespace game

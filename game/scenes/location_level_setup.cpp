@@ -7,13 +7,13 @@ namespace game {
 const LevelSetup& LocationLevelSetup::GetLevel(int levelNumber) const {
     const int count = GetLevelsCount();
     const int index = ((levelNumber % count) + count) % count;
-    return *loadedLevels_[static_cast<std::size_t>(index)];
+    return *_loadedLevels[static_cast<std::size_t>(index)];
 }
 
 engine::Result<void> LocationLevelSetup::Link(engine::assets::AssetDatabase& database) {
     auto loaded = LoadAll(database, levels, "levels");
     if (!loaded) return engine::Error{loaded.error()};
-    loadedLevels_ = std::move(loaded).value();
+    _loadedLevels = std::move(loaded).value();
     return {};
 }
 

@@ -20,7 +20,7 @@ public:
     std::vector<engine::assets::AssetRef<LevelSetup>> levels;
     std::string currentLocationSprite;
 
-    int GetLevelsCount() const { return static_cast<int>(loadedLevels_.size()); }
+    int GetLevelsCount() const { return static_cast<int>(_loadedLevels.size()); }
     // The level at levelNumber modulo the count (never negative).
     const LevelSetup& GetLevel(int levelNumber) const;
     const std::string& GetSprite() const { return currentLocationSprite; }
@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    std::vector<std::shared_ptr<const LevelSetup>> loadedLevels_;
+    std::vector<std::shared_ptr<const LevelSetup>> _loadedLevels;
 };
 
 }  // namespace game

@@ -6,14 +6,14 @@ namespace game {
 
 int LocationPackSetup::GetLocationLevelsCount() const {
     int count = 0;
-    for (const auto& location : loadedLocations_) count += location->GetLevelsCount();
+    for (const auto& location : _loadedLocations) count += location->GetLevelsCount();
     return count;
 }
 
 engine::Result<void> LocationPackSetup::Link(engine::assets::AssetDatabase& database) {
     auto loaded = LoadAll(database, locations, "locations");
     if (!loaded) return engine::Error{loaded.error()};
-    loadedLocations_ = std::move(loaded).value();
+    _loadedLocations = std::move(loaded).value();
     return {};
 }
 

@@ -18,9 +18,9 @@ class LocationPackSetup {
 public:
     std::vector<engine::assets::AssetRef<LocationLevelSetup>> locations;
 
-    int LocationsCount() const { return static_cast<int>(loadedLocations_.size()); }
+    int LocationsCount() const { return static_cast<int>(_loadedLocations.size()); }
     const LocationLevelSetup& Location(int index) const {
-        return *loadedLocations_[static_cast<std::size_t>(index)];
+        return *_loadedLocations[static_cast<std::size_t>(index)];
     }
     // The sum of the level counts of its locations.
     int GetLocationLevelsCount() const;
@@ -34,7 +34,7 @@ public:
     }
 
 private:
-    std::vector<std::shared_ptr<const LocationLevelSetup>> loadedLocations_;
+    std::vector<std::shared_ptr<const LocationLevelSetup>> _loadedLocations;
 };
 
 }  // namespace game

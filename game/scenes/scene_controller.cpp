@@ -22,28 +22,28 @@ constexpr int kTargetFrameRate = 60;
 // Holds a flag up for as long as a sequence lives, however it ends.
 class RaisedFlag {
 public:
-    explicit RaisedFlag(bool& flag) : flag_(flag) { flag_ = true; }
-    ~RaisedFlag() { flag_ = false; }
+    explicit RaisedFlag(bool& flag) : _flag(flag) { _flag = true; }
+    ~RaisedFlag() { _flag = false; }
     RaisedFlag(const RaisedFlag&) = delete;
     RaisedFlag& operator=(const RaisedFlag&) = delete;
 
 private:
-    bool& flag_;
+    bool& _flag;
 };
 }  // namespace
 
 void SceneController::Awake() {
     FlowScenes::Awake();
-    if (!instance_) instance_ = this;
+    if (!_instance) _instance = this;
     LoadLevelSequences();
     // The configuration's level-sequence text defaults to the record of the sequence in use
     // when no other default is authored.
     if (DefaultRemoteData* defaults = DefaultRemoteData::Instance()) {
         defaults->levelSequenceFallback =
             [self = engine::Handle<SceneController>(*this)](int index) -> const LevelSequenceData* {
-            if (!self || self->sequences_.empty()) return nullptr;
-            const int last = static_cast<int>(self->sequences_.size()) - 1;
-            return &self->sequences_[static_cast<std::size_t>(std::clamp(index, 0, last))].data;
+            if (!self || self->_sequences.empty()) return nullptr;
+            const int last = static_cast<int>(self->_sequences.size()) - 1;
+            return &self->_sequences[static_cast<std::size_t>(std::clamp(index, 0, last))].data;
         };
     }
 }
@@ -60,7 +60,7 @@ void SceneController::LoadLevelSequences() {
             engine::Log::Error("SceneController: " + loaded.error());
             continue;
         }
-        sequences_.push_back(*loaded.value());
+        _sequences.push_back(*loaded.value());
     }
 }
 
@@ -70,14 +70,14 @@ void SceneController::Start() {
 }
 
 void SceneController::OnDestroy() {
-    if (instance_.Get() == this) instance_ = nullptr;
+    if (_instance.Get() == this) _instance = nullptr;
 }
 
 LevelSequenceSetup* SceneController::LevelSequence() {
-    if (sequences_.empty()) return nullptr;
-    const int last = static_cast<int>(sequences_.size()) - 1;
+    if (_sequences.empty()) return nullptr;
+    const int last = static_cast<int>(_sequences.size()) - 1;
     const int index = std::clamp(BrennikGameConfig::Current().levelSequenceIndex, 0, last);
-    return &sequences_[static_cast<std::size_t>(index)];
+    return &_sequences[static_cast<std::size_t>(index)];
 }
 
 engine::Coroutine SceneController::Initiation() {

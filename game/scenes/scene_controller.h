@@ -29,7 +29,7 @@ namespace game {
 class SceneController : public FlowScenes {
 public:
     // The controller of the persistent scene, or null (a level opened on its own).
-    static SceneController* Instance() { return instance_.Get(); }
+    static SceneController* Instance() { return _instance.Get(); }
 
     engine::Event<> OnBeforeSceneUnload;
     engine::Event<> OnAfterSceneLoad;
@@ -88,9 +88,9 @@ private:
     void CoverAtOnce();
     void SetCameraActive(bool active);
 
-    inline static engine::Handle<SceneController> instance_;
+    inline static engine::Handle<SceneController> _instance;
 
-    std::vector<LevelSequenceSetup> sequences_;
+    std::vector<LevelSequenceSetup> _sequences;
     bool _isTransitionRunning = false;
     bool _isFading = false;
     bool _isFirsLoading = true;

@@ -10,13 +10,13 @@ namespace game {
 template <class TIntent>
 class UIScreenWithIntent : public UIScreen {
 public:
-    void SetIntent(TIntent intent) { intent_ = std::move(intent); }
+    void SetIntent(TIntent intent) { _intent = std::move(intent); }
 
 protected:
-    TIntent& Intent() { return intent_; }
+    TIntent& Intent() { return _intent; }
 
 private:
-    TIntent intent_{};
+    TIntent _intent{};
 };
 
 }  // namespace game

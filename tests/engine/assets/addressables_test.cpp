@@ -24,7 +24,7 @@ protected:
     template <class T>
     int FramesUntilDone(const engine::Task<T>& task, int limit = 10) {
         int frames = 0;
-        while (!task.IsDone() && frames < limit) {
+        while (!task.isDone() && frames < limit) {
             world.Step(kFrame);
             ++frames;
         }
@@ -47,7 +47,7 @@ TEST_F(AddressablesTest, CompletesAfterTheConfiguredFrames) {
     for (int latency : {1, 3}) {
         engine::assets::Addressables loader(world, database, {.latencyFrames = latency});
         auto load = loader.LoadAsync(kRig);
-        EXPECT_FALSE(load.IsDone());
+        EXPECT_FALSE(load.isDone());
         EXPECT_EQ(FramesUntilDone(load.task()), latency);
         ASSERT_TRUE(load.task().result().ok());
         EXPECT_EQ(load.task().result().value()->root().name, "Rig");
@@ -59,7 +59,7 @@ TEST_F(AddressablesTest, LoadsInFlightShareOneRead) {
     world.Step(kFrame);
     auto second = addressables.LoadAsync(kRig);
     EXPECT_EQ(FramesUntilDone(second.task()), 2);  // the first load's remaining frames
-    EXPECT_TRUE(first.IsDone());
+    EXPECT_TRUE(first.isDone());
     EXPECT_EQ(first.task().result().value(), second.task().result().value());
     EXPECT_EQ(addressables.ReferenceCount(kRig), 2);
 }
@@ -82,7 +82,7 @@ TEST_F(AddressablesTest, CountsLoadsAndInstancesUntilTheLastIsReleased) {
     std::vector<GameObject*> instances{&MakeInstance(), &MakeInstance(), &MakeInstance()};
     EXPECT_EQ(addressables.ReferenceCount(kRig), 4);
     addressables.Release(load);
-    EXPECT_FALSE(load.IsValid());
+    EXPECT_FALSE(load.isValid());
     for (int remaining = 2; remaining >= 0; --remaining) {
         EXPECT_TRUE(addressables.ReleaseInstance(*instances[static_cast<size_t>(remaining)]));
         EXPECT_EQ(addressables.ReferenceCount(kRig), remaining);
@@ -120,9 +120,9 @@ TEST_F(AddressablesTest, FailuresCompleteLaterWithAReason) {
                           Case{{"levels/level_01"}, "is a LevelSetup, expected a Template"}}) {
         auto load = addressables.LoadAsync(c.reference);
         auto made = addressables.InstantiateAsync(c.reference, &parent.transform());
-        EXPECT_FALSE(load.IsDone());
+        EXPECT_FALSE(load.isDone());
         EXPECT_GT(FramesUntilDone(made), 0);
-        ASSERT_TRUE(load.IsDone());
+        ASSERT_TRUE(load.isDone());
         EXPECT_THAT(load.task().result().error(), HasSubstr(c.reason));
         EXPECT_THAT(made.result().error(), HasSubstr(c.reason));
         EXPECT_EQ(parent.transform().childCount(), 0);

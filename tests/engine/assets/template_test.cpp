@@ -95,7 +95,7 @@ TEST_F(TemplateTest, PlacedTemplatesKeepTheirOwnLinksAndOverrides) {
     GameObject& hand = guard->Find("Hand")->gameObject();
     EXPECT_EQ(guard->gameObject().GetComponent<Follower>()->target.get(), &hand);
     EXPECT_EQ(holder.GetComponent<Follower>()->spinner.get(), hand.GetComponent<Spinner>());
-    EXPECT_FALSE(holder.GetComponent<Follower>()->target.IsSet());
+    EXPECT_FALSE(holder.GetComponent<Follower>()->target.isSet());
 }
 
 TEST_F(TemplateTest, StartsOnTheNextFrame) {

@@ -89,7 +89,7 @@ TEST(RecordAsset, LoadsFieldsAndReferences) {
     EXPECT_EQ(level.value()->sceneName, "Level_01");
     EXPECT_EQ(level.value()->reward, 150);
     ASSERT_EQ(level.value()->extras.size(), 2u);
-    EXPECT_FALSE(level.value()->extras[1].IsSet());
+    EXPECT_FALSE(level.value()->extras[1].isSet());
     const auto boss = database.Load(level.value()->boss);
     ASSERT_TRUE(boss.ok()) << boss.error();
     EXPECT_EQ(boss.value()->root().name, "Rig");

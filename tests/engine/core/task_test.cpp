@@ -56,7 +56,7 @@ TEST_F(TaskTest, FailureTravelsToEveryContinuation) {
     }
     source.Fail("missing asset");
     EXPECT_TRUE(errors.empty());
-    EXPECT_TRUE(source.task().IsFaulted());
+    EXPECT_TRUE(source.task().isFaulted());
     Step();
     EXPECT_THAT(errors, ElementsAre("missing asset", "missing asset"));
 }
@@ -70,8 +70,8 @@ TEST_F(TaskTest, ATaskCompletesOnlyOnce) {
     source.Fail("late");
     Step(2);
     EXPECT_EQ(calls, 1);
-    ASSERT_TRUE(source.IsDone());
-    EXPECT_FALSE(source.task().IsFaulted());
+    ASSERT_TRUE(source.isDone());
+    EXPECT_FALSE(source.task().isFaulted());
     EXPECT_EQ(source.task().result().value(), 1);
 }
 
@@ -85,7 +85,7 @@ TEST_F(TaskTest, TaskOfVoidSucceedsOrFails) {
         TaskSource<void> source;
         std::optional<Result<void>> seen;
         source.task().Then([&](const Result<void>& result) { seen = result; });
-        EXPECT_FALSE(source.IsDone());
+        EXPECT_FALSE(source.isDone());
         if (c.succeeds) {
             source.Succeed();
         } else {

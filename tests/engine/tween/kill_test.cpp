@@ -48,7 +48,7 @@ TEST_F(KillTest, KillAndCompleteLeaveTheValueAndRunTheCallbacksTheySay) {
         Step();
         EXPECT_FLOAT_EQ(value, c.value);
         EXPECT_EQ(journal, c.callbacks);
-        EXPECT_EQ(tween.IsActive(), c.active);
+        EXPECT_EQ(tween.isActive(), c.active);
         tween.Kill();
     }
 }
@@ -61,7 +61,7 @@ TEST_F(KillTest, PausedTweensHoldAndPlayOnAndRestartGoesBackToTheStartWithItsDel
     tween.Pause();
     Step(2);
     EXPECT_FLOAT_EQ(value, 0.5f);
-    EXPECT_FALSE(tween.IsPlaying());
+    EXPECT_FALSE(tween.isPlaying());
     tween.Play();
     Step();
     EXPECT_FLOAT_EQ(value, 0.75f);
@@ -98,7 +98,7 @@ TEST_F(KillTest, ATweenDiesSilentlyWithItsTargetObjectOrComponent) {
         Step(4);
         EXPECT_FLOAT_EQ(value, 0.25f);  // not touched from the frame of the destruction on
         EXPECT_EQ(journal, std::vector<std::string>{"update"});
-        EXPECT_FALSE(tween.IsActive());
+        EXPECT_FALSE(tween.isActive());
         if (componentTarget) world.Destroy(object);
         Step();
     }
@@ -110,7 +110,7 @@ TEST_F(KillTest, ATransformTweenDiesWithItsObjectDestroyedMidTween) {
     Step(2);
     world.Destroy(box);
     Step(4);
-    EXPECT_FALSE(move.IsActive());
+    EXPECT_FALSE(move.isActive());
     EXPECT_EQ(world.EnsureSystem<TweenManager>().activeCount(), 0);
 }
 
@@ -123,9 +123,9 @@ TEST_F(KillTest, KillTweensOfKillsEveryTweenOfTheTargetAndNoOther) {
     Step();
     EXPECT_EQ(KillTweensOf(a.transform(), true), 2);
     EXPECT_EQ(a.transform().localScale(), Vector3(2.0f));  // completed
-    EXPECT_FALSE(moveA.IsActive());
-    EXPECT_FALSE(scaleA.IsActive());
-    EXPECT_TRUE(moveB.IsActive());
+    EXPECT_FALSE(moveA.isActive());
+    EXPECT_FALSE(scaleA.isActive());
+    EXPECT_TRUE(moveB.isActive());
     EXPECT_EQ(KillTweensOf(a), 0);
 }
 
@@ -140,7 +140,7 @@ TEST_F(KillTest, CallbacksMayKillTheirOwnTweenOrStartNewOnes) {
     });
     tween.OnComplete(Note("complete"));
     Step();
-    EXPECT_FALSE(tween.IsActive());
+    EXPECT_FALSE(tween.isActive());
     EXPECT_FLOAT_EQ(other, 0.0f);  // new tweens move from the next frame on
     Step();
     EXPECT_FLOAT_EQ(other, 0.5f);
@@ -154,7 +154,7 @@ TEST_F(KillTest, CompletingFromItsOwnCallbacksEndsItOnce) {
     Step();
     EXPECT_FLOAT_EQ(value, 1.0f);
     EXPECT_EQ(journal, (std::vector<std::string>{"complete", "kill"}));
-    EXPECT_FALSE(tween.IsActive());
+    EXPECT_FALSE(tween.isActive());
 }
 
 }  // namespace

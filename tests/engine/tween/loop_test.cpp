@@ -65,7 +65,7 @@ TEST_F(LoopTest, LoopsPlayTheValueAsTheirTypeSays) {
             Step(frames - frame);
             frame = frames;
             EXPECT_FLOAT_EQ(value, expected) << "after " << frames << " frames";
-            EXPECT_EQ(tween.IsActive(), c.framesToEnd < 0 || frame < c.framesToEnd);
+            EXPECT_EQ(tween.isActive(), c.framesToEnd < 0 || frame < c.framesToEnd);
         }
         tween.Kill();
     }
@@ -93,7 +93,7 @@ TEST_F(LoopTest, AStepOverManyLoopsCompletesEachOfThem) {
     Step(2);
     EXPECT_EQ(steps, 5);
     EXPECT_FLOAT_EQ(value, 1.0f);
-    EXPECT_FALSE(tween.IsActive());
+    EXPECT_FALSE(tween.isActive());
 }
 
 TEST_F(LoopTest, DelayWaitsAndTheStartValueIsReadWhenItEnds) {
@@ -108,7 +108,7 @@ TEST_F(LoopTest, DelayWaitsAndTheStartValueIsReadWhenItEnds) {
     EXPECT_FLOAT_EQ(value, 0.75f);
     Step(2);
     EXPECT_FLOAT_EQ(value, 1.0f);
-    EXPECT_FALSE(tween.IsActive());
+    EXPECT_FALSE(tween.isActive());
 }
 
 TEST_F(LoopTest, ScaledTweensFollowTheTimeScaleAndUnscaledOnesRealTime) {

@@ -40,7 +40,7 @@ TEST_F(SequenceTest, AppendJoinInsertAndIntervalsLayOutTheTimeline) {
             EXPECT_FLOAT_EQ(v[i], sample.values[i]) << "tween " << i << " at frame " << frame;
         }
     }
-    EXPECT_FALSE(sequence.IsActive());
+    EXPECT_FALSE(sequence.isActive());
 }
 
 TEST_F(SequenceTest, CallbacksRunInTimelineOrderAndTheSequenceEndsAfterThem) {
@@ -94,7 +94,7 @@ TEST_F(SequenceTest, LoopsRestartOrPlayTheTimelineBackwards) {
             frame = frames;
             EXPECT_FLOAT_EQ(value, expected) << "after " << frames << " frames";
         }
-        EXPECT_FALSE(sequence.IsActive());
+        EXPECT_FALSE(sequence.isActive());
     }
 }
 
@@ -112,10 +112,10 @@ TEST_F(SequenceTest, SequencesNestAndTheirTweensAnswerOnlyToThem) {
     Step(3);
     EXPECT_FLOAT_EQ(outer, 1.0f);
     EXPECT_FLOAT_EQ(inner, 0.5f);
-    EXPECT_TRUE(innerTween.IsActive());
+    EXPECT_TRUE(innerTween.isActive());
     Step();
     EXPECT_FLOAT_EQ(inner, 1.0f);
-    EXPECT_FALSE(innerTween.IsActive());  // died with the sequence
+    EXPECT_FALSE(innerTween.isActive());  // died with the sequence
 }
 
 TEST_F(SequenceTest, TweensThatCannotGoInAreRefusedWithAWarning) {
@@ -127,7 +127,7 @@ TEST_F(SequenceTest, TweensThatCannotGoInAreRefusedWithAWarning) {
     sequence.AppendInterval(1.0f).Append(running).Append(sequence).Append(Tween());
     EXPECT_EQ(log.Count(LogLevel::Warning), 3);
     EXPECT_FLOAT_EQ(sequence.Duration(), 1.0f);
-    EXPECT_TRUE(running.IsPlaying());  // still on its own
+    EXPECT_TRUE(running.isPlaying());  // still on its own
     Step();
     sequence.AppendInterval(1.0f);  // too late: it has started
     EXPECT_EQ(log.Count(LogLevel::Warning), 4);

@@ -99,7 +99,7 @@ TEST_F(TransformTweensTest, AnEndlessTurnAboutTheOwnAxisKeepsTurningSmoothly) {
         const float turned = -90.0f * static_cast<float>(frame % 4);
         ExpectSameRotation(t.localRotation(), facing * math::AngleAxis(turned, math::kRight));
     }
-    EXPECT_TRUE(roll.IsActive());
+    EXPECT_TRUE(roll.isActive());
 }
 
 TEST_F(TransformTweensTest, PunchesSwingAroundTheStartAndComeBackToIt) {

@@ -198,7 +198,7 @@ TEST_F(CharacterTest, FailedLooksFailTheInitiationAndLeaveTheFighterDown) {
     boss.charVisualManager.Bind(boss.gameObject());
     auto initiated = boss.Initiate(ESkin::Brute, {}, {}, "");
     Step();
-    ASSERT_TRUE(initiated.IsFaulted());
+    ASSERT_TRUE(initiated.isFaulted());
     EXPECT_EQ(initiated.result().error(), "no skin");
     EXPECT_FALSE(boss.IsAlive());
     EXPECT_FLOAT_EQ(boss.MaxHealth(), 0);

@@ -82,7 +82,7 @@ protected:
         Character& character = BuildFighter(world_, parts, "Fighter");
         auto initiated = character.Initiate(ESkin::Hero, {}, {}, "");
         Step();
-        EXPECT_TRUE(initiated.IsDone() && initiated.result().ok());
+        EXPECT_TRUE(initiated.isDone() && initiated.result().ok());
         return character;
     }
     Character& Runner() {

@@ -31,7 +31,7 @@ TEST_F(LevelStageTest, TheFightTurnsThePlayerOnTheBossAndTheResultPosesIt) {
 
 TEST_F(LevelStageTest, ASpawnWithoutASpawnControllerFails) {
     auto spawned = Stage().SpawnPlayer();
-    ASSERT_TRUE(spawned.IsDone());
+    ASSERT_TRUE(spawned.isDone());
     EXPECT_FALSE(spawned.result().ok());
 }
 

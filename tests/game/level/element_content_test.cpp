@@ -17,7 +17,7 @@
 #include "game/character/char_layers_controller.h"
 #include "game/economy/economy_asset_types.h"
 #include "game/economy/items_stack.h"
-#include "game/level/element_pickup.h"
+#include "game/level/element.h"
 #include "game/level/elements_data_setup.h"
 #include "game/level/level_asset_types.h"
 #include "game/level/particles_controller.h"

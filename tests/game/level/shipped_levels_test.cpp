@@ -159,7 +159,7 @@ TEST_P(ShippedLevelsTest, NothingStandsOverAGapAndTheFinishComesBeforeTheRoadsEn
     const float finishLine = finishes.front().distance;
     EXPECT_GT(finishLine, PlacedWith<ElementSpawner>().back().distance);
     EXPECT_LT(finishLine + finish.enemyOffset, roadLength_) << "the boss stands on the road";
-    EXPECT_TRUE(finish.enemyTemplate.IsSet());
+    EXPECT_TRUE(finish.enemyTemplate.isSet());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevelsTest, ::testing::ValuesIn(ShippedLevels()),

@@ -113,8 +113,8 @@ TEST(ShippedTriggersTest, TheShippedPlayerStartsWhereOnTheRoadItsSpawnPointStand
         ASSERT_TRUE(player.ok()) << player.error();
         PlayerData::Instance().spawnIndex.SetValue(c.spawnIndex);
         const auto made = controller.Initiate(player.value());
-        for (int frame = 0; frame < 30 && !made.IsDone(); ++frame) world.Step(kFrame);
-        ASSERT_TRUE(made.IsDone());
+        for (int frame = 0; frame < 30 && !made.isDone(); ++frame) world.Step(kFrame);
+        ASSERT_TRUE(made.isDone());
         ASSERT_TRUE(made.result().ok()) << made.result().error();
         Character* fighter = made.result().value().Get();
         ASSERT_NE(fighter, nullptr);

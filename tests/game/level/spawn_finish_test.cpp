@@ -12,7 +12,7 @@
 #include "game/character/character.h"
 #include "game/combat/enemy_controller.h"
 #include "game/core/game_event_manager.h"
-#include "game/level/element_pickup.h"
+#include "game/level/element.h"
 #include "game/level/element_spawner.h"
 #include "game/level/finish_controller.h"
 #include "game/level/player_spawn.h"
@@ -140,8 +140,8 @@ TEST_F(SpawnFinishTest, ASpawnerIndexOutsideTheLevelsPointsMakesNoElement) {
         auto& marker = world_.CreateObject("Marker", &road.transform());
         auto& spawner = marker.AddComponent<ElementSpawnerRoulette>();
         const auto task = spawner.Spawn(index);
-        for (int frame = 0; frame < 3 && !task.IsDone(); ++frame) world_.Step(kFrame);
-        ASSERT_TRUE(task.IsDone()) << index;
+        for (int frame = 0; frame < 3 && !task.isDone(); ++frame) world_.Step(kFrame);
+        ASSERT_TRUE(task.isDone()) << index;
         ASSERT_TRUE(task.result().ok()) << index;
         EXPECT_FALSE(task.result().value()) << index;
         EXPECT_FALSE(marker.activeSelf()) << index;  // hidden all the same

@@ -26,8 +26,8 @@ protected:
     engine::assets::Addressables& Assets() const { return content_->addressables(); }
 
     ObjectHandle Await(const engine::Task<ObjectHandle>& task) {
-        for (int frame = 0; frame < 20 && !task.IsDone(); ++frame) Frames(1);
-        EXPECT_TRUE(task.IsDone());
+        for (int frame = 0; frame < 20 && !task.isDone(); ++frame) Frames(1);
+        EXPECT_TRUE(task.isDone());
         EXPECT_TRUE(task.result().ok()) << task.result().error();
         return task.result().ok() ? task.result().value() : ObjectHandle();
     }
@@ -100,15 +100,15 @@ TEST_F(AddressableAssetsLoaderTest, RequestsInFlightShareOneLoad) {
 
 TEST_F(AddressableAssetsLoaderTest, FailuresEndTheRequest) {
     const auto unknown = loader_->LoadTemplate(TemplateRef{"templates/missing"}, nullptr, true);
-    for (int frame = 0; frame < 10 && !unknown.IsDone(); ++frame) Frames(1);
-    ASSERT_TRUE(unknown.IsFaulted());
+    for (int frame = 0; frame < 10 && !unknown.isDone(); ++frame) Frames(1);
+    ASSERT_TRUE(unknown.isFaulted());
     EXPECT_THAT(unknown.result().error(), HasSubstr("missing"));
     EXPECT_FALSE(loader_->HoldsLoad(TemplateRef{"templates/missing"}));
 
     const auto orphan = loader_->LoadTemplate(kBarrel, &parent_->transform(), true);
     world_->Destroy(*parent_);
-    for (int frame = 0; frame < 10 && !orphan.IsDone(); ++frame) Frames(1);
-    ASSERT_TRUE(orphan.IsFaulted());
+    for (int frame = 0; frame < 10 && !orphan.isDone(); ++frame) Frames(1);
+    ASSERT_TRUE(orphan.isFaulted());
     EXPECT_THAT(orphan.result().error(), HasSubstr("parent"));
 }
 

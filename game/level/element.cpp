@@ -1,4 +1,4 @@
-#include "game/level/element_pickup.h"
+#include "game/level/element.h"
 
 #include "engine/core/game_object.h"
 #include "game/character/char_elements.h"

@@ -1,4 +1,4 @@
-#include "game/level/hat_on_road.h"
+#include "game/level/hat.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
