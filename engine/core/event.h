@@ -43,23 +43,6 @@ public:
         return Connection(list_, list_->Add(nullptr, &CallFree<Function>));
     }
 
-    template <auto Method, class Receiver>
-    void Subscribe(Receiver* receiver) {
-        list_->Add(receiver, &Call<Method, Receiver>);
-    }
-    template <auto Method, class Receiver>
-    void Unsubscribe(Receiver* receiver) {
-        list_->RemoveLast(receiver, &Call<Method, Receiver>);
-    }
-    template <auto Function>
-    void Subscribe() {
-        list_->Add(nullptr, &CallFree<Function>);
-    }
-    template <auto Function>
-    void Unsubscribe() {
-        list_->RemoveLast(nullptr, &CallFree<Function>);
-    }
-
     void Raise(Args... args) const {
         const auto handlers =
             list_->handlers;  // keeps this raise's list alive whatever handlers do
@@ -97,31 +80,21 @@ private:
             return id;
         }
         void Disconnect(std::uint64_t id) override {
-            Erase([id](const Handler& h) { return h.id == id; });
+            if (!handlers) return;
+            const auto found = std::ranges::find(*handlers, id, &Handler::id);
+            if (found == handlers->end()) return;
+            auto next = std::make_shared<Handlers>(*handlers);
+            next->erase(next->begin() + (found - handlers->begin()));
+            handlers = next->empty() ? nullptr : std::shared_ptr<const Handlers>(next);
         }
         bool Contains(std::uint64_t id) const override {
             return handlers &&
                    std::ranges::any_of(*handlers, [id](const Handler& h) { return h.id == id; });
         }
-        void RemoveLast(void* receiver, Thunk thunk) {
-            Erase([receiver, thunk](const Handler& h) {
-                return h.receiver == receiver && h.thunk == thunk;
-            });
-        }
 
         std::shared_ptr<const Handlers> handlers;
 
     private:
-        template <class Match>
-        void Erase(Match match) {
-            if (!handlers) return;
-            const auto last = std::find_if(handlers->rbegin(), handlers->rend(), match);
-            if (last == handlers->rend()) return;
-            auto next = std::make_shared<Handlers>(*handlers);
-            next->erase(next->begin() + (std::distance(last, handlers->rend()) - 1));
-            handlers = next->empty() ? nullptr : std::shared_ptr<const Handlers>(next);
-        }
-
         std::uint64_t lastId_ = 0;
     };
 

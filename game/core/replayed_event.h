@@ -16,19 +16,6 @@ public:
         Replay<Method>(receiver);
         return event_.template Connect<Method>(receiver);
     }
-    template <auto Method, class Receiver>
-    void Subscribe(Receiver* receiver) {
-        std::apply(
-            [receiver](const Values&... values) {
-                engine::Event<Values...>::template Invoke<Method>(receiver, values...);
-            },
-            current_);
-        event_.template Subscribe<Method>(receiver);
-    }
-    template <auto Method, class Receiver>
-    void Unsubscribe(Receiver* receiver) {
-        event_.template Unsubscribe<Method>(receiver);
-    }
 
     // Handlers hear the new value first; it is stored afterwards.
     void Raise(Values... values) {
