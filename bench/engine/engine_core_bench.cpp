@@ -23,7 +23,7 @@ void EventRaise(benchmark::State& state) {
     engine::Event<int> event;
     std::vector<Counter> counters(handlers);
     engine::Connections connections;
-    for (Counter& counter : counters) connections += event.Connect<&Counter::OnValue>(&counter);
+    for (Counter& counter : counters) connections += event.Subscribe<&Counter::OnValue>(&counter);
     for (auto _ : state) {
         event.Raise(1);
         benchmark::ClobberMemory();
@@ -39,9 +39,9 @@ void EventSubscribeUnsubscribe(benchmark::State& state) {
     std::vector<Counter> counters(static_cast<size_t>(state.range(0)) + 1);
     engine::Connections connections;
     for (size_t i = 1; i < counters.size(); ++i)
-        connections += event.Connect<&Counter::OnValue>(&counters[i]);
+        connections += event.Subscribe<&Counter::OnValue>(&counters[i]);
     for (auto _ : state) {
-        const engine::Connection connection = event.Connect<&Counter::OnValue>(&counters[0]);
+        const engine::Connection connection = event.Subscribe<&Counter::OnValue>(&counters[0]);
     }
     benchmark::DoNotOptimize(event.handlerCount());
 }

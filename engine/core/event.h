@@ -11,9 +11,10 @@
 
 namespace engine {
 
-// A multicast event whose handlers are (receiver, method) pairs. Connect returns the
-// handler's connection; the handler stays until that connection is destroyed or reset:
-//   connections_ += event.Connect<&Hud::OnHealth>(this);
+// A multicast event whose handlers are (receiver, method) pairs. Subscribe returns the
+// handler's connection; the handler stays until that connection is destroyed or reset, and a
+// connection dropped on the spot does not compile:
+//   connections_ += event.Subscribe<&Hud::OnHealth>(this);
 // The handler list is replaced as a whole on every change, so a raise in progress calls exactly
 // the handlers that were there when it began; changes made by a handler take effect from the
 // next raise. The list is shared with the connections, which watch it weakly, so either side
@@ -34,12 +35,12 @@ public:
     }
 
     template <auto Method, class Receiver>
-    [[nodiscard]] Connection Connect(Receiver* receiver) {
+    [[nodiscard]] Connection Subscribe(Receiver* receiver) {
         return Connection(list_, list_->Add(receiver, &Call<Method, Receiver>));
     }
     // A free function or a static method.
     template <auto Function>
-    [[nodiscard]] Connection Connect() {
+    [[nodiscard]] Connection Subscribe() {
         return Connection(list_, list_->Add(nullptr, &CallFree<Function>));
     }
 

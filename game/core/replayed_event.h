@@ -12,9 +12,9 @@ template <class... Values>
 class ReplayedEvent {
 public:
     template <auto Method, class Receiver>
-    [[nodiscard]] engine::Connection Connect(Receiver* receiver) {
+    [[nodiscard]] engine::Connection Subscribe(Receiver* receiver) {
         Replay<Method>(receiver);
-        return event_.template Connect<Method>(receiver);
+        return event_.template Subscribe<Method>(receiver);
     }
 
     // Handlers hear the new value first; it is stored afterwards.

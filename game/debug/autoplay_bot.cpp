@@ -40,10 +40,10 @@ float PlayerDistance() {
 void AutoplayBot::Start() {
     random_.Seed(seed);
     GameEventManager& bus = GameEventManager::Instance();
-    connections_ += bus.FirstTapDetected.Connect<&AutoplayBot::OnFirstTap>(this);
-    connections_ += bus.CombatStarted.Connect<&AutoplayBot::OnCombatStarted>(this);
-    connections_ += bus.EnemyDead.Connect<&AutoplayBot::OnEnemyDead>(this);
-    connections_ += bus.ReviveAvailable.Connect<&AutoplayBot::OnReviveAvailable>(this);
+    connections_ += bus.FirstTapDetected.Subscribe<&AutoplayBot::OnFirstTap>(this);
+    connections_ += bus.CombatStarted.Subscribe<&AutoplayBot::OnCombatStarted>(this);
+    connections_ += bus.EnemyDead.Subscribe<&AutoplayBot::OnEnemyDead>(this);
+    connections_ += bus.ReviveAvailable.Subscribe<&AutoplayBot::OnReviveAvailable>(this);
 }
 
 void AutoplayBot::Update() {

@@ -103,10 +103,11 @@ void AddressableAssetsLoader::ReleaseAssetAfterDestroy(engine::GameObject& go,
     marker.AssetReference = assetReference;
     if (withUnload) {
         markerConnections_.push_back(
-            marker.OnDestroyed.Connect<&AddressableAssetsLoader::OnAssetDestroyedWithUnload>(this));
+            marker.OnDestroyed.Subscribe<&AddressableAssetsLoader::OnAssetDestroyedWithUnload>(
+                this));
     } else {
         markerConnections_.push_back(
-            marker.OnDestroyed.Connect<&AddressableAssetsLoader::OnAssetDestroyed>(this));
+            marker.OnDestroyed.Subscribe<&AddressableAssetsLoader::OnAssetDestroyed>(this));
     }
     std::erase_if(markerConnections_, [](const auto& c) { return !c.connected(); });
 }

@@ -19,7 +19,7 @@ struct ButtonScene : UiScene {
     ButtonScene() {
         RectTransform& element = Panel("Play", 100, 100, 200, 100);
         button = &element.gameObject().AddComponent<Button>();
-        clickConnection = button->onClick.Connect<&ClickCounter::OnClick>(&counter);
+        clickConnection = button->onClick.Subscribe<&ClickCounter::OnClick>(&counter);
         Frame();
     }
 

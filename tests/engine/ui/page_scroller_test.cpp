@@ -25,14 +25,14 @@ struct ScrollerScene : UiScene {
     ScrollerScene() {
         RectTransform& viewport = Panel("Viewport", 0, 0, 1080, 800);
         scroller = &viewport.gameObject().AddComponent<PageScroller>();
-        connections += scroller->onPageChanged.Connect<&PageLog::OnPage>(&log);
+        connections += scroller->onPageChanged.Subscribe<&PageLog::OnPage>(&log);
         for (int i = 0; i < 3; ++i)
             scroller->AddPage(Panel("Page" + std::to_string(i), 0, 0, 1, 1));
         RectTransform& cell =
             Panel("Cell", 440, 300, 200, 200,
                   &scroller->content().transform().GetChild(0)->gameObject().transform());
         connections +=
-            cell.gameObject().AddComponent<Button>().onClick.Connect<&PageLog::OnClick>(&log);
+            cell.gameObject().AddComponent<Button>().onClick.Subscribe<&PageLog::OnClick>(&log);
         Frame();
     }
 

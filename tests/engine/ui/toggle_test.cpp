@@ -32,7 +32,7 @@ protected:
             mark.GetComponent<Image>()->raycastTarget = false;
             toggle.graphic = Handle<Graphic>(mark.GetComponent<Image>());
             toggle.SetGroup(group);
-            connections += toggle.onValueChanged.Connect<&ChangeLog::OnChanged>(&logs[i]);
+            connections += toggle.onValueChanged.Subscribe<&ChangeLog::OnChanged>(&logs[i]);
             toggles.push_back(&toggle);
         }
         Frame();

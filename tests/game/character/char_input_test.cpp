@@ -39,8 +39,8 @@ TEST_P(CharInputTest, FirstTouchBecomesDragAndTap) {
     auto& input = world.CreateObject("Input").AddComponent<CharInput>();
     Recorder recorder;
     engine::Connections connections;
-    connections += input.OnMoveAxis.Connect<&Recorder::OnMoveAxis>(&recorder);
-    connections += input.OnAttacking.Connect<&Recorder::OnAttacking>(&recorder);
+    connections += input.OnMoveAxis.Subscribe<&Recorder::OnMoveAxis>(&recorder);
+    connections += input.OnAttacking.Subscribe<&Recorder::OnAttacking>(&recorder);
     for (const Frame& frame : GetParam().frames) {
         engine::Input& touches = world.input();
         switch (frame.act) {

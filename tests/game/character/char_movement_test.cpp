@@ -166,13 +166,13 @@ TEST_F(CharMovementTest, OverAGapAFlyerKeepsTheRoadHeightAndARunnerDies) {
             void Hit() { ++*count; }
         } overCounter{&over};
         const engine::Connection overConnection =
-            movement.OnOverThePrecipice.Connect<&Counter::Hit>(&overCounter);
+            movement.OnOverThePrecipice.Subscribe<&Counter::Hit>(&overCounter);
         struct Deaths {
             int* count;
             void Died(bool) { ++*count; }
         } deathCounter{&died};
         const engine::Connection deathConnection =
-            fighter.OnCharacterDied.Connect<&Deaths::Died>(&deathCounter);
+            fighter.OnCharacterDied.Subscribe<&Deaths::Died>(&deathCounter);
         movement.SetPosition(350);  // past the ground's far end
         Steps(3);
         EXPECT_EQ(over > 0, c.dies);

@@ -24,9 +24,11 @@ class CharacterTest : public FighterFixture {
 protected:
     CharacterTest() {
         auto& bus = GameEventManager::Instance();
-        journalConnections_ += bus.ReviveAvailable.Connect<&Journal::OnReviveAvailable>(&journal_);
-        journalConnections_ += bus.PlayerDead.Connect<&Journal::OnPlayerDead>(&journal_);
-        journalConnections_ += bus.PlayerHealthUpdated.Connect<&Journal::OnPlayerHealth>(&journal_);
+        journalConnections_ +=
+            bus.ReviveAvailable.Subscribe<&Journal::OnReviveAvailable>(&journal_);
+        journalConnections_ += bus.PlayerDead.Subscribe<&Journal::OnPlayerDead>(&journal_);
+        journalConnections_ +=
+            bus.PlayerHealthUpdated.Subscribe<&Journal::OnPlayerHealth>(&journal_);
     }
     // The player, set up as the level flow does once the level has loaded.
     Character& Player(std::shared_ptr<CharSetup> setup = nullptr) {
@@ -38,7 +40,7 @@ protected:
         parts.setup = setup;
         Character& player = Fighter(parts);
         player.GetComponent<PlayerController>()->Setup();
-        journalConnections_ += player.OnCharacterDied.Connect<&Journal::OnDied>(&journal_);
+        journalConnections_ += player.OnCharacterDied.Subscribe<&Journal::OnDied>(&journal_);
         return player;
     }
     engine::anim::Animator& AnimatorOf(Character& fighter) {

@@ -69,9 +69,9 @@ protected:
         Step();
         Step();  // the flow starts: the level loads and the boss dresses
         auto& bus = GameEventManager::Instance();
-        busConnections_ += bus.EnemyDead.Connect<&CombatFixture::OnEnemyDead>(this);
-        busConnections_ += bus.PlayerDead.Connect<&CombatFixture::OnPlayerDead>(this);
-        busConnections_ += bus.ReviveAvailable.Connect<&CombatFixture::OnReviveAvailable>(this);
+        busConnections_ += bus.EnemyDead.Subscribe<&CombatFixture::OnEnemyDead>(this);
+        busConnections_ += bus.PlayerDead.Subscribe<&CombatFixture::OnPlayerDead>(this);
+        busConnections_ += bus.ReviveAvailable.Subscribe<&CombatFixture::OnReviveAvailable>(this);
         if (!fight) return;
         player_->StartCombat(*boss_);
         bus.OnCombatStarted();

@@ -49,7 +49,7 @@ TEST_F(LevelStageTest, ProgressPassesTheInventorysSelectionsOn) {
     } listener;
     auto& progress = world_.CreateObject("Progress").AddComponent<LevelProgress>();
     const engine::Connection connection =
-        progress.ItemSelected().Connect<&Listener::OnSelected>(&listener);
+        progress.ItemSelected().Subscribe<&Listener::OnSelected>(&listener);
     InventoryManager::OnItemSelected.Raise("skin_shark");
     world_.Destroy(progress.gameObject());
     Step();

@@ -55,7 +55,7 @@ protected:
         remote << "}";
         boot_.Start(*world_, configuration, remote.str());
         setupConnection_ =
-            GameEventManager::Instance().SetupPumping.Connect<&PumpingTest::OnSetup>(this);
+            GameEventManager::Instance().SetupPumping.Subscribe<&PumpingTest::OnSetup>(this);
         world_->Step(1.0f / 60.0f);  // the SDK is up and adverts are loaded
         world_->CreateObject("Enemy pumping").AddComponent<EnemyPumpingController>();
         return world_->CreateObject("Player pumping").AddComponent<PlayerPumpingController>();

@@ -24,10 +24,10 @@ protected:
 TEST_F(EventBusTest, ReplayedValueReachesLateSubscribersOnce) {
     HealthListener early, late;
     engine::Connections connections;
-    connections += bus.PlayerHealthUpdated.Connect<&HealthListener::OnHealth>(&early);
+    connections += bus.PlayerHealthUpdated.Subscribe<&HealthListener::OnHealth>(&early);
     EXPECT_EQ(early.heard, (std::vector<std::pair<float, float>>{{0, 0}}));
     bus.OnPlayerHealthUpdated(80, 100);
-    connections += bus.PlayerHealthUpdated.Connect<&HealthListener::OnHealth>(&late);
+    connections += bus.PlayerHealthUpdated.Subscribe<&HealthListener::OnHealth>(&late);
     EXPECT_EQ(late.heard, (std::vector<std::pair<float, float>>{{80, 100}}));
     EXPECT_EQ(early.heard.size(), 2u);
 }
@@ -40,7 +40,7 @@ TEST_F(EventBusTest, HandlersHearTheNewValueBeforeItIsStored) {
     } reader{&bus};
     bus.OnPlayerAdrenalinUpdated(0.25f);
     const engine::Connection read =
-        bus.PlayerAdrenalinUpdated.Connect<&Reader::OnAdrenalin>(&reader);
+        bus.PlayerAdrenalinUpdated.Subscribe<&Reader::OnAdrenalin>(&reader);
     bus.OnPlayerAdrenalinUpdated(0.75f);
     EXPECT_FLOAT_EQ(reader.storedWhenCalled, 0.25f);
     EXPECT_FLOAT_EQ(bus.currentPlayerAdrenal(), 0.75f);
@@ -51,14 +51,14 @@ TEST_F(EventBusTest, RaisingWithoutHandlersStillStoresTheValue) {
     bus.OnFirstTapDetected();  // nothing listens: nothing happens
     HealthListener late;
     const engine::Connection heard =
-        bus.EnemyHealthUpdated.Connect<&HealthListener::OnHealth>(&late);
+        bus.EnemyHealthUpdated.Subscribe<&HealthListener::OnHealth>(&late);
     EXPECT_EQ(late.heard, (std::vector<std::pair<float, float>>{{10, 50}}));
 }
 
 TEST_F(EventBusTest, EndingAReplayedEventsConnectionDoesNotReplay) {
     HealthListener listener;
     engine::Connection heard =
-        bus.PlayerHealthUpdated.Connect<&HealthListener::OnHealth>(&listener);
+        bus.PlayerHealthUpdated.Subscribe<&HealthListener::OnHealth>(&listener);
     heard.Reset();
     bus.OnPlayerHealthUpdated(5, 6);
     EXPECT_EQ(listener.heard.size(), 1u);
@@ -73,8 +73,8 @@ public:
 protected:
     void Awake() override {
         GameEventManager& bus = GameEventManager::Instance();
-        combat_ = bus.CombatStarted.Connect<&BusListener::OnCombatStarted>(this);
-        health_ = bus.PlayerHealthUpdated.Connect<&BusListener::OnHealth>(this);
+        combat_ = bus.CombatStarted.Subscribe<&BusListener::OnCombatStarted>(this);
+        health_ = bus.PlayerHealthUpdated.Subscribe<&BusListener::OnHealth>(this);
     }
 
 private:

@@ -90,7 +90,7 @@ TEST_F(EventBusTraceTest, TheRecordComesBeforeWhatTheHandlersDo) {
     struct Writer {
         void OnEnemyDead(bool) { engine::Trace::Write("save", "level"); }
     } writer;
-    const engine::Connection written = bus.EnemyDead.Connect<&Writer::OnEnemyDead>(&writer);
+    const engine::Connection written = bus.EnemyDead.Subscribe<&Writer::OnEnemyDead>(&writer);
     bus.OnEnemyDead(false);
     EXPECT_EQ(Lines(), (std::vector<std::string>{
                            R"({"frame":0,"kind":"bus","name":"EnemyDead","bySelf":false})",

@@ -14,7 +14,7 @@ TEST_F(LevelFlowTest, LevelStartSpawnsThePlayerAndAppliesSettings) {
         void Hit() { ++*count; }
     } counter{&loaded};
     const engine::Connection loadedConnection =
-        GameController::OnLevelLoaded.Connect<&Counter::Hit>(&counter);
+        GameController::OnLevelLoaded.Subscribe<&Counter::Hit>(&counter);
     save->settings = {false, true, false};
 
     engine::Scene* level = world->LoadScene("Level");
@@ -46,9 +46,9 @@ TEST_F(LevelFlowTest, EveryFrameRaisesTheThreePhasesInOrder) {
         void After() { log->push_back("After"); }
     } phases{&log};
     engine::Connections connections;
-    connections += bus().BeforeUpdated.Connect<&Phases::Before>(&phases);
-    connections += bus().Updated.Connect<&Phases::During>(&phases);
-    connections += bus().AfterUpdated.Connect<&Phases::After>(&phases);
+    connections += bus().BeforeUpdated.Subscribe<&Phases::Before>(&phases);
+    connections += bus().Updated.Subscribe<&Phases::During>(&phases);
+    connections += bus().AfterUpdated.Subscribe<&Phases::After>(&phases);
     world->Step(kFrame);
     world->Step(kFrame);
     const CallLog expected = {"Before", "Updated", "After", "Before", "Updated", "After"};
@@ -67,7 +67,7 @@ TEST_F(LevelFlowTest, FirstTapStartsTheRoadOnce) {
             void Hit() { ++*count; }
         } counter{&started};
         const engine::Connection playConnection =
-            bus().GamePlayStarted.Connect<&Counter::Hit>(&counter);
+            bus().GamePlayStarted.Subscribe<&Counter::Hit>(&counter);
         bus().OnFirstTapDetected();
         bus().OnFirstTapDetected();
 
@@ -94,7 +94,7 @@ TEST_F(LevelFlowTest, FinishWithBossWalksThenFights) {
         void Hit() { ++*count; }
     } counter{&combat};
     const engine::Connection combatConnection =
-        bus().CombatStarted.Connect<&Counter::Hit>(&counter);
+        bus().CombatStarted.Subscribe<&Counter::Hit>(&counter);
     log.clear();
     stage->Arrive();
     EXPECT_EQ(combat, 1);
@@ -217,7 +217,7 @@ TEST_F(LevelFlowTest, ReviveOfferShowsTheScreenAndCountsTheRevive) {
             ++*answers;
         }
     } listener{&revived, &answers};
-    const engine::Connection heard = bus().ReviveClicked.Connect<&Listener::Heard>(&listener);
+    const engine::Connection heard = bus().ReviveClicked.Subscribe<&Listener::Heard>(&listener);
     bus().OnReviveAvailable();
     const CallLog expected = {"ReviveScreen", "SaveRevives 3"};
     EXPECT_EQ(log, expected);

@@ -28,7 +28,7 @@ protected:
         ChestsManager& chests = rewards.AddComponent<ChestsManager>();
         rewards.AddComponent<ChestsRoadKeys>();
         watcherConnection_ =
-            chests.OnKeysCountIncreased.Connect<&KeysWatcher::OnKeysCountIncreased>(&watcher_);
+            chests.OnKeysCountIncreased.Subscribe<&KeysWatcher::OnKeysCountIncreased>(&watcher_);
         return chests;
     }
     // The count written to the device; -1 when none was.

@@ -108,7 +108,7 @@ TEST_F(InventoryTest, SelectingAnOwnedSkinClearsOnlyOtherSkinsAndRaisesOnce) {
     inventory.AddHatOnPoint();
     Selections selections;
     const engine::Connection heard =
-        InventoryManager::OnItemSelected.Connect<&Selections::OnSelected>(&selections);
+        InventoryManager::OnItemSelected.Subscribe<&Selections::OnSelected>(&selections);
     inventory.SelectItem(*skin);
 
     EXPECT_EQ(selections.ids, std::vector<std::string>{"s0"});
@@ -121,7 +121,7 @@ TEST_F(InventoryTest, SelectingAnItemNotOwnedKeepsTheTypesSelection) {
     InventoryManager& inventory = Start();
     Selections selections;
     const engine::Connection heard =
-        InventoryManager::OnItemSelected.Connect<&Selections::OnSelected>(&selections);
+        InventoryManager::OnItemSelected.Subscribe<&Selections::OnSelected>(&selections);
     inventory.SelectItem(Item("s3", ItemType::Skins));
     EXPECT_TRUE(selections.ids.empty());
     EXPECT_EQ(inventory.GetSelectedItemByType(ItemType::Skins)->id, "sd");

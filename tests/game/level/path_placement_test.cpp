@@ -97,7 +97,7 @@ TEST_F(PathPlacementTest, WithoutARoadThePlacerLeavesTheObjectAndStillReportsOnc
         void OnPlaced() { ++calls; }
     } counter;
     const engine::Connection connection =
-        placer.onObjectPaced.Connect<&Counter::OnPlaced>(&counter);
+        placer.onObjectPaced.Subscribe<&Counter::OnPlaced>(&counter);
     Step();
     Step();
     ExpectNear(placer.transform().position(), {5, 6, 7}, "left in place");

@@ -52,8 +52,8 @@ TEST_F(SpawnFinishTest, RunningPastTheFinishLineAnnouncesItOnce) {
     auto& movement = world_.CreateObject("Runner").AddComponent<CharMovement>();
     finish.SetPlayerMovement(&movement);
     const engine::Connection finishConnection =
-        GameEventManager::Instance().PlayerGroundedOnFinish.Connect<&SpawnFinishTest::CountFinish>(
-            this);
+        GameEventManager::Instance()
+            .PlayerGroundedOnFinish.Subscribe<&SpawnFinishTest::CountFinish>(this);
 
     const struct {
         float distance;

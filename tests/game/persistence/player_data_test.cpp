@@ -67,7 +67,7 @@ TEST_F(PlayerDataTest, SetMoneyReportsTheChangeAndSavesTheNewBalance) {
     PlayerData& data = PlayerData::Instance();
     MoneyListener listener;
     const engine::Connection saved =
-        data.Money().OnSaved.Connect<&MoneyListener::OnSaved>(&listener);
+        data.Money().OnSaved.Subscribe<&MoneyListener::OnSaved>(&listener);
 
     data.SetMoney(100);
     data.SetMoney(-40);

@@ -45,8 +45,8 @@ TEST_F(StoredValueTest, AssignmentsNotifyChangesAndOnlySaveWrites) {
     Listener listener;
     StoredValue<int> money("Money", 0);
     engine::Connections connections;
-    connections += money.OnChanged.Connect<&Listener::OnChanged>(&listener);
-    connections += money.OnSaved.Connect<&Listener::OnSaved>(&listener);
+    connections += money.OnChanged.Subscribe<&Listener::OnChanged>(&listener);
+    connections += money.OnSaved.Subscribe<&Listener::OnSaved>(&listener);
 
     money.SetValue(5);
     money.SetValue(5);
@@ -62,7 +62,7 @@ TEST_F(StoredValueTest, AssignmentsNotifyChangesAndOnlySaveWrites) {
 TEST_F(StoredValueTest, DisconnectedListenerHearsNothing) {
     Listener listener;
     StoredValue<int> money("Money", 0);
-    engine::Connection saved = money.OnSaved.Connect<&Listener::OnSaved>(&listener);
+    engine::Connection saved = money.OnSaved.Subscribe<&Listener::OnSaved>(&listener);
     saved.Reset();
     money.Save();
     EXPECT_TRUE(listener.saved.empty());

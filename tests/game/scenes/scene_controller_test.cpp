@@ -58,8 +58,9 @@ protected:
         EXPECT_TRUE(built) << built.error();
         SceneController* controller = SceneController::Instance();
         EXPECT_NE(controller, nullptr);
-        sceneConnections_ += controller->OnBeforeSceneUnload.Connect<&Counter::Hit>(&beforeUnload_);
-        sceneConnections_ += controller->OnAfterSceneLoad.Connect<&Counter::Hit>(&afterLoad_);
+        sceneConnections_ +=
+            controller->OnBeforeSceneUnload.Subscribe<&Counter::Hit>(&beforeUnload_);
+        sceneConnections_ += controller->OnAfterSceneLoad.Subscribe<&Counter::Hit>(&afterLoad_);
         return *controller;
     }
 
@@ -238,7 +239,7 @@ TEST_F(SceneControllerTest, APressOnTheFaderReachesNothingBelowIt) {
     Boot();
     engine::ui::Button& play = PlaceButton();
     Counter clicks;
-    const engine::Connection click = play.onClick.Connect<&Counter::Hit>(&clicks);
+    const engine::Connection click = play.onClick.Subscribe<&Counter::Hit>(&clicks);
     engine::ui::Pointer finger(*world_);
     Seconds(1.5);
     GameController::OnLevelLoaded.Raise();

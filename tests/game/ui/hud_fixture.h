@@ -52,7 +52,7 @@ protected:
         panels.gameObject().AddComponent<HudScreensLayout>();
         firstTaps_ = 0;
         busConnections_ +=
-            GameEventManager::Instance().FirstTapDetected.Connect<&HudTest::OnFirstTap>(this);
+            GameEventManager::Instance().FirstTapDetected.Subscribe<&HudTest::OnFirstTap>(this);
         engine::Haptics::Device().SetEnabled(true);
         engine::Haptics::Device().ResetCounts();
         Frame();

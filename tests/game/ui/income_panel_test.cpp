@@ -24,7 +24,7 @@ protected:
         auto& income = world_->CreateObject("Income").AddComponent<FakeIncome>();
         income.hasIncome = hasIncome;
         busConnections_ +=
-            GameEventManager::Instance().IncomeEnable.Connect<&IncomePanelTest::OnIncome>(this);
+            GameEventManager::Instance().IncomeEnable.Subscribe<&IncomePanelTest::OnIncome>(this);
         return income;
     }
     void OnIncome() { ++incomeRaised_; }

@@ -91,10 +91,10 @@ protected:
 
         GameEventManager& bus = GameEventManager::Instance();
         busConnections_ +=
-            bus.LevelContinueButtonClicked.Connect<&ResultScreensTest::OnContinue>(this);
+            bus.LevelContinueButtonClicked.Subscribe<&ResultScreensTest::OnContinue>(this);
         busConnections_ +=
-            bus.LevelRestartButtonClicked.Connect<&ResultScreensTest::OnRestart>(this);
-        busConnections_ += bus.ReviveClicked.Connect<&ResultScreensTest::OnRevive>(this);
+            bus.LevelRestartButtonClicked.Subscribe<&ResultScreensTest::OnRestart>(this);
+        busConnections_ += bus.ReviveClicked.Subscribe<&ResultScreensTest::OnRevive>(this);
         Frame();
         return panels;
     }
