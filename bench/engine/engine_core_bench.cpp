@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/connections.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/event.h"
 #include "engine/core/world.h"
@@ -21,7 +22,8 @@ void EventRaise(benchmark::State& state) {
     const auto handlers = static_cast<size_t>(state.range(0));
     engine::Event<int> event;
     std::vector<Counter> counters(handlers);
-    for (Counter& counter : counters) event.Subscribe<&Counter::OnValue>(&counter);
+    engine::Connections connections;
+    for (Counter& counter : counters) connections += event.Subscribe<&Counter::OnValue>(&counter);
     for (auto _ : state) {
         event.Raise(1);
         benchmark::ClobberMemory();
@@ -35,10 +37,11 @@ BENCHMARK(EventRaise)->Arg(8);
 void EventSubscribeUnsubscribe(benchmark::State& state) {
     engine::Event<int> event;
     std::vector<Counter> counters(static_cast<size_t>(state.range(0)) + 1);
-    for (size_t i = 1; i < counters.size(); ++i) event.Subscribe<&Counter::OnValue>(&counters[i]);
+    engine::Connections connections;
+    for (size_t i = 1; i < counters.size(); ++i)
+        connections += event.Subscribe<&Counter::OnValue>(&counters[i]);
     for (auto _ : state) {
-        event.Subscribe<&Counter::OnValue>(&counters[0]);
-        event.Unsubscribe<&Counter::OnValue>(&counters[0]);
+        const engine::Connection connection = event.Subscribe<&Counter::OnValue>(&counters[0]);
     }
     benchmark::DoNotOptimize(event.handlerCount());
 }

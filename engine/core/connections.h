@@ -7,7 +7,7 @@
 namespace engine {
 
 // The connections of one receiver, dropped together when it is destroyed or reset:
-//   connections_ += bus.PlayerDead.Connect<&Hud::OnPlayerDead>(this);
+//   connections_ += bus.PlayerDead.Subscribe<&Hud::OnPlayerDead>(this);
 class Connections {
 public:
     Connections& operator+=(Connection connection);

@@ -11,9 +11,10 @@
 
 namespace engine {
 
-// A multicast event whose handlers are (receiver, method) pairs. Connect returns the
-// handler's connection; the handler stays until that connection is destroyed or reset:
-//   connections_ += event.Connect<&Hud::OnHealth>(this);
+// A multicast event whose handlers are (receiver, method) pairs. Subscribe returns the
+// handler's connection; the handler stays until that connection is destroyed or reset, and a
+// connection dropped on the spot does not compile:
+//   connections_ += event.Subscribe<&Hud::OnHealth>(this);
 // The handler list is replaced as a whole on every change, so a raise in progress calls exactly
 // the handlers that were there when it began; changes made by a handler take effect from the
 // next raise. The list is shared with the connections, which watch it weakly, so either side
@@ -34,30 +35,13 @@ public:
     }
 
     template <auto Method, class Receiver>
-    [[nodiscard]] Connection Connect(Receiver* receiver) {
+    [[nodiscard]] Connection Subscribe(Receiver* receiver) {
         return Connection(list_, list_->Add(receiver, &Call<Method, Receiver>));
     }
     // A free function or a static method.
     template <auto Function>
-    [[nodiscard]] Connection Connect() {
+    [[nodiscard]] Connection Subscribe() {
         return Connection(list_, list_->Add(nullptr, &CallFree<Function>));
-    }
-
-    template <auto Method, class Receiver>
-    void Subscribe(Receiver* receiver) {
-        list_->Add(receiver, &Call<Method, Receiver>);
-    }
-    template <auto Method, class Receiver>
-    void Unsubscribe(Receiver* receiver) {
-        list_->RemoveLast(receiver, &Call<Method, Receiver>);
-    }
-    template <auto Function>
-    void Subscribe() {
-        list_->Add(nullptr, &CallFree<Function>);
-    }
-    template <auto Function>
-    void Unsubscribe() {
-        list_->RemoveLast(nullptr, &CallFree<Function>);
     }
 
     void Raise(Args... args) const {
@@ -97,31 +81,21 @@ private:
             return id;
         }
         void Disconnect(std::uint64_t id) override {
-            Erase([id](const Handler& h) { return h.id == id; });
+            if (!handlers) return;
+            const auto found = std::ranges::find(*handlers, id, &Handler::id);
+            if (found == handlers->end()) return;
+            auto next = std::make_shared<Handlers>(*handlers);
+            next->erase(next->begin() + (found - handlers->begin()));
+            handlers = next->empty() ? nullptr : std::shared_ptr<const Handlers>(next);
         }
         bool Contains(std::uint64_t id) const override {
             return handlers &&
                    std::ranges::any_of(*handlers, [id](const Handler& h) { return h.id == id; });
         }
-        void RemoveLast(void* receiver, Thunk thunk) {
-            Erase([receiver, thunk](const Handler& h) {
-                return h.receiver == receiver && h.thunk == thunk;
-            });
-        }
 
         std::shared_ptr<const Handlers> handlers;
 
     private:
-        template <class Match>
-        void Erase(Match match) {
-            if (!handlers) return;
-            const auto last = std::find_if(handlers->rbegin(), handlers->rend(), match);
-            if (last == handlers->rend()) return;
-            auto next = std::make_shared<Handlers>(*handlers);
-            next->erase(next->begin() + (std::distance(last, handlers->rend()) - 1));
-            handlers = next->empty() ? nullptr : std::shared_ptr<const Handlers>(next);
-        }
-
         std::uint64_t lastId_ = 0;
     };
 

@@ -8,7 +8,7 @@ namespace game {
 
 void CharController::Awake() {
     _character = gameObject().GetComponent<Character>();
-    _levelLoaded = GameController::OnLevelLoaded.Connect<&CharController::OnLevelLoaded>(this);
+    _levelLoaded = GameController::OnLevelLoaded.Subscribe<&CharController::OnLevelLoaded>(this);
 }
 
 void CharController::Setup() {

@@ -18,7 +18,7 @@ std::string CharDamageText::DamageLabel(float damage) {
 
 void CharDamageText::OnEnable() {
     if (Character* fighter = character.get()) {
-        _damaged = fighter->OnDamaged.Connect<&CharDamageText::OnDamaged>(this);
+        _damaged = fighter->OnDamaged.Subscribe<&CharDamageText::OnDamaged>(this);
     }
 }
 

@@ -7,7 +7,7 @@ namespace game {
 
 void CharInput::Start() {
     _connections +=
-        GameEventManager::Instance().AfterUpdated.Connect<&CharInput::UpdateInput>(this);
+        GameEventManager::Instance().AfterUpdated.Subscribe<&CharInput::UpdateInput>(this);
 }
 
 bool CharInput::IsPointerDown() const {

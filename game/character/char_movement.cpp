@@ -40,7 +40,7 @@ void PlaySound(const char* name) {
 
 void CharMovement::Start() {
     _connections +=
-        GameEventManager::Instance().Updated.Connect<&CharMovement::UpdateMovement>(this);
+        GameEventManager::Instance().Updated.Subscribe<&CharMovement::UpdateMovement>(this);
 }
 
 engine::Transform& CharMovement::Placed() const {

@@ -7,7 +7,7 @@ namespace game {
 
 void CharPumpingVfx::OnEnable() {
     _connections +=
-        GameEventManager::Instance().PumpingLevelRaised.Connect<&CharPumpingVfx::PlayVfx>(this);
+        GameEventManager::Instance().PumpingLevelRaised.Subscribe<&CharPumpingVfx::PlayVfx>(this);
 }
 
 void CharPumpingVfx::OnDisable() {

@@ -79,10 +79,11 @@ engine::Task<void> Character::Initiate(ESkin skin, std::vector<EElement> element
         moving->Initiate(data, GetPawn());
         if (_movementConnections.empty()) {
             _movementConnections +=
-                moving->OnOverThePrecipice.Connect<&Character::ApplyFatalDamage>(this);
-            _movementConnections += moving->OnJumpStarted.Connect<&Character::OnJumpStarted>(this);
+                moving->OnOverThePrecipice.Subscribe<&Character::ApplyFatalDamage>(this);
             _movementConnections +=
-                moving->OnJumpFinished.Connect<&Character::OnJumpFinished>(this);
+                moving->OnJumpStarted.Subscribe<&Character::OnJumpStarted>(this);
+            _movementConnections +=
+                moving->OnJumpFinished.Subscribe<&Character::OnJumpFinished>(this);
         }
     }
     engine::TaskSource<void> done;
@@ -109,11 +110,11 @@ void Character::TakeCombatNumbers() {
     _isAlive = true;
     if (!_isInitiated) {
         if (AnimNotify* notify = Notify()) {
-            _connections += notify->AttackEnded.Connect<&Character::EndAttack>(this);
-            _connections += notify->MadeDamage.Connect<&Character::MakeDamage>(this);
+            _connections += notify->AttackEnded.Subscribe<&Character::EndAttack>(this);
+            _connections += notify->MadeDamage.Subscribe<&Character::MakeDamage>(this);
         }
         _connections +=
-            GameEventManager::Instance().ReviveClicked.Connect<&Character::Revive>(this);
+            GameEventManager::Instance().ReviveClicked.Subscribe<&Character::Revive>(this);
     }
     _isInitiated = true;
 }

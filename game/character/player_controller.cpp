@@ -12,14 +12,15 @@ void PlayerController::Setup() {
     if (_isSetUp || _character == nullptr) return;
     _isSetUp = true;
     _connections +=
-        GameEventManager::Instance().GamePlayStarted.Connect<&PlayerController::StartRunning>(this);
+        GameEventManager::Instance().GamePlayStarted.Subscribe<&PlayerController::StartRunning>(
+            this);
     if (CharInput* input = CharInput::Instance()) {
-        _steering = input->OnMoveAxis.Connect<&PlayerController::OnMoveAxis>(this);
-        _connections += input->OnAttacking.Connect<&PlayerController::OnAttacking>(this);
+        _steering = input->OnMoveAxis.Subscribe<&PlayerController::OnMoveAxis>(this);
+        _connections += input->OnAttacking.Subscribe<&PlayerController::OnAttacking>(this);
     }
-    _connections += _character->OnCharacterDied.Connect<&PlayerController::OnPlayerDied>(this);
-    _connections += _character->OnHealthChanged.Connect<&PlayerController::OnHealthUpdated>(this);
-    _connections += _character->OnRevive.Connect<&PlayerController::OnRevive>(this);
+    _connections += _character->OnCharacterDied.Subscribe<&PlayerController::OnPlayerDied>(this);
+    _connections += _character->OnHealthChanged.Subscribe<&PlayerController::OnHealthUpdated>(this);
+    _connections += _character->OnRevive.Subscribe<&PlayerController::OnRevive>(this);
 }
 
 void PlayerController::OnAttacking() {

@@ -47,14 +47,14 @@ void EnemyController::Setup() {
     CharController::Setup();
     if (_isSetUp || _character == nullptr) return;
     _isSetUp = true;
-    _connections += _character->OnCharacterDied.Connect<&EnemyController::OnEnemyDied>(this);
-    _connections += _character->OnHealthChanged.Connect<&EnemyController::OnHealthUpdated>(this);
+    _connections += _character->OnCharacterDied.Subscribe<&EnemyController::OnEnemyDied>(this);
+    _connections += _character->OnHealthChanged.Subscribe<&EnemyController::OnHealthUpdated>(this);
     if (Character* player = GameController::Player()) _character->StartCombat(*player);
-    _connections += _character->OnRevive.Connect<&EnemyController::OnRevive>(this);
+    _connections += _character->OnRevive.Subscribe<&EnemyController::OnRevive>(this);
     GameEventManager& bus = GameEventManager::Instance();
-    _connections += bus.CombatStarted.Connect<&EnemyController::StartCombat>(this);
-    _connections += bus.PlayerDead.Connect<&EnemyController::Victory>(this);
-    _connections += bus.ReviveAvailable.Connect<&EnemyController::PreVictory>(this);
+    _connections += bus.CombatStarted.Subscribe<&EnemyController::StartCombat>(this);
+    _connections += bus.PlayerDead.Subscribe<&EnemyController::Victory>(this);
+    _connections += bus.ReviveAvailable.Subscribe<&EnemyController::PreVictory>(this);
     TakeEnemySetup();
     Dress();
 }

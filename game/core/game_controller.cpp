@@ -66,16 +66,16 @@ engine::Coroutine GameController::StartLevel() {
 
 void GameController::SubscribeFlow() {
     GameEventManager& bus = GameEventManager::Instance();
-    _connections += bus.PlayerDead.Connect<&GameController::OnLevelFailed>(this);
-    _connections += bus.EnemyDead.Connect<&GameController::OnLevelCompleted>(this);
-    _connections += bus.FirstTapDetected.Connect<&GameController::OnLevelStarted>(this);
-    _connections += bus.PlayerGroundedOnFinish.Connect<&GameController::OnCombatStarted>(this);
-    _connections += bus.LevelContinueButtonClicked.Connect<&GameController::OnLevelEnded>(this);
+    _connections += bus.PlayerDead.Subscribe<&GameController::OnLevelFailed>(this);
+    _connections += bus.EnemyDead.Subscribe<&GameController::OnLevelCompleted>(this);
+    _connections += bus.FirstTapDetected.Subscribe<&GameController::OnLevelStarted>(this);
+    _connections += bus.PlayerGroundedOnFinish.Subscribe<&GameController::OnCombatStarted>(this);
+    _connections += bus.LevelContinueButtonClicked.Subscribe<&GameController::OnLevelEnded>(this);
     _connections +=
-        bus.LevelRestartButtonClicked.Connect<&GameController::OnLevelRestartedAfterFail>(this);
-    _connections += bus.ReviveAvailable.Connect<&GameController::OnReviveAvailable>(this);
+        bus.LevelRestartButtonClicked.Subscribe<&GameController::OnLevelRestartedAfterFail>(this);
+    _connections += bus.ReviveAvailable.Subscribe<&GameController::OnReviveAvailable>(this);
     if (FlowProgress* progress = FlowProgress::Instance()) {
-        _connections += progress->ItemSelected().Connect<&GameController::OnItemSelected>(this);
+        _connections += progress->ItemSelected().Subscribe<&GameController::OnItemSelected>(this);
     }
 }
 

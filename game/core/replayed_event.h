@@ -12,22 +12,9 @@ template <class... Values>
 class ReplayedEvent {
 public:
     template <auto Method, class Receiver>
-    [[nodiscard]] engine::Connection Connect(Receiver* receiver) {
+    [[nodiscard]] engine::Connection Subscribe(Receiver* receiver) {
         Replay<Method>(receiver);
-        return _event.template Connect<Method>(receiver);
-    }
-    template <auto Method, class Receiver>
-    void Subscribe(Receiver* receiver) {
-        std::apply(
-            [receiver](const Values&... values) {
-                engine::Event<Values...>::template Invoke<Method>(receiver, values...);
-            },
-            _current);
-        _event.template Subscribe<Method>(receiver);
-    }
-    template <auto Method, class Receiver>
-    void Unsubscribe(Receiver* receiver) {
-        _event.template Unsubscribe<Method>(receiver);
+        return _event.template Subscribe<Method>(receiver);
     }
 
     // Handlers hear the new value first; it is stored afterwards.

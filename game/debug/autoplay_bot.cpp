@@ -40,10 +40,10 @@ float PlayerDistance() {
 void AutoplayBot::Start() {
     _random.Seed(seed);
     GameEventManager& bus = GameEventManager::Instance();
-    _connections += bus.FirstTapDetected.Connect<&AutoplayBot::OnFirstTap>(this);
-    _connections += bus.CombatStarted.Connect<&AutoplayBot::OnCombatStarted>(this);
-    _connections += bus.EnemyDead.Connect<&AutoplayBot::OnEnemyDead>(this);
-    _connections += bus.ReviveAvailable.Connect<&AutoplayBot::OnReviveAvailable>(this);
+    _connections += bus.FirstTapDetected.Subscribe<&AutoplayBot::OnFirstTap>(this);
+    _connections += bus.CombatStarted.Subscribe<&AutoplayBot::OnCombatStarted>(this);
+    _connections += bus.EnemyDead.Subscribe<&AutoplayBot::OnEnemyDead>(this);
+    _connections += bus.ReviveAvailable.Subscribe<&AutoplayBot::OnReviveAvailable>(this);
 }
 
 void AutoplayBot::Update() {

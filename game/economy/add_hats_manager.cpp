@@ -52,7 +52,7 @@ void AddHatsManager::OpenCurrentHat() {
 
 void AddHatsManager::Start() {
     _connections +=
-        PlayerData::Instance().level.OnSaved.Connect<&AddHatsManager::OnLevelChanged>(this);
+        PlayerData::Instance().level.OnSaved.Subscribe<&AddHatsManager::OnLevelChanged>(this);
 }
 
 void AddHatsManager::OnLevelChanged(const int& /*level*/) {

@@ -16,7 +16,7 @@ void ChestsManager::Awake() {
     SceneSingleton::Awake();
     PlayerData& data = PlayerData::Instance();
     _keysCount = std::max(0, std::min(data.keysCount.Value(), KeysToChestGame()));
-    _connections += data.level.OnSaved.Connect<&ChestsManager::OnLevelSaved>(this);
+    _connections += data.level.OnSaved.Subscribe<&ChestsManager::OnLevelSaved>(this);
 }
 
 void ChestsManager::OnLevelSaved(const int&) {

@@ -34,8 +34,8 @@ void CameraController::Subscribe() {
     if (!_connections.empty()) return;
     GameEventManager& bus = GameEventManager::Instance();
     _connections +=
-        bus.PlayerAdrenalinUpdated.Connect<&CameraController::UpdateWindParticles>(this);
-    _connections += bus.AfterUpdated.Connect<&CameraController::UpdateTransform>(this);
+        bus.PlayerAdrenalinUpdated.Subscribe<&CameraController::UpdateWindParticles>(this);
+    _connections += bus.AfterUpdated.Subscribe<&CameraController::UpdateTransform>(this);
 }
 
 void CameraController::SetTarget(engine::Transform& camTarget,

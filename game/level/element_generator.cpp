@@ -86,9 +86,9 @@ void ElementGenerator::Awake() {
 }
 
 void ElementGenerator::Start() {
-    _connections += InventoryManager::OnItemAdded.Connect<&ElementGenerator::OnItemAdded>(this);
+    _connections += InventoryManager::OnItemAdded.Subscribe<&ElementGenerator::OnItemAdded>(this);
     _connections +=
-        PlayerData::Instance().level.OnSaved.Connect<&ElementGenerator::OnLevelChanged>(this);
+        PlayerData::Instance().level.OnSaved.Subscribe<&ElementGenerator::OnLevelChanged>(this);
 }
 
 std::uint32_t ElementGenerator::NextInt() {

@@ -9,7 +9,8 @@ namespace game {
 void LevelProgress::Awake() {
     FlowProgress::Awake();
     // The inventory's event outlives every level scene.
-    _connections += InventoryManager::OnItemSelected.Connect<&LevelProgress::OnItemSelected>(this);
+    _connections +=
+        InventoryManager::OnItemSelected.Subscribe<&LevelProgress::OnItemSelected>(this);
 }
 
 std::optional<ProgressBarInfo> LevelProgress::AddElementPieces() {

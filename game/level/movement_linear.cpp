@@ -20,7 +20,7 @@ const engine::BezierPath* Road() {
 void MovementLinear::Start() {
     Initiate(_height, _offset);
     _connections +=
-        GameEventManager::Instance().Updated.Connect<&MovementLinear::UpdateMovement>(this);
+        GameEventManager::Instance().Updated.Subscribe<&MovementLinear::UpdateMovement>(this);
 }
 
 void MovementLinear::Initiate(float height, float offset) {

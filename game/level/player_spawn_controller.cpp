@@ -55,7 +55,8 @@ void PlayerSpawnController::CollectSpawns() {
     _spawns.clear();
     for (PlayerSpawn* spawn : found) {
         _spawnConnections +=
-            spawn->CheckPointActivated.Connect<&PlayerSpawnController::OnCheckPointActivated>(this);
+            spawn->CheckPointActivated.Subscribe<&PlayerSpawnController::OnCheckPointActivated>(
+                this);
         _spawns.emplace_back(spawn);
     }
 }

@@ -25,9 +25,9 @@ const engine::Transform* RunnerPlacement() {
 void TriggersProcessor::Start() {
     _characterRadius = BrennikGameConfig::Current().characterRadius;
     auto& bus = GameEventManager::Instance();
-    _connections += bus.GamePlayStarted.Connect<&TriggersProcessor::StartProcessing>(this);
-    _connections += bus.CombatStarted.Connect<&TriggersProcessor::StopProcessing>(this);
-    _connections += bus.AfterUpdated.Connect<&TriggersProcessor::Process>(this);
+    _connections += bus.GamePlayStarted.Subscribe<&TriggersProcessor::StartProcessing>(this);
+    _connections += bus.CombatStarted.Subscribe<&TriggersProcessor::StopProcessing>(this);
+    _connections += bus.AfterUpdated.Subscribe<&TriggersProcessor::Process>(this);
 }
 
 void TriggersProcessor::AddElement(Trigger& trigger) {

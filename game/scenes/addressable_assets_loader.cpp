@@ -103,10 +103,11 @@ void AddressableAssetsLoader::ReleaseAssetAfterDestroy(engine::GameObject& go,
     marker.AssetReference = assetReference;
     if (withUnload) {
         _markerConnections.push_back(
-            marker.OnDestroyed.Connect<&AddressableAssetsLoader::OnAssetDestroyedWithUnload>(this));
+            marker.OnDestroyed.Subscribe<&AddressableAssetsLoader::OnAssetDestroyedWithUnload>(
+                this));
     } else {
         _markerConnections.push_back(
-            marker.OnDestroyed.Connect<&AddressableAssetsLoader::OnAssetDestroyed>(this));
+            marker.OnDestroyed.Subscribe<&AddressableAssetsLoader::OnAssetDestroyed>(this));
     }
     std::erase_if(_markerConnections, [](const auto& c) { return !c.connected(); });
 }

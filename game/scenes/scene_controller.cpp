@@ -65,7 +65,7 @@ void SceneController::LoadLevelSequences() {
 }
 
 void SceneController::Start() {
-    _connections += GameController::OnLevelLoaded.Connect<&SceneController::OnLevelLoaded>(this);
+    _connections += GameController::OnLevelLoaded.Subscribe<&SceneController::OnLevelLoaded>(this);
     StartCoroutine(Initiation());
 }
 

@@ -56,10 +56,11 @@ void AdrenalinPanel::OnEnable() {
     GameEventManager& bus = GameEventManager::Instance();
     // The bus replays the value already known, so the stored target is current here.
     if (_isElementsUi) {
-        _connections += bus.PlayerElementsUpdated.Connect<&AdrenalinPanel::UpdateElements>(this);
+        _connections += bus.PlayerElementsUpdated.Subscribe<&AdrenalinPanel::UpdateElements>(this);
         UpdateElementsImmediately();
     } else {
-        _connections += bus.PlayerAdrenalinUpdated.Connect<&AdrenalinPanel::UpdateAdrenalin>(this);
+        _connections +=
+            bus.PlayerAdrenalinUpdated.Subscribe<&AdrenalinPanel::UpdateAdrenalin>(this);
         UpdateAdrenalinImmediately();
     }
 }

@@ -26,8 +26,9 @@ void CombatHudScreen::Show() {
     }
     if (!_connections.empty()) return;
     GameEventManager& bus = GameEventManager::Instance();
-    _connections += bus.PlayerHealthUpdated.Connect<&CombatHudScreen::OnPlayerHealthUpdated>(this);
-    _connections += bus.EnemyHealthUpdated.Connect<&CombatHudScreen::OnEnemyHealthUpdated>(this);
+    _connections +=
+        bus.PlayerHealthUpdated.Subscribe<&CombatHudScreen::OnPlayerHealthUpdated>(this);
+    _connections += bus.EnemyHealthUpdated.Subscribe<&CombatHudScreen::OnEnemyHealthUpdated>(this);
 }
 
 void CombatHudScreen::Hide() {

@@ -7,7 +7,7 @@
 namespace game {
 
 void Currency::Start() {
-    _connections += PlayerData::Instance().Money().OnSaved.Connect<&Currency::OnMoneySaved>(this);
+    _connections += PlayerData::Instance().Money().OnSaved.Subscribe<&Currency::OnMoneySaved>(this);
     ShowAmount();
 }
 

@@ -10,7 +10,7 @@ void LevelCurrency::OnEnable() {
     auto& received = PlayerData::Instance().moneyAmountReceived;
     // Once is enough: the subscription lasts until the label is destroyed.
     if (!isOnlyOnEnableUpdated && _connections.empty()) {
-        _connections += received.OnChanged.Connect<&LevelCurrency::OnAmountChanged>(this);
+        _connections += received.OnChanged.Subscribe<&LevelCurrency::OnAmountChanged>(this);
     }
     SetAmount(received.Value());
 }

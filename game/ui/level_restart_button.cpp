@@ -15,7 +15,7 @@
 namespace game {
 
 void LevelRestartButton::Awake() {
-    if (button) _connections += button->onClick.Connect<&LevelRestartButton::Restart>(this);
+    if (button) _connections += button->onClick.Subscribe<&LevelRestartButton::Restart>(this);
 }
 
 void LevelRestartButton::Restart() {

@@ -10,10 +10,10 @@ namespace game {
 
 void LevelStartScreen::Awake() {
     if (startTapArea)
-        _connections += startTapArea->onClick.Connect<&LevelStartScreen::OnStartScreenTap>(this);
+        _connections += startTapArea->onClick.Subscribe<&LevelStartScreen::OnStartScreenTap>(this);
     if (settingsButton) {
         _connections +=
-            settingsButton->onClick.Connect<&LevelStartScreen::OnClickSettingsButton>(this);
+            settingsButton->onClick.Subscribe<&LevelStartScreen::OnClickSettingsButton>(this);
     }
 }
 

@@ -7,7 +7,7 @@ namespace game {
 
 void LoseScreen::Awake() {
     if (restartButton)
-        _connections += restartButton->onClick.Connect<&LoseScreen::OnClickRestartButton>(this);
+        _connections += restartButton->onClick.Subscribe<&LoseScreen::OnClickRestartButton>(this);
 }
 
 void LoseScreen::Show() {

@@ -55,7 +55,7 @@ bool IsChestGameAvailable() {
 
 void PanelManager::Awake() {
     FlowScreens::Awake();
-    _connections += GameController::OnLevelLoaded.Connect<&PanelManager::ShowFirstScreen>(this);
+    _connections += GameController::OnLevelLoaded.Subscribe<&PanelManager::ShowFirstScreen>(this);
 }
 
 float PanelManager::Delay(ResultWait wait) {

@@ -7,7 +7,7 @@
 namespace game {
 
 void Pumping::OnEnable() {
-    _connections += GameEventManager::Instance().SetupPumping.Connect<&Pumping::Setup>(this);
+    _connections += GameEventManager::Instance().SetupPumping.Subscribe<&Pumping::Setup>(this);
 }
 
 void Pumping::OnDisable() {

@@ -5,7 +5,8 @@
 namespace game {
 
 void PumpingActivator::OnEnable() {
-    _connections += GameEventManager::Instance().PumpingShow.Connect<&PumpingActivator::Show>(this);
+    _connections +=
+        GameEventManager::Instance().PumpingShow.Subscribe<&PumpingActivator::Show>(this);
 }
 
 void PumpingActivator::OnDisable() {

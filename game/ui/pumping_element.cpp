@@ -58,19 +58,19 @@ std::string_view PumpingElement::RewardPumpingKey() const {
 
 void PumpingElement::Awake() {
     if (moneyButton)
-        _buttonConnections += moneyButton->onClick.Connect<&PumpingElement::OnClick>(this);
+        _buttonConnections += moneyButton->onClick.Subscribe<&PumpingElement::OnClick>(this);
     if (advertisingButton) {
         _buttonConnections +=
-            advertisingButton->onClick.Connect<&PumpingElement::ShowRewarded>(this);
+            advertisingButton->onClick.Subscribe<&PumpingElement::ShowRewarded>(this);
     }
 }
 
 void PumpingElement::OnEnable() {
     GameEventManager& bus = GameEventManager::Instance();
-    _connections += bus.PumpingButtonClicked.Connect<&PumpingElement::Recalculate>(this);
-    _connections += bus.StartReward.Connect<&PumpingElement::ChekReward>(this);
+    _connections += bus.PumpingButtonClicked.Subscribe<&PumpingElement::Recalculate>(this);
+    _connections += bus.StartReward.Subscribe<&PumpingElement::ChekReward>(this);
     _connections +=
-        PlayerData::Instance().dateTimeReward.OnSaved.Connect<&PumpingElement::SetAmount>(this);
+        PlayerData::Instance().dateTimeReward.OnSaved.Subscribe<&PumpingElement::SetAmount>(this);
 }
 
 void PumpingElement::OnDisable() {

@@ -14,7 +14,7 @@ namespace game {
 
 void ReviveScreen::Awake() {
     // Listened to once, however often the screen is shown.
-    if (noButton) _connections += noButton->onClick.Connect<&ReviveScreen::Decline>(this);
+    if (noButton) _connections += noButton->onClick.Subscribe<&ReviveScreen::Decline>(this);
 }
 
 void ReviveScreen::Show() {

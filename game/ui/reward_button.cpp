@@ -12,7 +12,7 @@ constexpr float kNoAdsMessageSeconds = 2.0f;
 void RewardButton::Awake() {
     if (buttonBackground) _activeBackgroundSprite = buttonBackground->sprite;
     if (icon) _activeIconColor = icon->color;
-    if (button) _connections += button->onClick.Connect<&RewardButton::OnClickReward>(this);
+    if (button) _connections += button->onClick.Subscribe<&RewardButton::OnClickReward>(this);
 }
 
 void RewardButton::OnEnable() {

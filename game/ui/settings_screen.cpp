@@ -28,16 +28,16 @@ void Animate(const engine::assets::Link<SettingsToggle>& link, bool isActive) {
 
 void SettingsScreen::Awake() {
     if (auto* t = ToggleOf(vibrationsToggle)) {
-        _connections += t->onValueChanged.Connect<&SettingsScreen::OnVibrationToggleClick>(this);
+        _connections += t->onValueChanged.Subscribe<&SettingsScreen::OnVibrationToggleClick>(this);
     }
     if (auto* t = ToggleOf(soundToggle)) {
-        _connections += t->onValueChanged.Connect<&SettingsScreen::OnSoundToggleClick>(this);
+        _connections += t->onValueChanged.Subscribe<&SettingsScreen::OnSoundToggleClick>(this);
     }
     if (auto* t = ToggleOf(musicToggle)) {
-        _connections += t->onValueChanged.Connect<&SettingsScreen::OnMusicToggleClick>(this);
+        _connections += t->onValueChanged.Subscribe<&SettingsScreen::OnMusicToggleClick>(this);
     }
     if (closeButton)
-        _connections += closeButton->onClick.Connect<&SettingsScreen::OnClickCloseButton>(this);
+        _connections += closeButton->onClick.Subscribe<&SettingsScreen::OnClickCloseButton>(this);
 }
 
 void SettingsScreen::Show() {

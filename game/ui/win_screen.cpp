@@ -25,7 +25,7 @@ void SetShown(engine::Component* part, bool shown) {
 
 void WinScreen::Awake() {
     if (continueButton)
-        _connections += continueButton->onClick.Connect<&WinScreen::OnClickContinue>(this);
+        _connections += continueButton->onClick.Subscribe<&WinScreen::OnClickContinue>(this);
 }
 
 void WinScreen::Show() {

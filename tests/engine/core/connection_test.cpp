@@ -20,7 +20,7 @@ using ::testing::IsEmpty;
 // called, so a call after it is freed is a use-after-free the address sanitizer reports.
 struct Subscriber {
     Subscriber(Event<int>& event, std::vector<int>& seen)
-        : calls(&seen), connection(event.Connect<&Subscriber::OnValue>(this)) {}
+        : calls(&seen), connection(event.Subscribe<&Subscriber::OnValue>(this)) {}
     void OnValue(int value) {
         last = value;
         calls->push_back(value);
@@ -47,7 +47,7 @@ TEST(ConnectionTest, TheEventMayBeDestroyedBeforeItsConnections) {
     auto event = std::make_unique<Event<int>>();
     Subscriber subscriber(*event, calls);
     Connections connections;
-    connections += event->Connect<&Subscriber::OnValue>(&subscriber);
+    connections += event->Subscribe<&Subscriber::OnValue>(&subscriber);
     EXPECT_TRUE(subscriber.connection.connected());
     event.reset();
     EXPECT_FALSE(subscriber.connection.connected());
@@ -64,7 +64,7 @@ TEST(ConnectionTest, MovingAConnectionMovesWhichObjectEndsTheHandler) {
     subscriber.connection.Reset();  // the moved-from connection ends nothing
     EXPECT_FALSE(subscriber.connection.connected());
     event.Raise(1);
-    moved = event.Connect<&Subscriber::OnValue>(&subscriber);  // the first handler goes
+    moved = event.Subscribe<&Subscriber::OnValue>(&subscriber);  // the first handler goes
     event.Raise(2);
     EXPECT_THAT(calls, ElementsAre(1, 2));
     moved.Reset();
@@ -79,13 +79,13 @@ TEST(ConnectionTest, ConnectionsEndEveryHandlerOnResetAndOnDestruction) {
     subscriber.connection.Reset();
     {
         Connections connections;
-        connections += event.Connect<&Subscriber::OnValue>(&subscriber);
-        connections += event.Connect<&Subscriber::OnValue>(&subscriber);
+        connections += event.Subscribe<&Subscriber::OnValue>(&subscriber);
+        connections += event.Subscribe<&Subscriber::OnValue>(&subscriber);
         event.Raise(1);
         connections.Reset();
         EXPECT_TRUE(connections.empty());
         event.Raise(2);
-        connections += event.Connect<&Subscriber::OnValue>(&subscriber);
+        connections += event.Subscribe<&Subscriber::OnValue>(&subscriber);
         event.Raise(3);
     }
     event.Raise(4);

@@ -40,25 +40,25 @@ protected:
 
 TEST_F(EventTest, HandlersRunInSubscriptionOrderWithTheRaisedArguments) {
     Connections connections;
-    connections += event.Connect<&Listener::OnValue>(&a);
-    connections += event.Connect<&Listener::OnValue>(&b);
-    connections += event.Connect<&Listener::OnOther>(&a);
+    connections += event.Subscribe<&Listener::OnValue>(&a);
+    connections += event.Subscribe<&Listener::OnValue>(&b);
+    connections += event.Subscribe<&Listener::OnOther>(&a);
     EXPECT_THAT(Raise(7), ElementsAre("a.OnValue(7)", "b.OnValue(7)", "a.OnOther"));
     EXPECT_EQ(event.handlerCount(), 3);
 }
 
 TEST_F(EventTest, RaisingWithNoHandlersDoesNothing) {
     EXPECT_THAT(Raise(), IsEmpty());
-    Connection connection = event.Connect<&Listener::OnValue>(&a);
+    Connection connection = event.Subscribe<&Listener::OnValue>(&a);
     connection.Reset();
     EXPECT_THAT(Raise(), IsEmpty());
     EXPECT_EQ(event.handlerCount(), 0);
 }
 
 TEST_F(EventTest, EachConnectionRemovesOnlyItsOwnHandlerEvenForAnEqualPair) {
-    Connection first = event.Connect<&Listener::OnValue>(&a);
-    Connection between = event.Connect<&Listener::OnValue>(&b);
-    Connection second = event.Connect<&Listener::OnValue>(&a);
+    Connection first = event.Subscribe<&Listener::OnValue>(&a);
+    Connection between = event.Subscribe<&Listener::OnValue>(&b);
+    Connection second = event.Subscribe<&Listener::OnValue>(&a);
     EXPECT_THAT(Raise(), ElementsAre("a.OnValue(1)", "b.OnValue(1)", "a.OnValue(1)"));
     first.Reset();
     EXPECT_THAT(Raise(), ElementsAre("b.OnValue(1)", "a.OnValue(1)"));
@@ -66,9 +66,9 @@ TEST_F(EventTest, EachConnectionRemovesOnlyItsOwnHandlerEvenForAnEqualPair) {
     EXPECT_TRUE(second.connected());
 }
 
-TEST_F(EventTest, FreeFunctionsConnectLikeMethods) {
-    Connection free = event.Connect<&FreeHandler>();
-    Connection method = event.Connect<&Listener::OnValue>(&a);
+TEST_F(EventTest, FreeFunctionsSubscribeLikeMethods) {
+    Connection free = event.Subscribe<&FreeHandler>();
+    Connection method = event.Subscribe<&Listener::OnValue>(&a);
     EXPECT_THAT(Raise(4), ElementsAre("free(4)", "a.OnValue(4)"));
     free.Reset();
     EXPECT_THAT(Raise(4), ElementsAre("a.OnValue(4)"));
@@ -83,7 +83,7 @@ struct Meddler {
     Connection addedConnection;
     void OnValue(int) {
         g_calls.push_back("meddler");
-        addedConnection = event->Connect<&Listener::OnValue>(added);
+        addedConnection = event->Subscribe<&Listener::OnValue>(added);
         removed->Reset();
         self.Reset();
     }
@@ -92,8 +92,8 @@ struct Meddler {
 TEST_F(EventTest, ARaiseInProgressCallsExactlyTheHandlersPresentWhenItBegan) {
     Connection removed;
     Meddler meddler{&event, &b, &removed, {}, {}};
-    meddler.self = event.Connect<&Meddler::OnValue>(&meddler);
-    removed = event.Connect<&Listener::OnValue>(&a);
+    meddler.self = event.Subscribe<&Meddler::OnValue>(&meddler);
+    removed = event.Subscribe<&Listener::OnValue>(&a);
     EXPECT_THAT(Raise(), ElementsAre("meddler", "a.OnValue(1)"));  // a removed, b added: later
     EXPECT_THAT(Raise(), ElementsAre("b.OnValue(1)"));
 }
@@ -108,27 +108,27 @@ struct Reraiser {
         g_calls.push_back("reraiser(" + std::to_string(depth) + ")");
         if (depth > 0) return;
         self.Reset();
-        addedConnection = event->Connect<&Listener::OnValue>(added);
+        addedConnection = event->Subscribe<&Listener::OnValue>(added);
         event->Raise(depth + 1);
     }
 };
 
 TEST_F(EventTest, ANestedRaiseSeesTheListAsItIsThen) {
     Reraiser reraiser{&event, &b, {}, {}};
-    reraiser.self = event.Connect<&Reraiser::OnValue>(&reraiser);
-    Connection connection = event.Connect<&Listener::OnValue>(&a);
+    reraiser.self = event.Subscribe<&Reraiser::OnValue>(&reraiser);
+    Connection connection = event.Subscribe<&Listener::OnValue>(&a);
     EXPECT_THAT(Raise(0),
                 ElementsAre("reraiser(0)", "a.OnValue(1)", "b.OnValue(1)", "a.OnValue(0)"));
 }
 
 TEST_F(EventTest, ClearRemovesEveryHandlerAndLeavesItsConnectionsDisconnected) {
-    Connection method = event.Connect<&Listener::OnValue>(&a);
-    Connection free = event.Connect<&FreeHandler>();
+    Connection method = event.Subscribe<&Listener::OnValue>(&a);
+    Connection free = event.Subscribe<&FreeHandler>();
     event.Clear();
     EXPECT_EQ(event.handlerCount(), 0);
     EXPECT_THAT(Raise(), IsEmpty());
     EXPECT_FALSE(method.connected());
-    Connection later = event.Connect<&Listener::OnValue>(&b);
+    Connection later = event.Subscribe<&Listener::OnValue>(&b);
     method.Reset();  // must not take the newer handler with it
     EXPECT_THAT(Raise(), ElementsAre("b.OnValue(1)"));
 }

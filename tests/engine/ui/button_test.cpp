@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/connection.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/pointer.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -18,13 +19,14 @@ struct ButtonScene : UiScene {
     ButtonScene() {
         RectTransform& element = Panel("Play", 100, 100, 200, 100);
         button = &element.gameObject().AddComponent<Button>();
-        button->onClick.Subscribe<&ClickCounter::OnClick>(&counter);
+        clickConnection = button->onClick.Subscribe<&ClickCounter::OnClick>(&counter);
         Frame();
     }
 
     Pointer pointer{world};
     Button* button = nullptr;
     ClickCounter counter;
+    Connection clickConnection;
 };
 
 class ButtonTest : public ::testing::Test, public ButtonScene {};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/connections.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/toggle.h"
@@ -24,13 +25,14 @@ struct ScrollerScene : UiScene {
     ScrollerScene() {
         RectTransform& viewport = Panel("Viewport", 0, 0, 1080, 800);
         scroller = &viewport.gameObject().AddComponent<PageScroller>();
-        scroller->onPageChanged.Subscribe<&PageLog::OnPage>(&log);
+        connections += scroller->onPageChanged.Subscribe<&PageLog::OnPage>(&log);
         for (int i = 0; i < 3; ++i)
             scroller->AddPage(Panel("Page" + std::to_string(i), 0, 0, 1, 1));
         RectTransform& cell =
             Panel("Cell", 440, 300, 200, 200,
                   &scroller->content().transform().GetChild(0)->gameObject().transform());
-        cell.gameObject().AddComponent<Button>().onClick.Subscribe<&PageLog::OnClick>(&log);
+        connections +=
+            cell.gameObject().AddComponent<Button>().onClick.Subscribe<&PageLog::OnClick>(&log);
         Frame();
     }
 
@@ -53,6 +55,7 @@ struct ScrollerScene : UiScene {
     Pointer pointer{world};
     PageScroller* scroller = nullptr;
     PageLog log;
+    Connections connections;
 };
 
 struct SwipeCase {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/connections.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/toggle_group.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -31,7 +32,7 @@ protected:
             mark.GetComponent<Image>()->raycastTarget = false;
             toggle.graphic = Handle<Graphic>(mark.GetComponent<Image>());
             toggle.SetGroup(group);
-            toggle.onValueChanged.Subscribe<&ChangeLog::OnChanged>(&logs[i]);
+            connections += toggle.onValueChanged.Subscribe<&ChangeLog::OnChanged>(&logs[i]);
             toggles.push_back(&toggle);
         }
         Frame();
@@ -51,6 +52,7 @@ protected:
     Pointer pointer{world};
     std::vector<Toggle*> toggles;
     ChangeLog logs[3];
+    Connections connections;
 };
 
 TEST_F(ToggleTest, AClickFlipsAToggleAndReportsTheNewValue) {

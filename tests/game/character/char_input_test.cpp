@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/connections.h"
 #include "engine/core/world.h"
 #include "game/character/char_input.h"
 #include "game/core/game_event_manager.h"
@@ -37,8 +38,9 @@ TEST_P(CharInputTest, FirstTouchBecomesDragAndTap) {
     world.input().SetScreenSize({1000, 2000});
     auto& input = world.CreateObject("Input").AddComponent<CharInput>();
     Recorder recorder;
-    input.OnMoveAxis.Subscribe<&Recorder::OnMoveAxis>(&recorder);
-    input.OnAttacking.Subscribe<&Recorder::OnAttacking>(&recorder);
+    engine::Connections connections;
+    connections += input.OnMoveAxis.Subscribe<&Recorder::OnMoveAxis>(&recorder);
+    connections += input.OnAttacking.Subscribe<&Recorder::OnAttacking>(&recorder);
     for (const Frame& frame : GetParam().frames) {
         engine::Input& touches = world.input();
         switch (frame.act) {

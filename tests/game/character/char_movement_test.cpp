@@ -1,6 +1,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "tests/game/character/fighter_fixture.h"
 
 namespace game::testing {
@@ -164,12 +165,14 @@ TEST_F(CharMovementTest, OverAGapAFlyerKeepsTheRoadHeightAndARunnerDies) {
             int* count;
             void Hit() { ++*count; }
         } overCounter{&over};
-        movement.OnOverThePrecipice.Subscribe<&Counter::Hit>(&overCounter);
+        const engine::Connection overConnection =
+            movement.OnOverThePrecipice.Subscribe<&Counter::Hit>(&overCounter);
         struct Deaths {
             int* count;
             void Died(bool) { ++*count; }
         } deathCounter{&died};
-        fighter.OnCharacterDied.Subscribe<&Deaths::Died>(&deathCounter);
+        const engine::Connection deathConnection =
+            fighter.OnCharacterDied.Subscribe<&Deaths::Died>(&deathCounter);
         movement.SetPosition(350);  // past the ground's far end
         Steps(3);
         EXPECT_EQ(over > 0, c.dies);
@@ -178,8 +181,6 @@ TEST_F(CharMovementTest, OverAGapAFlyerKeepsTheRoadHeightAndARunnerDies) {
         if (c.flying) {
             EXPECT_FLOAT_EQ(movement.CurrentPosY(), 0);
         }
-        movement.OnOverThePrecipice.Unsubscribe<&Counter::Hit>(&overCounter);
-        fighter.OnCharacterDied.Unsubscribe<&Deaths::Died>(&deathCounter);
         world_.Destroy(fighter.gameObject());
         Step();
     }

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "engine/core/connections.h"
 #include "game/character/char_visual_manager.h"
 #include "game/character/pawn.h"
 #include "game/character/player_controller.h"
@@ -23,16 +24,11 @@ class CharacterTest : public FighterFixture {
 protected:
     CharacterTest() {
         auto& bus = GameEventManager::Instance();
-        bus.ReviveAvailable.Subscribe<&Journal::OnReviveAvailable>(&journal_);
-        bus.PlayerDead.Subscribe<&Journal::OnPlayerDead>(&journal_);
-        bus.PlayerHealthUpdated.Subscribe<&Journal::OnPlayerHealth>(&journal_);
-    }
-    ~CharacterTest() override {
-        auto& bus = GameEventManager::Instance();
-        bus.ReviveAvailable.Unsubscribe<&Journal::OnReviveAvailable>(&journal_);
-        bus.PlayerDead.Unsubscribe<&Journal::OnPlayerDead>(&journal_);
-        bus.PlayerHealthUpdated.Unsubscribe<&Journal::OnPlayerHealth>(&journal_);
-        if (player_) player_->OnCharacterDied.Unsubscribe<&Journal::OnDied>(&journal_);
+        journalConnections_ +=
+            bus.ReviveAvailable.Subscribe<&Journal::OnReviveAvailable>(&journal_);
+        journalConnections_ += bus.PlayerDead.Subscribe<&Journal::OnPlayerDead>(&journal_);
+        journalConnections_ +=
+            bus.PlayerHealthUpdated.Subscribe<&Journal::OnPlayerHealth>(&journal_);
     }
     // The player, set up as the level flow does once the level has loaded.
     Character& Player(std::shared_ptr<CharSetup> setup = nullptr) {
@@ -44,8 +40,7 @@ protected:
         parts.setup = setup;
         Character& player = Fighter(parts);
         player.GetComponent<PlayerController>()->Setup();
-        player.OnCharacterDied.Subscribe<&Journal::OnDied>(&journal_);
-        player_ = &player;
+        journalConnections_ += player.OnCharacterDied.Subscribe<&Journal::OnDied>(&journal_);
         return player;
     }
     engine::anim::Animator& AnimatorOf(Character& fighter) {
@@ -53,7 +48,7 @@ protected:
     }
 
     Journal journal_;
-    engine::Handle<Character> player_;
+    engine::Connections journalConnections_;
 };
 
 TEST_F(CharacterTest, InitiateTakesTheSetupNumbersAndTheLevelWidth) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/core/connections.h"
 #include "engine/storage/key_value_store.h"
 #include "game/character/char_setup.h"
 #include "game/character/character.h"
@@ -68,20 +69,12 @@ protected:
         Step();
         Step();  // the flow starts: the level loads and the boss dresses
         auto& bus = GameEventManager::Instance();
-        bus.EnemyDead.Subscribe<&CombatFixture::OnEnemyDead>(this);
-        bus.PlayerDead.Subscribe<&CombatFixture::OnPlayerDead>(this);
-        bus.ReviveAvailable.Subscribe<&CombatFixture::OnReviveAvailable>(this);
+        busConnections_ += bus.EnemyDead.Subscribe<&CombatFixture::OnEnemyDead>(this);
+        busConnections_ += bus.PlayerDead.Subscribe<&CombatFixture::OnPlayerDead>(this);
+        busConnections_ += bus.ReviveAvailable.Subscribe<&CombatFixture::OnReviveAvailable>(this);
         if (!fight) return;
         player_->StartCombat(*boss_);
         bus.OnCombatStarted();
-    }
-
-    void TearDown() override {
-        if (!GameEventManager::IsExist()) return;
-        auto& bus = GameEventManager::Instance();
-        bus.EnemyDead.Unsubscribe<&CombatFixture::OnEnemyDead>(this);
-        bus.PlayerDead.Unsubscribe<&CombatFixture::OnPlayerDead>(this);
-        bus.ReviveAvailable.Unsubscribe<&CombatFixture::OnReviveAvailable>(this);
     }
 
     void Seconds(float seconds) { Steps(static_cast<int>(seconds * 60.0f + 0.5f)); }
@@ -104,6 +97,7 @@ protected:
     int enemyDead_ = 0;
     int playerDead_ = 0;
     int reviveAvailable_ = 0;
+    engine::Connections busConnections_;
 };
 
 }  // namespace game::testing

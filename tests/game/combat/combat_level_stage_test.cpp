@@ -1,3 +1,4 @@
+#include "engine/core/connection.h"
 #include "game/economy/inventory_manager.h"
 #include "game/level/level_progress.h"
 #include "game/level/level_stage.h"
@@ -47,7 +48,8 @@ TEST_F(LevelStageTest, ProgressPassesTheInventorysSelectionsOn) {
         void OnSelected(std::string id) { ids.push_back(std::move(id)); }
     } listener;
     auto& progress = world_.CreateObject("Progress").AddComponent<LevelProgress>();
-    progress.ItemSelected().Subscribe<&Listener::OnSelected>(&listener);
+    const engine::Connection connection =
+        progress.ItemSelected().Subscribe<&Listener::OnSelected>(&listener);
     InventoryManager::OnItemSelected.Raise("skin_shark");
     world_.Destroy(progress.gameObject());
     Step();

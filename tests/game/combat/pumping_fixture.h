@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/device_clock.h"
@@ -53,7 +54,8 @@ protected:
             remote << ", \"" << name << "\": " << Quoted(text);
         remote << "}";
         boot_.Start(*world_, configuration, remote.str());
-        GameEventManager::Instance().SetupPumping.Subscribe<&PumpingTest::OnSetup>(this);
+        setupConnection_ =
+            GameEventManager::Instance().SetupPumping.Subscribe<&PumpingTest::OnSetup>(this);
         world_->Step(1.0f / 60.0f);  // the SDK is up and adverts are loaded
         world_->CreateObject("Enemy pumping").AddComponent<EnemyPumpingController>();
         return world_->CreateObject("Player pumping").AddComponent<PlayerPumpingController>();
@@ -76,6 +78,7 @@ protected:
     std::unique_ptr<engine::World> world_ = std::make_unique<engine::World>();
     std::vector<std::tuple<PumpingType, int, bool>> buttons_;
     engine::LogCapture log_;
+    engine::Connection setupConnection_;
 };
 
 }  // namespace game::testing

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "engine/core/world.h"
 #include "engine/platform/trace.h"
 #include "game/core/game_event_manager.h"
@@ -89,9 +90,8 @@ TEST_F(EventBusTraceTest, TheRecordComesBeforeWhatTheHandlersDo) {
     struct Writer {
         void OnEnemyDead(bool) { engine::Trace::Write("save", "level"); }
     } writer;
-    bus.EnemyDead.Subscribe<&Writer::OnEnemyDead>(&writer);
+    const engine::Connection written = bus.EnemyDead.Subscribe<&Writer::OnEnemyDead>(&writer);
     bus.OnEnemyDead(false);
-    bus.EnemyDead.Unsubscribe<&Writer::OnEnemyDead>(&writer);
     EXPECT_EQ(Lines(), (std::vector<std::string>{
                            R"({"frame":0,"kind":"bus","name":"EnemyDead","bySelf":false})",
                            R"({"frame":0,"kind":"save","name":"level"})"}));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/connections.h"
 #include "engine/core/log.h"
 #include "tests/game/core/level_flow_fixture.h"
 
@@ -12,13 +13,13 @@ TEST_F(LevelFlowTest, LevelStartSpawnsThePlayerAndAppliesSettings) {
         int* count;
         void Hit() { ++*count; }
     } counter{&loaded};
-    GameController::OnLevelLoaded.Subscribe<&Counter::Hit>(&counter);
+    const engine::Connection loadedConnection =
+        GameController::OnLevelLoaded.Subscribe<&Counter::Hit>(&counter);
     save->settings = {false, true, false};
 
     engine::Scene* level = world->LoadScene("Level");
     world->SetActiveScene(*level);
     world->Step(kFrame);
-    GameController::OnLevelLoaded.Unsubscribe<&Counter::Hit>(&counter);
 
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(GameController::Player(), FakeFighter(0));
@@ -44,16 +45,14 @@ TEST_F(LevelFlowTest, EveryFrameRaisesTheThreePhasesInOrder) {
         void During() { log->push_back("Updated"); }
         void After() { log->push_back("After"); }
     } phases{&log};
-    bus().BeforeUpdated.Subscribe<&Phases::Before>(&phases);
-    bus().Updated.Subscribe<&Phases::During>(&phases);
-    bus().AfterUpdated.Subscribe<&Phases::After>(&phases);
+    engine::Connections connections;
+    connections += bus().BeforeUpdated.Subscribe<&Phases::Before>(&phases);
+    connections += bus().Updated.Subscribe<&Phases::During>(&phases);
+    connections += bus().AfterUpdated.Subscribe<&Phases::After>(&phases);
     world->Step(kFrame);
     world->Step(kFrame);
     const CallLog expected = {"Before", "Updated", "After", "Before", "Updated", "After"};
     EXPECT_EQ(log, expected);
-    bus().BeforeUpdated.Unsubscribe<&Phases::Before>(&phases);
-    bus().Updated.Unsubscribe<&Phases::During>(&phases);
-    bus().AfterUpdated.Unsubscribe<&Phases::After>(&phases);
 }
 
 TEST_F(LevelFlowTest, FirstTapStartsTheRoadOnce) {
@@ -67,10 +66,10 @@ TEST_F(LevelFlowTest, FirstTapStartsTheRoadOnce) {
             int* count;
             void Hit() { ++*count; }
         } counter{&started};
-        bus().GamePlayStarted.Subscribe<&Counter::Hit>(&counter);
+        const engine::Connection playConnection =
+            bus().GamePlayStarted.Subscribe<&Counter::Hit>(&counter);
         bus().OnFirstTapDetected();
         bus().OnFirstTapDetected();
-        bus().GamePlayStarted.Unsubscribe<&Counter::Hit>(&counter);
 
         EXPECT_EQ(started, 1);
         const CallLog expected = {"ChunkStarted road 4", "LevelStarted 4",
@@ -94,10 +93,10 @@ TEST_F(LevelFlowTest, FinishWithBossWalksThenFights) {
         int* count;
         void Hit() { ++*count; }
     } counter{&combat};
-    bus().CombatStarted.Subscribe<&Counter::Hit>(&counter);
+    const engine::Connection combatConnection =
+        bus().CombatStarted.Subscribe<&Counter::Hit>(&counter);
     log.clear();
     stage->Arrive();
-    bus().CombatStarted.Unsubscribe<&Counter::Hit>(&counter);
     EXPECT_EQ(combat, 1);
     const CallLog arrived = {"StartCombat boss", "CombatHud"};
     EXPECT_EQ(log, arrived);
@@ -218,13 +217,12 @@ TEST_F(LevelFlowTest, ReviveOfferShowsTheScreenAndCountsTheRevive) {
             ++*answers;
         }
     } listener{&revived, &answers};
-    bus().ReviveClicked.Subscribe<&Listener::Heard>(&listener);
+    const engine::Connection heard = bus().ReviveClicked.Subscribe<&Listener::Heard>(&listener);
     bus().OnReviveAvailable();
     const CallLog expected = {"ReviveScreen", "SaveRevives 3"};
     EXPECT_EQ(log, expected);
     ASSERT_TRUE(screens->reviveDeclined);
     screens->reviveDeclined();
-    bus().ReviveClicked.Unsubscribe<&Listener::Heard>(&listener);
     EXPECT_EQ(answers, 1);
     EXPECT_FALSE(revived);
 }

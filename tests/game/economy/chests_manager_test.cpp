@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "engine/storage/key_value_store.h"
 #include "game/economy/chests_manager.h"
 #include "game/economy/chests_road_keys.h"
@@ -26,7 +27,8 @@ protected:
         engine::GameObject& rewards = world_->CreateObject("Rewards");
         ChestsManager& chests = rewards.AddComponent<ChestsManager>();
         rewards.AddComponent<ChestsRoadKeys>();
-        chests.OnKeysCountIncreased.Subscribe<&KeysWatcher::OnKeysCountIncreased>(&watcher_);
+        watcherConnection_ =
+            chests.OnKeysCountIncreased.Subscribe<&KeysWatcher::OnKeysCountIncreased>(&watcher_);
         return chests;
     }
     // The count written to the device; -1 when none was.
@@ -36,6 +38,7 @@ protected:
     }
 
     KeysWatcher watcher_;
+    engine::Connection watcherConnection_;
 };
 
 TEST_F(ChestsManagerTest, StoredKeysAreHeldWithinAFullSet) {

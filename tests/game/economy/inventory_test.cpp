@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/connection.h"
 #include "inventory_fixture.h"
 
 namespace game::testing {
@@ -106,9 +107,9 @@ TEST_F(InventoryTest, SelectingAnOwnedSkinClearsOnlyOtherSkinsAndRaisesOnce) {
     const auto skin = inventory.AddSkinOnPoint(false);
     inventory.AddHatOnPoint();
     Selections selections;
-    InventoryManager::OnItemSelected.Subscribe<&Selections::OnSelected>(&selections);
+    const engine::Connection heard =
+        InventoryManager::OnItemSelected.Subscribe<&Selections::OnSelected>(&selections);
     inventory.SelectItem(*skin);
-    InventoryManager::OnItemSelected.Unsubscribe<&Selections::OnSelected>(&selections);
 
     EXPECT_EQ(selections.ids, std::vector<std::string>{"s0"});
     EXPECT_EQ(inventory.GetSelectedItemByType(ItemType::Skins)->id, "s0");
@@ -119,9 +120,9 @@ TEST_F(InventoryTest, SelectingAnOwnedSkinClearsOnlyOtherSkinsAndRaisesOnce) {
 TEST_F(InventoryTest, SelectingAnItemNotOwnedKeepsTheTypesSelection) {
     InventoryManager& inventory = Start();
     Selections selections;
-    InventoryManager::OnItemSelected.Subscribe<&Selections::OnSelected>(&selections);
+    const engine::Connection heard =
+        InventoryManager::OnItemSelected.Subscribe<&Selections::OnSelected>(&selections);
     inventory.SelectItem(Item("s3", ItemType::Skins));
-    InventoryManager::OnItemSelected.Unsubscribe<&Selections::OnSelected>(&selections);
     EXPECT_TRUE(selections.ids.empty());
     EXPECT_EQ(inventory.GetSelectedItemByType(ItemType::Skins)->id, "sd");
 }

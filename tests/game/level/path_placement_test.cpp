@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/connection.h"
 #include "engine/core/world.h"
 #include "engine/render/procedural_meshes.h"
 #include "game/level/path_manager.h"
@@ -95,7 +96,8 @@ TEST_F(PathPlacementTest, WithoutARoadThePlacerLeavesTheObjectAndStillReportsOnc
         int calls = 0;
         void OnPlaced() { ++calls; }
     } counter;
-    placer.onObjectPaced.Subscribe<&Counter::OnPlaced>(&counter);
+    const engine::Connection connection =
+        placer.onObjectPaced.Subscribe<&Counter::OnPlaced>(&counter);
     Step();
     Step();
     ExpectNear(placer.transform().position(), {5, 6, 7}, "left in place");

@@ -6,6 +6,7 @@
 #include "app/game_asset_types.h"
 #include "engine/assets/object_node.h"
 #include "engine/assets/template_asset.h"
+#include "engine/core/connection.h"
 #include "engine/core/world.h"
 #include "engine/storage/key_value_store.h"
 #include "game/character/char_movement.h"
@@ -50,8 +51,9 @@ TEST_F(SpawnFinishTest, RunningPastTheFinishLineAnnouncesItOnce) {
     finish.targetOffset = 2;
     auto& movement = world_.CreateObject("Runner").AddComponent<CharMovement>();
     finish.SetPlayerMovement(&movement);
-    GameEventManager::Instance().PlayerGroundedOnFinish.Subscribe<&SpawnFinishTest::CountFinish>(
-        this);
+    const engine::Connection finishConnection =
+        GameEventManager::Instance()
+            .PlayerGroundedOnFinish.Subscribe<&SpawnFinishTest::CountFinish>(this);
 
     const struct {
         float distance;
@@ -66,8 +68,6 @@ TEST_F(SpawnFinishTest, RunningPastTheFinishLineAnnouncesItOnce) {
     EXPECT_EQ(lastBoss_, nullptr);  // no boss template: the finish carries none
     EXPECT_FLOAT_EQ(finish.EnemyDistance(), 54);
     EXPECT_FLOAT_EQ(finish.TargetDistance(), 56);
-    GameEventManager::Instance().PlayerGroundedOnFinish.Unsubscribe<&SpawnFinishTest::CountFinish>(
-        this);
 }
 
 // A boss template fights as it was made; one made without a controller is given one.

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "game/persistence/soft_currency_analytics.h"
 #include "player_data_fixture.h"
 
@@ -65,7 +66,8 @@ TEST_F(PlayerDataTest, SetMoneyReportsTheChangeAndSavesTheNewBalance) {
     auto& analytics = world_->CreateObject("analytics").AddComponent<RecordingAnalytics>();
     PlayerData& data = PlayerData::Instance();
     MoneyListener listener;
-    data.Money().OnSaved.Subscribe<&MoneyListener::OnSaved>(&listener);
+    const engine::Connection saved =
+        data.Money().OnSaved.Subscribe<&MoneyListener::OnSaved>(&listener);
 
     data.SetMoney(100);
     data.SetMoney(-40);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/connections.h"
 #include "game/persistence/char_info.h"
 #include "game/persistence/date.h"
 #include "game/persistence/stored_value.h"
@@ -43,8 +44,9 @@ TEST_F(StoredValueTest, AbsentKeyGivesTheDefaultAndWritesNothing) {
 TEST_F(StoredValueTest, AssignmentsNotifyChangesAndOnlySaveWrites) {
     Listener listener;
     StoredValue<int> money("Money", 0);
-    money.OnChanged.Subscribe<&Listener::OnChanged>(&listener);
-    money.OnSaved.Subscribe<&Listener::OnSaved>(&listener);
+    engine::Connections connections;
+    connections += money.OnChanged.Subscribe<&Listener::OnChanged>(&listener);
+    connections += money.OnSaved.Subscribe<&Listener::OnSaved>(&listener);
 
     money.SetValue(5);
     money.SetValue(5);
@@ -57,11 +59,11 @@ TEST_F(StoredValueTest, AssignmentsNotifyChangesAndOnlySaveWrites) {
     EXPECT_EQ(Text("Money"), R"({"m_Version":"","m_Value":9})");
 }
 
-TEST_F(StoredValueTest, UnsubscribedListenerHearsNothing) {
+TEST_F(StoredValueTest, DisconnectedListenerHearsNothing) {
     Listener listener;
     StoredValue<int> money("Money", 0);
-    money.OnSaved.Subscribe<&Listener::OnSaved>(&listener);
-    money.OnSaved.Unsubscribe<&Listener::OnSaved>(&listener);
+    engine::Connection saved = money.OnSaved.Subscribe<&Listener::OnSaved>(&listener);
+    saved.Reset();
     money.Save();
     EXPECT_TRUE(listener.saved.empty());
 }

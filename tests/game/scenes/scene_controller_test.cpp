@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/connections.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -57,8 +58,9 @@ protected:
         EXPECT_TRUE(built) << built.error();
         SceneController* controller = SceneController::Instance();
         EXPECT_NE(controller, nullptr);
-        controller->OnBeforeSceneUnload.Subscribe<&Counter::Hit>(&beforeUnload_);
-        controller->OnAfterSceneLoad.Subscribe<&Counter::Hit>(&afterLoad_);
+        sceneConnections_ +=
+            controller->OnBeforeSceneUnload.Subscribe<&Counter::Hit>(&beforeUnload_);
+        sceneConnections_ += controller->OnAfterSceneLoad.Subscribe<&Counter::Hit>(&afterLoad_);
         return *controller;
     }
 
@@ -110,6 +112,7 @@ protected:
 
     Counter beforeUnload_;
     Counter afterLoad_;
+    engine::Connections sceneConnections_;
 };
 
 TEST_F(SceneControllerTest, StartUpWaitsForTheSdkThenLoadsTheStoredLevelBehindAnOpaqueFader) {
@@ -236,7 +239,7 @@ TEST_F(SceneControllerTest, APressOnTheFaderReachesNothingBelowIt) {
     Boot();
     engine::ui::Button& play = PlaceButton();
     Counter clicks;
-    play.onClick.Subscribe<&Counter::Hit>(&clicks);
+    const engine::Connection click = play.onClick.Subscribe<&Counter::Hit>(&clicks);
     engine::ui::Pointer finger(*world_);
     Seconds(1.5);
     GameController::OnLevelLoaded.Raise();

@@ -51,7 +51,8 @@ protected:
         audio_ = &world_->CreateObject("Audio").AddComponent<FakeAudio>();
         panels.gameObject().AddComponent<HudScreensLayout>();
         firstTaps_ = 0;
-        GameEventManager::Instance().FirstTapDetected.Subscribe<&HudTest::OnFirstTap>(this);
+        busConnections_ +=
+            GameEventManager::Instance().FirstTapDetected.Subscribe<&HudTest::OnFirstTap>(this);
         engine::Haptics::Device().SetEnabled(true);
         engine::Haptics::Device().ResetCounts();
         Frame();

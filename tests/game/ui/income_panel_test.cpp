@@ -23,7 +23,8 @@ protected:
         panels.offlineIncome.Bind(panel);
         auto& income = world_->CreateObject("Income").AddComponent<FakeIncome>();
         income.hasIncome = hasIncome;
-        GameEventManager::Instance().IncomeEnable.Subscribe<&IncomePanelTest::OnIncome>(this);
+        busConnections_ +=
+            GameEventManager::Instance().IncomeEnable.Subscribe<&IncomePanelTest::OnIncome>(this);
         return income;
     }
     void OnIncome() { ++incomeRaised_; }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/connections.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/publishing_sdk.h"
@@ -96,9 +97,11 @@ protected:
         if (setup.otherScreens) AddOtherScreens(canvas.transform());
 
         GameEventManager& bus = GameEventManager::Instance();
-        bus.LevelContinueButtonClicked.Subscribe<&ResultScreensTest::OnContinue>(this);
-        bus.LevelRestartButtonClicked.Subscribe<&ResultScreensTest::OnRestart>(this);
-        bus.ReviveClicked.Subscribe<&ResultScreensTest::OnRevive>(this);
+        busConnections_ +=
+            bus.LevelContinueButtonClicked.Subscribe<&ResultScreensTest::OnContinue>(this);
+        busConnections_ +=
+            bus.LevelRestartButtonClicked.Subscribe<&ResultScreensTest::OnRestart>(this);
+        busConnections_ += bus.ReviveClicked.Subscribe<&ResultScreensTest::OnRevive>(this);
         Frame();
         return panels;
     }
@@ -208,6 +211,7 @@ protected:
     std::unique_ptr<engine::World> world_;
     std::vector<std::string> events_;
     engine::LogCapture log_;
+    engine::Connections busConnections_;
 };
 
 }  // namespace game::testing
