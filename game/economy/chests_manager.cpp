@@ -6,8 +6,13 @@
 
 namespace game {
 
+// Clamped by hand: std::clamp is undefined for a record whose full set is below none.
+int ChestsManager::Held(int count) {
+    return std::max(0, std::min(count, KeysToChestGame()));
+}
+
 void ChestsManager::SetKeysCount(int count) {
-    const int held = std::max(0, std::min(count, KeysToChestGame()));
+    const int held = Held(count);
     if (held >= _keysCount) OnKeysCountIncreased.Raise(held);
     _keysCount = held;
 }
@@ -15,7 +20,7 @@ void ChestsManager::SetKeysCount(int count) {
 void ChestsManager::Awake() {
     SceneSingleton::Awake();
     PlayerData& data = PlayerData::Instance();
-    _keysCount = std::max(0, std::min(data.keysCount.Value(), KeysToChestGame()));
+    _keysCount = Held(data.keysCount.Value());
     _connections += data.level.OnSaved.Subscribe<&ChestsManager::OnLevelSaved>(this);
 }
 

@@ -35,6 +35,7 @@ protected:
 
 private:
     void OnLevelSaved(const int& level);
+    int Held(int count);
 
     int _keysCount = 0;
     engine::Connections _connections;
