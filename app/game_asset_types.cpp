@@ -12,10 +12,15 @@
 #include "game/combat/combat_asset_types.h"
 #include "game/core/core_asset_types.h"
 #include "game/economy/economy_asset_types.h"
-#include "game/level/level_asset_types.h"
+#include "game/elements/elements_asset_types.h"
+#include "game/look/look_asset_types.h"
+#include "game/obstacles/obstacles_asset_types.h"
 #include "game/persistence/persistence_asset_types.h"
+#include "game/pickups/pickups_asset_types.h"
 #include "game/remote/remote_asset_types.h"
+#include "game/road/road_asset_types.h"
 #include "game/scenes/scenes_asset_types.h"
+#include "game/stage/stage_asset_types.h"
 #include "game/ui/ui_anim_asset_types.h"
 #include "game/ui/ui_asset_types.h"
 
@@ -33,9 +38,14 @@ void RegisterGameAssetTypes(engine::assets::AssetDatabase& database) {
     game::RegisterRemoteAssetTypes(database);
     game::RegisterScenesAssetTypes(database);
     game::RegisterEconomyAssetTypes(database);
-    game::RegisterLevelAssetTypes(database);
+    game::RegisterElementsAssetTypes(database);
+    game::RegisterRoadAssetTypes(database);
+    game::RegisterObstaclesAssetTypes(database);
     game::RegisterCharacterAssetTypes(database);
     game::RegisterCombatAssetTypes(database);
+    game::RegisterPickupsAssetTypes(database);
+    game::RegisterLookAssetTypes(database);
+    game::RegisterStageAssetTypes(database);
     game::RegisterGameAudioAssetTypes(database);
     game::RegisterUiAnimAssetTypes(database);
     game::RegisterUiAssetTypes(database);

@@ -13,8 +13,8 @@
 #include "game/character/character.h"
 #include "game/character/fighter_builder.h"
 #include "game/character/pawn.h"
-#include "game/level/path_manager.h"
 #include "game/remote/assets_root.h"
+#include "game/road/path_manager.h"
 
 namespace {
 

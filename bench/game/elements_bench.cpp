@@ -4,13 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "app/game_asset_types.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/instantiate.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/render/render_assets.h"
-#include "game/level/elements_data_setup.h"
-#include "game/level/level_asset_types.h"
+#include "game/elements/elements_data_setup.h"
 
 namespace {
 
@@ -20,10 +19,7 @@ std::filesystem::path ShippedAssets() {
 }
 
 struct ElementContent {
-    ElementContent() {
-        engine::render::RegisterRenderAssets(database);
-        game::RegisterLevelAssetTypes(database);
-    }
+    ElementContent() { app::RegisterGameAssetTypes(database); }
 
     // The library with every setup and preset, and every element's pick-up template.
     std::vector<std::shared_ptr<const engine::assets::TemplateAsset>> LoadPickUps() {

@@ -6,7 +6,7 @@
 
 #include "engine/core/world.h"
 #include "engine/storage/key_value_store.h"
-#include "game/level/element_generator.h"
+#include "game/elements/element_generator.h"
 #include "game/persistence/player_data.h"
 
 namespace {

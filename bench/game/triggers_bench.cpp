@@ -6,9 +6,9 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "game/core/game_event_manager.h"
-#include "game/level/road_ports.h"
-#include "game/level/trigger.h"
-#include "game/level/triggers_processor.h"
+#include "game/road/road_runner.h"
+#include "game/road/trigger.h"
+#include "game/road/triggers_processor.h"
 
 namespace {
 

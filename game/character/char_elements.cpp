@@ -11,7 +11,7 @@
 #include "game/character/pawn.h"
 #include "game/core/game_event_manager.h"
 #include "game/core/level_flow_ports.h"
-#include "game/level/element_generator.h"
+#include "game/elements/element_generator.h"
 
 namespace game {
 namespace {

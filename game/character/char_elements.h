@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "game/character/e_char_move_state.h"
+#include "game/core/e_char_move_state.h"
 #include "game/core/element_spawner_setup_data.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "engine/math/math.h"
 #include "engine/render/renderer.h"
 #include "game/character/amount_driven.h"
-#include "game/character/char_layer_curve.h"
+#include "game/elements/char_layer_curve.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/random.h"
 #include "game/character/amount_driven.h"
-#include "game/character/char_layer_preset.h"
 #include "game/character/char_layer_slot.h"
+#include "game/elements/char_layer_preset.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 
 #include "engine/core/handle.h"
 #include "engine/math/math.h"
-#include "game/character/char_layer_curve.h"
-#include "game/character/e_char_move_state.h"
+#include "game/core/e_char_move_state.h"
 #include "game/core/e_layer_type.h"
+#include "game/elements/char_layer_curve.h"
 
 namespace engine {
 class Random;

@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/renderer.h"
 #include "game/character/amount_driven.h"
-#include "game/character/char_layer_preset.h"
+#include "game/elements/char_layer_preset.h"
 
 namespace game {
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/character/amount_driven.h"
-#include "game/character/char_layer_preset.h"
 #include "game/character/layer_pattern.h"
-#include "game/level/elements_library.h"
+#include "game/elements/char_layer_preset.h"
+#include "game/elements/elements_library.h"
 #include "game/scenes/game_content.h"
 
 namespace game {

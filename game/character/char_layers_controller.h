@@ -10,7 +10,7 @@
 #include "engine/render/renderer.h"
 #include "game/character/char_layer.h"
 #include "game/character/char_layer_slot.h"
-#include "game/character/e_char_move_state.h"
+#include "game/core/e_char_move_state.h"
 #include "game/core/e_element.h"
 
 namespace game {

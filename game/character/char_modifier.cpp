@@ -2,7 +2,7 @@
 
 #include "engine/core/transform.h"
 #include "game/character/character.h"
-#include "game/level/vfx_layer.h"
+#include "game/road/vfx_layer.h"
 
 namespace game {
 

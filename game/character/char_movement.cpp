@@ -10,7 +10,7 @@
 #include "game/character/pawn.h"
 #include "game/core/game_event_manager.h"
 #include "game/core/level_flow_ports.h"
-#include "game/level/path_manager.h"
+#include "game/road/path_manager.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/character/character.h"
 #include "game/character/limb_lookup.h"
 #include "game/core/game_controller.h"
-#include "game/level/path_manager.h"
+#include "game/road/path_manager.h"
 
 namespace game {
 namespace {

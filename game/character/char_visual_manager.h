@@ -5,7 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/task.h"
-#include "game/character/e_char_move_state.h"
+#include "game/core/e_char_move_state.h"
 #include "game/core/e_element.h"
 #include "game/core/e_skin.h"
 

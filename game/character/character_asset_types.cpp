@@ -5,17 +5,23 @@
 #include "game/character/char_armature_setup.h"
 #include "game/character/char_combat_vfx.h"
 #include "game/character/char_damage_text.h"
+#include "game/character/char_elements.h"
+#include "game/character/char_flame_controller.h"
 #include "game/character/char_input.h"
+#include "game/character/char_layer_slot.h"
+#include "game/character/char_layers_controller.h"
 #include "game/character/char_movement.h"
 #include "game/character/char_pumping_vfx.h"
 #include "game/character/char_setup_asset_type.h"
 #include "game/character/char_steps_vfx.h"
+#include "game/character/char_stone_controller.h"
 #include "game/character/char_visual_manager.h"
 #include "game/character/character.h"
 #include "game/character/constant_char_modifier.h"
 #include "game/character/copy_pose.h"
 #include "game/character/copy_ragdoll.h"
 #include "game/character/fighter_rig.h"
+#include "game/character/hero_controller.h"
 #include "game/character/one_off_char_modifier.h"
 #include "game/character/pawn.h"
 #include "game/character/player_controller.h"
@@ -47,6 +53,12 @@ void RegisterCharacterAssetTypes(engine::assets::AssetDatabase& database) {
     components.Register<FighterRig>("FighterRig", {.required = {"armature"}});
     components.Register<ConstantCharModifier>("ConstantCharModifier", {.required = {"setup"}});
     components.Register<OneOffCharModifier>("OneOffCharModifier", {.required = {"setup"}});
+    components.Register<CharElements>("CharElements", {.required = {"maxElements"}});
+    components.Register<CharLayersController>("CharLayersController");
+    components.Register<CharLayerSlot>("CharLayerSlot");
+    components.Register<HeroController>("HeroController");
+    components.Register<CharFlameController>("CharFlameController", {.required = {"renderers"}});
+    components.Register<CharStoneController>("CharStoneController");
 }
 
 }  // namespace game

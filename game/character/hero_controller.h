@@ -7,7 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/math/math.h"
 #include "engine/render/renderer.h"
-#include "game/character/e_char_move_state.h"
+#include "game/core/e_char_move_state.h"
 #include "game/core/e_element.h"
 
 namespace game {

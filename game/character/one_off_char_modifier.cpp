@@ -4,7 +4,7 @@
 #include "game/character/character.h"
 #include "game/character/modifier_setup_load.h"
 #include "game/core/game_controller.h"
-#include "game/level/lifter_contact.h"
+#include "game/road/lifter_contact.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "game/combat/player_pumping_controller.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_event_manager.h"
-#include "game/level/element_generator.h"
+#include "game/elements/element_generator.h"
 #include "game/remote/brennik_manager.h"
 #include "game/ui/element_icon.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/level/elements_library.h"
+#include "game/elements/elements_library.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/toggle.h"
-#include "game/level/darkness_replacer.h"
+#include "game/look/darkness_replacer.h"
 #include "game/ui/combat_hud_screen.h"
 #include "game/ui/currency.h"
 #include "game/ui/hud_button_names.h"

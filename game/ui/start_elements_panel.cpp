@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/layout_rebuild.h"
-#include "game/level/element_generator.h"
+#include "game/elements/element_generator.h"
 #include "game/remote/brennik_manager.h"
 #include "game/ui/element_icon.h"
 

@@ -27,10 +27,10 @@
 #include "game/core/level_flow_ports.h"
 #include "game/core/road_services.h"
 #include "game/economy/items_catalogue.h"
-#include "game/level/camera_controller.h"
-#include "game/level/follow_transform.h"
-#include "game/level/road_ports.h"
+#include "game/look/camera_controller.h"
+#include "game/look/follow_transform.h"
 #include "game/persistence/soft_currency_analytics.h"
+#include "game/road/road_runner.h"
 #include "game/ui/panel_ports.h"
 
 namespace app {
@@ -159,7 +159,7 @@ TEST_F(BootedGame, ProvidesEveryServiceItsPartsAskFor) {
         {"FlowScreens", game::FlowScreens::Instance() != nullptr},
         {"FlowScenes", game::FlowScenes::Instance() != nullptr},
         {"FlowAudio", game::FlowAudio::Instance() != nullptr},
-        {"RoadRunner", game::CurrentRoadRunner() != nullptr},
+        {"RoadRunner", game::RoadRunner::Instance() != nullptr},
         {"RoadSounds", game::RoadSounds::Instance() != nullptr},
         {"RoadKeys", game::RoadKeys::Instance() != nullptr},
         {"RoadHats", game::RoadHats::Instance() != nullptr},

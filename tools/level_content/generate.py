@@ -64,7 +64,7 @@ def enum_values(header, name):
 
 
 # A spawner stores its kind as the game's number for it.
-EOBSTACLE = enum_values(ROOT / "game" / "level" / "e_obstacle.h", "EObstacle")
+EOBSTACLE = enum_values(ROOT / "game" / "obstacles" / "e_obstacle.h", "EObstacle")
 # Road things that are no obstacle type of the library: their template stands in the scene.
 PLACED_TEMPLATES = {
     "Crate": "templates/obstacles/crate",
@@ -366,6 +366,7 @@ def level_flow(held_elsewhere):
         component("ChunkManager"),
         component("FinishStateManager", {"defaultState": 1}),
         component("LevelStage", {"playerTemplate": {"id": "characters/player"}}),
+        component("PlayerRoadRunner"),
         component("LevelProgress"),
         component("CharInput"),
         component("TriggersProcessor"),

@@ -14,7 +14,7 @@
 #include "game/character/character.h"
 #include "game/character/fighter_builder.h"
 #include "game/core/game_event_manager.h"
-#include "game/level/path_manager.h"
+#include "game/road/path_manager.h"
 
 namespace game::testing {
 

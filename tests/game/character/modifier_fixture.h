@@ -12,7 +12,7 @@
 #include "game/character/pawn.h"
 #include "game/core/game_controller.h"
 #include "game/core/level_flow_ports.h"
-#include "game/level/vfx_layer.h"
+#include "game/road/vfx_layer.h"
 #include "tests/game/character/fighter_fixture.h"
 #include "tests/game/character/prebuilt_stage.h"
 

@@ -1,7 +1,7 @@
 #include "engine/core/connection.h"
 #include "game/economy/inventory_manager.h"
-#include "game/level/level_progress.h"
-#include "game/level/level_stage.h"
+#include "game/stage/level_progress.h"
+#include "game/stage/level_stage.h"
 #include "tests/game/combat/combat_fixture.h"
 
 namespace game::testing {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/ui/image.h"
-#include "game/level/element_generator.h"
-#include "game/level/elements_library.h"
+#include "game/elements/element_generator.h"
+#include "game/elements/elements_library.h"
 #include "game/ui/hud_manager.h"
 #include "game/ui/pumping.h"
 #include "hud_fixture.h"
