@@ -30,10 +30,4 @@ protected:
     virtual bool IsSpawnedOnStart() const { return true; }
 };
 
-// Spawned by its roulette when the roulette wants it, never by itself.
-class ElementSpawnerRoulette : public ElementSpawner {
-protected:
-    bool IsSpawnedOnStart() const override { return false; }
-};
-
 }  // namespace game

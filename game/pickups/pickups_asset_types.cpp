@@ -4,6 +4,7 @@
 #include "game/pickups/adrenalin_lifter.h"
 #include "game/pickups/element.h"
 #include "game/pickups/element_spawner.h"
+#include "game/pickups/element_spawner_roulette.h"
 #include "game/pickups/money_lifter.h"
 #include "game/pickups/roulette.h"
 

@@ -16,6 +16,7 @@
 #include "game/persistence/player_data.h"
 #include "game/pickups/element.h"
 #include "game/pickups/element_spawner.h"
+#include "game/pickups/element_spawner_roulette.h"
 #include "game/scenes/game_content.h"
 #include "game/stage/finish_controller.h"
 #include "game/stage/player_spawn.h"
