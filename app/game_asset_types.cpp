@@ -19,6 +19,7 @@
 #include "game/pickups/pickups_asset_types.h"
 #include "game/remote/remote_asset_types.h"
 #include "game/road/road_asset_types.h"
+#include "game/room/room_asset_types.h"
 #include "game/scenes/scenes_asset_types.h"
 #include "game/stage/stage_asset_types.h"
 #include "game/ui/ui_anim_asset_types.h"
@@ -46,6 +47,7 @@ void RegisterGameAssetTypes(engine::assets::AssetDatabase& database) {
     game::RegisterPickupsAssetTypes(database);
     game::RegisterLookAssetTypes(database);
     game::RegisterStageAssetTypes(database);
+    game::RegisterRoomAssetTypes(database);
     game::RegisterGameAudioAssetTypes(database);
     game::RegisterUiAnimAssetTypes(database);
     game::RegisterUiAssetTypes(database);

@@ -51,6 +51,9 @@ const std::map<std::string, std::string>& Unplaced() {
          "pictures an object into a texture for the skins room and the inventory, which do not "
          "exist yet"},
         {"ReplaceObject", "swaps an object for a template when asked; nothing asks yet"},
+        {"SkinRotation",
+         "turns the skins room's fighter by a drag over its picture; the screens that show the "
+         "picture come with the inventory"},
     };
     return unplaced;
 }

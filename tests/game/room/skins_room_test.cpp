@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_scene.h"
+#include "game/room/skin_rotation.h"
+#include "game/room/skins_room_controller.h"
+#include "tests/game/shipped_content.h"
+
+namespace game::testing {
+namespace {
+
+// The shipped room placed in a world with the shipped content, as a level scene holds it.
+class SkinsRoomTest : public ::testing::Test {
+protected:
+    SkinsRoomTest() : content_(world_) {
+        EXPECT_TRUE(content_.Place("templates/room/skins_room"));
+        world_.Step(0.02f);
+        room_ = SkinsRoomController::Instance();
+    }
+
+    // The room cameras the frame would draw, and how many things they see in all.
+    struct Drawn {
+        int cameras = 0;
+        int draws = 0;
+    };
+    Drawn DrawnIntoRoomTexture() {
+        Drawn drawn;
+        const auto frame = engine::render::RenderScene(world_).Gather(720, 1280);
+        for (const auto& view : frame.views) {
+            if (view.camera->targetTexture != room_->Texture()) continue;
+            ++drawn.cameras;
+            drawn.draws += static_cast<int>(view.draws.size());
+        }
+        return drawn;
+    }
+
+    bool Active(const engine::GameObject* object) { return object && object->activeSelf(); }
+
+    engine::World world_;
+    ShippedContent content_;
+    SkinsRoomController* room_ = nullptr;
+};
+
+TEST_F(SkinsRoomTest, TheRoomDrawsNothingUntilAViewIsAsked) {
+    ASSERT_NE(room_, nullptr);
+    EXPECT_EQ(room_->Texture()->name, "skins_room");
+    const Drawn drawn = DrawnIntoRoomTexture();
+    EXPECT_EQ(drawn.cameras, 0);
+}
+
+TEST_F(SkinsRoomTest, EachChestViewShowsItsChestPlayingItsState) {
+    struct Case {
+        const char* name;
+        void (SkinsRoomController::*show)();
+        bool idleShown;
+        const char* state;
+    };
+    for (const Case& c :
+         {Case{"idle", &SkinsRoomController::ShowChestIdle, true, "Idle"},
+          Case{"opening", &SkinsRoomController::ShowChestOpening, false, "Opening_01"}}) {
+        SCOPED_TRACE(c.name);
+        (room_->*c.show)();
+        world_.Step(0.02f);
+        EXPECT_EQ(Active(room_->chestIdleObject.get()), c.idleShown);
+        EXPECT_EQ(Active(room_->chestOpeningObject.get()), !c.idleShown);
+        EXPECT_FALSE(Active(room_->skinObject.get()));
+        const auto* animator = c.idleShown ? room_->chestIdle.get() : room_->chestOpening.get();
+        ASSERT_NE(animator, nullptr);
+        EXPECT_EQ(animator->CurrentStateName(0), c.state);
+        const Drawn drawn = DrawnIntoRoomTexture();
+        EXPECT_EQ(drawn.cameras, 1);
+        EXPECT_GT(drawn.draws, 0) << "the chest camera sees the chest";
+    }
+}
+
+TEST_F(SkinsRoomTest, HidingSwitchesEveryCameraOffAndClearsItsTarget) {
+    room_->ShowChestIdle();
+    room_->HideCamera();
+    for (const auto* camera :
+         {room_->roomCameraSkin.get(), room_->roomCameraChest.get(), room_->roomCameraHat.get()}) {
+        ASSERT_NE(camera, nullptr);
+        EXPECT_FALSE(camera->enabled());
+        EXPECT_EQ(camera->targetTexture, nullptr);
+    }
+    EXPECT_FALSE(Active(room_->chestIdleObject.get()));
+    EXPECT_EQ(DrawnIntoRoomTexture().cameras, 0);
+}
+
+TEST_F(SkinsRoomTest, ADragTurnsTheFighterAgainstItAtHalfADegreePerPixel) {
+    auto& picture = world_.CreateObject("Picture").AddComponent<SkinRotation>();
+    struct Case {
+        float dragX;
+        float yaw;  // after the drag, from facing +z
+    };
+    float expected = 0;
+    for (const Case& c : {Case{10, 355}, Case{-30, 10}, Case{0, 10}}) {
+        SCOPED_TRACE(c.dragX);
+        engine::ui::PointerEventData drag;
+        drag.delta = {c.dragX, 3};
+        picture.OnDrag(drag);
+        expected = c.yaw;
+        const float yaw =
+            engine::math::EulerAngles(room_->skinObject->transform().localRotation()).y;
+        EXPECT_NEAR(yaw, expected, 1e-3);
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
