@@ -64,6 +64,16 @@ const std::map<std::string, Flag>& Flags() {
               o.frames = frames;
               return std::string();
           }}},
+        {"--hash-every",
+         {true,
+          [](Options& o, const std::string& v) {
+              long every = 0;
+              if (!ParseNumber(v, every) || every < 1) {
+                  return "--hash-every takes a whole number of frames, 1 or more, not '" + v + "'";
+              }
+              o.hashEvery = every;
+              return std::string();
+          }}},
         {"--seed",
          {true,
           [](Options& o, const std::string& v) {
@@ -166,6 +176,8 @@ std::string Usage() {
            "  --headless            run without a window, at a fixed 1/60 s per frame\n"
            "  --frames N            stop after N frames\n"
            "  --seed N              seed for random numbers (same seed, same run)\n"
+           "  --hash-every N        headless: print a fingerprint of the game's state every N\n"
+           "                        frames, to compare runs that should be the same\n"
            "  --data-dir DIR        where saves and logs live (default: the user data folder)\n"
            "  --autoplay            the bot plays (taps, steers, fights, presses buttons)\n"
            "  --levels N            with --autoplay: stop after N levels\n"

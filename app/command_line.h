@@ -13,7 +13,8 @@ namespace app {
 // What the player or a tool asked for on the command line.
 struct Options {
     bool headless = false;
-    std::optional<long> frames;  // stop after this many frames
+    std::optional<long> frames;     // stop after this many frames
+    std::optional<long> hashEvery;  // headless: print the state's fingerprint every N frames
     std::uint64_t seed = 1;
     std::string dataDir;       // empty: the user data folder
     std::string remoteConfig;  // a JSON file of remote game configuration; empty: none

@@ -5,6 +5,7 @@
 
 #include "app/autoplay_bot_start.h"
 #include "app/game_session.h"
+#include "app/state_hash.h"
 #include "engine/core/world.h"
 
 namespace app {
@@ -35,6 +36,10 @@ int RunHeadless(const Options& options, const std::filesystem::path& dataFolder)
     for (long frame = 0; frame < frames; ++frame) {
         if (bot && bot->levelsPlayed() >= levels) break;
         world.Step(kHeadlessStep);
+        if (options.hashEvery && (frame + 1) % *options.hashEvery == 0) {
+            std::printf("state at frame %ld: %016llx\n", frame + 1,
+                        static_cast<unsigned long long>(StateHash(world)));
+        }
         const engine::Scene* active = &world.activeScene();
         if (active != shownLevel && active != &world.persistentScene()) {
             std::printf("level scene '%s' loaded at frame %ld\n", active->name().c_str(),
