@@ -1,8 +1,10 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
+#include <thread>
 
 namespace app {
 namespace {
@@ -62,6 +64,24 @@ const std::map<std::string, Flag>& Flags() {
                   return "--frames takes a whole number of frames, not '" + v + "'";
               }
               o.frames = frames;
+              return std::string();
+          }}},
+        {"--runs",
+         {true,
+          [](Options& o, const std::string& v) {
+              int runs = 0;
+              if (!ParseNumber(v, runs) || runs < 1) {
+                  return "--runs takes a whole number of runs, 1 or more, not '" + v + "'";
+              }
+              o.runs = runs;
+              return std::string();
+          }}},
+        {"--jobs",
+         {true,
+          [](Options& o, const std::string& v) {
+              if (!ParseNumber(v, o.jobs) || o.jobs < 1) {
+                  return "--jobs takes a whole number of processes, 1 or more, not '" + v + "'";
+              }
               return std::string();
           }}},
         {"--hash-every",
@@ -171,6 +191,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     return result;
 }
 
+int DefaultJobs() {
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 std::string Usage() {
     return "usage: game [options]\n"
            "  --headless            run without a window, at a fixed 1/60 s per frame\n"
@@ -182,6 +206,9 @@ std::string Usage() {
            "  --autoplay            the bot plays (taps, steers, fights, presses buttons)\n"
            "  --levels N            with --autoplay: stop after N levels\n"
            "  --bot steady|random   how the bot plays (default steady)\n"
+           "  --runs N              with --headless --autoplay: N fresh players, seeds from\n"
+           "                        --seed on, each in its own process; their level lines merged\n"
+           "  --jobs N              with --runs: at most N processes at once (default: the cores)\n"
            "  --dump-save           print every stored key and its text, then exit\n"
            "  --check-assets        validate every asset file, stop at the first bad one\n"
            "  --assets-dir DIR      the design-time assets (default: this build's assets)\n"

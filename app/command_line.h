@@ -11,6 +11,9 @@
 namespace app {
 
 // What the player or a tool asked for on the command line.
+// The cores there are (at least 1).
+int DefaultJobs();
+
 struct Options {
     bool headless = false;
     std::optional<long> frames;     // stop after this many frames
@@ -25,6 +28,8 @@ struct Options {
     bool autoplay = false;       // the bot plays
     std::optional<int> levels;   // with the bot: stop after this many levels
     std::string bot = "steady";  // steady or random
+    std::optional<int> runs;     // with the bot: this many fresh players, one process each
+    int jobs = DefaultJobs();    // with runs: at most this many processes at once
     std::string screenshot;  // window build: write the frame after --frames N as this PNG and exit
     std::string trace;       // a JSON line per sound, screen, bus event, advert, scene and save
     bool dumpSave = false;

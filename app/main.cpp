@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/balance_runs.h"
 #include "app/check_assets.h"
 #include "app/command_line.h"
 #include "app/data_folder.h"
@@ -16,8 +17,8 @@
 
 int main(int argc, char** argv) {
     // Initialization
-    const app::ParseResult parsed =
-        app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const app::ParseResult parsed = app::ParseCommandLine(arguments);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "game: %s\n%s", parsed.error.c_str(), app::Usage().c_str());
         return 2;
@@ -35,6 +36,14 @@ int main(int argc, char** argv) {
         return app::CheckAssets(options.assetsDir.empty()
                                     ? game::DefaultAssetsRoot()
                                     : std::filesystem::path(options.assetsDir));
+    }
+    if (options.runs) {
+        if (!options.headless || !options.autoplay) {
+            std::fprintf(stderr,
+                         "game: --runs plays the bot headless: add --headless --autoplay\n");
+            return 2;
+        }
+        return app::PlayBalanceRuns(options, arguments);
     }
     // Opened once, before anything can read a save.
     const std::filesystem::path dataFolder = app::ResolveDataFolder(options.dataDir);
