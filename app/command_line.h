@@ -25,7 +25,8 @@ struct Options {
     std::optional<int> levels;   // with the bot: stop after this many levels
     std::string bot = "steady";  // steady or random
     std::string screenshot;  // window build: write the frame after --frames N as this PNG and exit
-    std::string trace;       // a JSON line per sound, screen, bus event, advert, scene and save
+    std::string renderModels;  // draw every character and hat model into this PNG and exit
+    std::string trace;         // a JSON line per sound, screen, bus event, advert, scene and save
     bool dumpSave = false;
     bool showHelp = false;
     bool showVersion = false;
