@@ -42,7 +42,7 @@ std::vector<engine::Matrix4> ShowPose(const engine::anim::Armature& rig) {
         {"rightForeArm", engine::math::Euler(-20, 0, 0)},
         {"leftUpLeg", engine::math::Euler(-25, 0, 0)},
         {"leftLeg", engine::math::Euler(35, 0, 0)},
-        {"head", engine::math::Euler(0, 15, 0)}};
+        {"head", engine::math::Euler(0, -15, 0)}};
     std::vector<engine::Matrix4> placements;
     for (const engine::anim::ArmatureBone& bone : rig.bones()) {
         const auto turn = turns.find(bone.name);

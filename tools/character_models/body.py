@@ -2,7 +2,7 @@
 colours, proportions and head chosen by the character."""
 import math
 
-from shapes import add, hex_color, shade
+from shapes import add, hex_color
 
 SKIN = hex_color("#F1C27D")
 DARK = hex_color("#1E1E24")

@@ -81,7 +81,7 @@ def brute(b):
     for s, side in SIDES:
         b.ball((s * 0.255, 0.92, 0.01), (0.075, 0.075, 0.07), c("#C68642"), (bone(side, "hand"),))
         b.disc((s * 0.255, 1.05, 0), 0.06, 0.04, c("#263238"), (bone(side, "foreArm"),))
-    b.ball((0, 1.63, -0.02), (0.2, 0.07, 0.12), c("#C68642"), ("spine2", "neck"))
+    b.ball((0, 1.5, -0.03), (0.2, 0.09, 0.11), c("#A0522D"), ("spine2", "leftShoulder", "rightShoulder"))
 
 
 def pig(b):
@@ -134,7 +134,10 @@ def fish(b):
     head = figure(b, look)
     b.ball(add(head, (0, 0.0, 0.02)), (0.12, 0.15, 0.17), orange, HEAD, segments=16, rings=10,
            axis=(0, 0, 1))
-    b.ball(add(head, (0, -0.03, 0.17)), (0.04, 0.03, 0.025), c("#D84315"), HEAD)
+    b.ball(add(head, (0, -0.03, 0.17)), (0.045, 0.035, 0.03), c("#D84315"), HEAD)
+    for s, _ in SIDES:
+        b.lathe(add(head, (s * 0.1, -0.04, 0.02)), add(head, (s * 0.2, -0.09, -0.06)),
+                [(0, 0.05), (1, 0)], fin, HEAD, segments=8, squash=(1.0, 0.2))
     eyes(b, add(head, (0, 0.04, -0.02)), 0.13, apart=0.09, size=1.5)
     b.lathe(add(head, (0, 0.1, -0.02)), add(head, (0, 0.22, -0.12)), [(0, 0.08), (1, 0)], fin,
             HEAD, segments=8, squash=(0.2, 1.0))
@@ -298,8 +301,10 @@ def monkey(b):
                 head=False, eyes=False, belly=1.15)
     head = figure(b, look)
     b.ball(head, (0.14, 0.135, 0.13), fur, HEAD, segments=16, rings=10)
-    b.ball(add(head, (0, 0.02, 0.07)), (0.1, 0.09, 0.07), face, HEAD)
-    b.ball(add(head, (0, -0.055, 0.11)), (0.07, 0.045, 0.05), face, HEAD)
+    for s in (-1, 1):
+        b.ball(add(head, (s * 0.042, 0.03, 0.07)), (0.055, 0.06, 0.06), face, HEAD)
+    b.ball(add(head, (0, -0.05, 0.09)), (0.085, 0.055, 0.06), face, HEAD)
+    b.ball(add(head, (0, -0.07, 0.145)), (0.04, 0.008, 0.01), c("#5D4037"), HEAD)
     eyes(b, head, 0.12, height=0.035, apart=0.04, size=0.9)
     for s in (-1, 1):
         b.disc(add(head, (s * 0.14, 0.01, 0)), 0.055, 0.025, face, HEAD, axis=(1, 0, 0))
@@ -347,9 +352,9 @@ def bird(b):
                 [(0, 0.03), (1, 0)], c("#0288D1"), HEAD, segments=6, squash=(0.4, 1.0))
     b.ball((0, 1.2, 0.1), (0.12, 0.17, 0.05), c("#E1F5FE"), ("spine", "spine1"))
     for s, side in SIDES:
-        b.lathe((s * 0.2, 1.48, -0.03), (s * 0.24, 0.88, -0.06), [(0, 0.1), (0.5, 0.11), (1, 0)],
+        b.lathe((s * 0.2, 1.48, -0.05), (s * 0.24, 0.88, -0.08), [(0, 0.12), (0.5, 0.14), (1, 0)],
                 c("#0288D1"), (bone(side, "arm"), bone(side, "foreArm")), segments=10,
-                squash=(0.25, 1.0))
+                squash=(0.3, 1.0))
     b.lathe((0, 0.95, -0.12), (0, 0.75, -0.35), [(0, 0.1), (1, 0.02)], c("#0288D1"), ("hips",),
             segments=8, squash=(1.0, 0.2))
 
