@@ -73,7 +73,8 @@ void Place(engine::World& world, const std::string& name, engine::render::Mesh m
     engine::GameObject& object = world.CreateObject(name);
     const int row = slot / kColumns;
     const int column = slot % kColumns;
-    object.transform().SetPosition({(static_cast<float>(column) - (kColumns - 1) / 2.0f) * kSpacing,
+    // The camera looks back along -z, so its right is -x: the first column stands at +x.
+    object.transform().SetPosition({((kColumns - 1) / 2.0f - static_cast<float>(column)) * kSpacing,
                                     -kRowHeight * static_cast<float>(row), 0});
     // Turned a little, so that what sticks out behind (fins, tails, capes) shows.
     object.transform().SetRotation(engine::math::Euler(0, 25, 0));

@@ -15,9 +15,11 @@ Mesh PoseMesh(const SkinnedMesh& model, const std::vector<Matrix4>& bonePlacemen
         const VertexBones& influence = model.vertexBones[v];
         Matrix4 blend(0.0f);
         for (int k = 0; k < 4; ++k) {
+            const float weight = influence.weights[k];
+            if (weight <= 0.0f) continue;  // most vertices follow one or two bones
             blend +=
                 skinning[static_cast<std::size_t>(influence.bones[static_cast<std::size_t>(k)])] *
-                influence.weights[k];
+                weight;
         }
         posed.positions[v] = Vector3(blend * Vector4(model.mesh.positions[v], 1.0f));
         if (v < posed.normals.size()) {

@@ -12,6 +12,7 @@ import math
 # this power of the distance: high enough that a point well inside a limb follows that limb,
 # low enough that the skin round a joint bends between both bones.
 FALLOFF = 4
+MINOR_WEIGHT = 0.05
 
 
 def add(a, b):
@@ -98,7 +99,10 @@ class Rig:
             distance = max(length(sub(point, add(bone.world, scale(segment, t)))), 1e-3)
             scored.append((1.0 / distance ** FALLOFF, self.index[name]))
         scored.sort(key=lambda s: (-s[0], s[1]))
-        scored = scored[:4]
+        # A bone that would move a point by less than a twentieth is left out: the skin is as
+        # good and the pose cheaper.
+        total = sum(s[0] for s in scored)
+        scored = [s for s in scored[:4] if s[0] >= MINOR_WEIGHT * total]
         total = sum(s[0] for s in scored)
         return [(bone, score / total) for score, bone in scored]
 
