@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -12,86 +11,19 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/gltf_accessor.h"
+
 namespace engine::render {
 namespace {
+
+// Deeper than any rig: a file whose nodes go further loops back on itself.
+constexpr int kDeepestNode = 256;
 
 // Our axes are the file's with x mirrored.
 const Matrix4 kMirror = glm::scale(Matrix4(1.0f), Vector3(-1.0f, 1.0f, 1.0f));
 
 Matrix4 Mirrored(const Matrix4& m) {
     return kMirror * m * kMirror;
-}
-
-// The accessor's elements as floats, `width` components each (normalised integers become
-// [0, 1], plain integers keep their value), after checking that every byte read lies in
-// its buffer: a damaged file fails here rather than reading past its end.
-Result<std::vector<float>> ReadAccessor(const tinygltf::Model& model, int index, int width,
-                                        const std::string& what) {
-    if (index < 0 || index >= static_cast<int>(model.accessors.size())) {
-        return Error{what + ": no accessor " + std::to_string(index)};
-    }
-    const tinygltf::Accessor& accessor = model.accessors[static_cast<std::size_t>(index)];
-    if (tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type)) != width) {
-        return Error{what + ": has " +
-                     std::to_string(tinygltf::GetNumComponentsInType(
-                         static_cast<std::uint32_t>(accessor.type))) +
-                     " components, not " + std::to_string(width)};
-    }
-    if (accessor.bufferView < 0 ||
-        accessor.bufferView >= static_cast<int>(model.bufferViews.size())) {
-        return Error{what + ": no buffer view"};
-    }
-    const tinygltf::BufferView& view =
-        model.bufferViews[static_cast<std::size_t>(accessor.bufferView)];
-    if (view.buffer < 0 || view.buffer >= static_cast<int>(model.buffers.size())) {
-        return Error{what + ": no buffer"};
-    }
-    const std::vector<unsigned char>& data =
-        model.buffers[static_cast<std::size_t>(view.buffer)].data;
-    const int componentSize =
-        tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(accessor.componentType));
-    const int stride = accessor.ByteStride(view);
-    if (componentSize <= 0 || stride <= 0) return Error{what + ": unknown component type"};
-    const std::size_t elementSize = static_cast<std::size_t>(componentSize * width);
-    const std::size_t start = view.byteOffset + accessor.byteOffset;
-    const std::size_t needed = accessor.count == 0
-                                   ? 0
-                                   : accessor.byteOffset +
-                                         (accessor.count - 1) * static_cast<std::size_t>(stride) +
-                                         elementSize;
-    if (needed > view.byteLength || view.byteOffset + view.byteLength > data.size()) {
-        return Error{what + ": reads past the end of its data (the file is damaged or cut short)"};
-    }
-    std::vector<float> values;
-    values.reserve(accessor.count * static_cast<std::size_t>(width));
-    for (std::size_t i = 0; i < accessor.count; ++i) {
-        const unsigned char* element = data.data() + start + i * static_cast<std::size_t>(stride);
-        for (int c = 0; c < width; ++c) {
-            const unsigned char* at = element + c * componentSize;
-            float value = 0.0f;
-            switch (accessor.componentType) {
-                case TINYGLTF_COMPONENT_TYPE_FLOAT: std::memcpy(&value, at, sizeof value); break;
-                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-                    value = static_cast<float>(*at) / (accessor.normalized ? 255.0f : 1.0f);
-                    break;
-                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
-                    std::uint16_t raw = 0;
-                    std::memcpy(&raw, at, sizeof raw);
-                    value = static_cast<float>(raw) / (accessor.normalized ? 65535.0f : 1.0f);
-                    break;
-                }
-                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: {
-                    std::uint32_t raw = 0;
-                    std::memcpy(&raw, at, sizeof raw);
-                    value = static_cast<float>(raw);
-                    break;
-                }
-                default: return Error{what + ": a component type we do not read"};
-            }
-            values.push_back(value);
-        }
-    }
-    return values;
 }
 
 Matrix4 LocalPlacement(const tinygltf::Node& node) {
@@ -133,8 +65,11 @@ public:
     }
 
     Result<void> AddNode(int index, const Matrix4& parent, int depth) {
-        if (index < 0 || index >= static_cast<int>(model_.nodes.size()) || depth > 256) {
+        if (index < 0 || index >= static_cast<int>(model_.nodes.size())) {
             return Error{"node " + std::to_string(index) + " does not exist"};
+        }
+        if (depth > kDeepestNode) {
+            return Error{"node " + std::to_string(index) + " lies too deep (its nodes loop?)"};
         }
         const tinygltf::Node& node = model_.nodes[static_cast<std::size_t>(index)];
         const Matrix4 placement = parent * LocalPlacement(node);
@@ -189,8 +124,8 @@ private:
             bones.rigBone.push_back(static_cast<int>(found - boneNames_.begin()));
         }
         if (skin.inverseBindMatrices >= 0) {
-            auto matrices =
-                ReadAccessor(model_, skin.inverseBindMatrices, 16, what + " inverse bind matrices");
+            auto matrices = detail::ReadAccessor(model_, skin.inverseBindMatrices, 16,
+                                                 what + " inverse bind matrices");
             if (!matrices) return Error{matrices.error()};
             if (matrices.value().size() < bones.rigBone.size() * 16) {
                 return Error{what + ": fewer inverse bind matrices than joints"};
@@ -223,7 +158,7 @@ private:
                                          std::size_t count) const {
         const auto found = primitive.attributes.find(name);
         if (found == primitive.attributes.end()) return Error{what + " has no " + name};
-        auto values = ReadAccessor(model_, found->second, width, what + " " + name);
+        auto values = detail::ReadAccessor(model_, found->second, width, what + " " + name);
         if (values && count != 0 &&
             values.value().size() != count * static_cast<std::size_t>(width)) {
             return Error{what + " " + name + ": not one per position"};
@@ -255,9 +190,13 @@ private:
         int colorWidth = 4;
         if (const auto found = primitive.attributes.find("COLOR_0");
             found != primitive.attributes.end()) {
-            colorWidth = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(
-                model_.accessors.at(static_cast<std::size_t>(found->second)).type));
-            auto read = Attribute(primitive, "COLOR_0", colorWidth == 3 ? 3 : 4, what, count);
+            // Colours come as rgb or rgba.
+            if (found->second >= 0 && found->second < static_cast<int>(model_.accessors.size()) &&
+                model_.accessors[static_cast<std::size_t>(found->second)].type ==
+                    TINYGLTF_TYPE_VEC3) {
+                colorWidth = 3;
+            }
+            auto read = Attribute(primitive, "COLOR_0", colorWidth, what, count);
             if (!read) return Error{read.error()};
             colors = std::move(read.value());
         }
@@ -272,7 +211,7 @@ private:
         }
         std::vector<std::uint32_t> indices;
         if (primitive.indices >= 0) {
-            auto read = ReadAccessor(model_, primitive.indices, 1, what + " indices");
+            auto read = detail::ReadAccessor(model_, primitive.indices, 1, what + " indices");
             if (!read) return Error{read.error()};
             for (const float index : read.value()) {
                 if (index >= static_cast<float>(count))

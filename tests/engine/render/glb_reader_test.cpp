@@ -174,6 +174,8 @@ TEST_F(DamagedGlbTest, EachDamageIsAnErrorNamingTheFileAndWhatIsWrong) {
         {"no weights", Renamed(shipped, "\"WEIGHTS_0\"", "\"WEIGHTX_0\""), names,
          "has no WEIGHTS_0"},
         {"skinned, read without a rig", shipped, {}, "no rig to bind it to"},
+        {"more positions than its data holds", Renamed(shipped, "\"count\":1", "\"count\":9"),
+         names, "reads past the end of its data"},
     };
     for (const Case& c : cases) {
         auto model = ReadGlb(Write(c.bytes), c.bones);
