@@ -123,6 +123,13 @@ const std::map<std::string, Flag>& Flags() {
               o.screenshot = v;
               return std::string();
           }}},
+        {"--render-models",
+         {true,
+          [](Options& o, const std::string& v) {
+              if (v.empty()) return std::string("--render-models needs a file");
+              o.renderModels = v;
+              return std::string();
+          }}},
         {"--trace",
          {true,
           [](Options& o, const std::string& v) {
@@ -213,6 +220,7 @@ std::string Usage() {
            "  --check-assets        validate every asset file, stop at the first bad one\n"
            "  --assets-dir DIR      the design-time assets (default: this build's assets)\n"
            "  --screenshot FILE     window: write the frame after --frames N (default 1) as PNG\n"
+           "  --render-models FILE  draw every character and hat model side by side into a PNG\n"
            "  --trace FILE          write what the run does (sounds, screens, events, adverts,\n"
            "                        scenes, saves) as one JSON line each\n"
            "  --remote-config FILE  remote game configuration (JSON); default: none\n"

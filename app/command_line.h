@@ -31,7 +31,8 @@ struct Options {
     std::optional<int> runs;     // with the bot: this many fresh players, one process each
     int jobs = DefaultJobs();    // with runs: at most this many processes at once
     std::string screenshot;  // window build: write the frame after --frames N as this PNG and exit
-    std::string trace;       // a JSON line per sound, screen, bus event, advert, scene and save
+    std::string renderModels;  // draw every character and hat model into this PNG and exit
+    std::string trace;         // a JSON line per sound, screen, bus event, advert, scene and save
     bool dumpSave = false;
     bool showHelp = false;
     bool showVersion = false;

@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/data_folder.h"
 #include "app/headless_runner.h"
+#include "app/model_sheet.h"
 #include "app/window_runner.h"
 #include "engine/platform/device_clock.h"
 #include "engine/storage/key_value_store.h"
@@ -44,6 +45,12 @@ int main(int argc, char** argv) {
             return 2;
         }
         return app::PlayBalanceRuns(options, arguments);
+    }
+    if (!options.renderModels.empty()) {
+        return app::RenderModelSheet(options.assetsDir.empty()
+                                         ? game::DefaultAssetsRoot()
+                                         : std::filesystem::path(options.assetsDir),
+                                     options.renderModels);
     }
     // Opened once, before anything can read a save.
     const std::filesystem::path dataFolder = app::ResolveDataFolder(options.dataDir);

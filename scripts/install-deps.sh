@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config clang-format sqlite3 python3
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libglm-dev libsqlite3-dev libbullet-dev
-  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libstb-dev libgl1-mesa-dri
+  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libstb-dev libgl1-mesa-dri libtinygltf-dev
   fonts-dejavu-core xvfb xauth
 )
 

@@ -26,6 +26,9 @@ public:
     const std::vector<ArmatureBone>& bones() const { return bones_; }
     int boneCount() const { return static_cast<int>(bones_.size()); }
     int FindBone(std::string_view name) const;  // -1 when there is none
+    // Each bone's rest placement in the armature's own space, in bone order: what a model
+    // skinned on this rig is bound to.
+    std::vector<Matrix4> RestPlacements() const;
 
 private:
     std::vector<ArmatureBone> bones_;

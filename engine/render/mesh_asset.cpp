@@ -1,7 +1,9 @@
 #include "engine/render/mesh_asset.h"
 
+#include "engine/assets/asset_database.h"
 #include "engine/assets/read_fields.h"
 #include "engine/render/asset_members.h"
+#include "engine/render/glb_reader.h"
 #include "engine/render/procedural_meshes.h"
 
 namespace engine::render {
@@ -32,8 +34,16 @@ public:
     Result<std::shared_ptr<const void>> Load(const nlohmann::ordered_json& body,
                                              assets::AssetDatabase& database) const override {
         MeshData data;
-        if (auto read = assets::ReadFields(body, data, {.required = {"parts"}}, database); !read) {
+        if (auto read = assets::ReadFields(body, data, {}, database); !read) {
             return Error{read.error()};
+        }
+        if (!data.file.empty()) {
+            if (!data.parts.empty())
+                return MemberError("file", "a mesh is parts or a file, not both");
+            auto model = ReadGlb(database.root() / data.file, {});
+            if (!model) return MemberError("file", model.error());
+            return std::shared_ptr<const void>(
+                std::make_shared<Mesh>(std::move(model.value().mesh)));
         }
         if (data.parts.empty()) return MemberError("parts", "a mesh has at least one part");
         auto mesh = std::make_shared<Mesh>();

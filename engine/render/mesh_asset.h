@@ -18,6 +18,10 @@
 // Shapes: "box" (size), "plane" (size x and z, subdivisions), "sphere" (radius), "cylinder",
 // "capsule" and "cone" (radius, height); the round ones take segments and rings. A part is
 // placed by position, rotation (Euler degrees) and scale.
+//
+// A rigid model made elsewhere is named by its file instead, below the assets folder:
+//
+//   {"type": "Mesh", "file": "characters/hats/cap.glb"}
 namespace engine::render {
 
 struct MeshPartData {
@@ -51,10 +55,12 @@ struct MeshPartData {
 
 struct MeshData {
     std::vector<MeshPartData> parts;
+    std::string file;  // a binary glTF model (glb_reader.h)
 
     template <class V>
     void Reflect(V& v) {
         v("parts", parts);
+        v("file", file);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "engine/render/mesh_asset.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/model_asset.h"
 #include "engine/render/particle_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -49,6 +50,7 @@ Result<void> AttachWrittenParts(assets::AssetDatabase& database, SkinnedMeshRend
 void RegisterRenderAssets(assets::AssetDatabase& database) {
     database.RegisterType(MakeMeshAssetType());
     database.RegisterType(MakeMaterialAssetType());
+    database.RegisterType(MakeModelAssetType());
     database.RegisterType<RenderSettings>("RenderSettings");
     auto& components = database.components();
     components.Register<MeshFilter>("MeshFilter");

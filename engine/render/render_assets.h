@@ -11,7 +11,8 @@ class AssetDatabase;
 
 namespace engine::render {
 
-// Registers the asset types "Mesh" (mesh_asset.h), "Material" (material_asset.h) and
+// Registers the asset types "Mesh" (mesh_asset.h), "Material" (material_asset.h), "Model"
+// (model_asset.h) and
 // "RenderSettings" (an atmosphere preset, every field optional), and the
 // components "MeshFilter" (field "mesh"), "MeshRenderer" and "ParticleRenderer" (field
 // "materials", a list of material references), "SkinnedMeshRenderer" (also "parts", see

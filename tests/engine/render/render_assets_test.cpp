@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/anim/anim_assets.h"
 #include "engine/anim/particle_system.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/instantiate.h"
@@ -15,6 +16,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/skinned_mesh.h"
 #include "engine/render/skinned_mesh_renderer.h"
 
 namespace engine::render {
@@ -157,6 +159,53 @@ TEST_F(RenderAssetsTest, BadFilesAreRefusedNamingTheMember) {
         Write(id, c.body);
         const std::string file = (root / (id + ".json")).string();
         EXPECT_EQ(LoadError(id), file + ": " + c.error) << c.body;
+    }
+}
+
+// A character is a "Model" on the rig; a hat, rigid, is a "Mesh" naming its file.
+TEST_F(RenderAssetsTest, AModelFileLoadsAsAModelOnTheRigOrAsARigidMesh) {
+    anim::RegisterAnimationAssets(database);
+    std::filesystem::create_directories(root / "characters");
+    std::filesystem::create_directories(root / "rig");
+    const std::filesystem::path shipped = GAME_ASSETS_DIR;
+    std::filesystem::copy_file(shipped / "rig/humanoid.json", root / "rig/humanoid.json");
+    std::filesystem::copy_file(shipped / "characters/skins/hero.glb", root / "characters/hero.glb");
+    std::filesystem::copy_file(shipped / "characters/hats/cap.glb", root / "characters/cap.glb");
+    Write(
+        "characters/hero_model",
+        R"({"type": "Model", "file": "characters/hero.glb", "armature": {"id": "rig/humanoid"}})");
+    Write("characters/cap_mesh", R"({"type": "Mesh", "file": "characters/cap.glb"})");
+    auto hero = database.Load<SkinnedMesh>("characters/hero_model");
+    ASSERT_TRUE(hero) << hero.error();
+    EXPECT_TRUE(hero.value()->skinned());
+    EXPECT_EQ(hero.value()->inverseBindPoses.size(), 53u);
+    auto cap = database.Load<Mesh>("characters/cap_mesh");
+    ASSERT_TRUE(cap) << cap.error();
+    EXPECT_GT(cap.value()->triangleCount(), 100);
+
+    struct Case {
+        const char* body;
+        std::string error;
+    };
+    const std::string folder = (root / "characters").string();
+    const Case cases[] = {
+        {R"({"type": "Model", "armature": {"id": "rig/humanoid"}})",
+         "member 'file': missing required field"},
+        {R"({"type": "Model", "file": "characters/hero.glb"})",
+         "member 'armature': missing required field"},
+        {R"({"type": "Model", "file": "characters/gone.glb", "armature": {"id": "rig/humanoid"}})",
+         "member 'file': " + folder + "/gone.glb: cannot be read"},
+        {R"({"type": "Mesh", "file": "characters/hero.glb"})",
+         "member 'file': " + folder +
+             "/hero.glb: skin 0: a skinned model, but no rig to bind it to"},
+        {R"({"type": "Mesh", "file": "characters/cap.glb", "parts": [{"shape": "box"}]})",
+         "member 'file': a mesh is parts or a file, not both"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        const std::string id = "bad/model" + std::to_string(index++);
+        Write(id, c.body);
+        EXPECT_EQ(LoadError(id), (root / (id + ".json")).string() + ": " + c.error) << c.body;
     }
 }
 
