@@ -49,8 +49,12 @@ void MeshCache::SetInstances(const std::vector<Matrix4>& placements) {
 }
 
 MeshCache::Fingerprint MeshCache::FingerprintOf(const render::Mesh& mesh) {
-    return {mesh.vertexCount(), mesh.indices.size(), mesh.bounds.min(), mesh.bounds.max(),
-            mesh.positions.empty() ? Vector3(0.0f) : mesh.positions.front()};
+    return {mesh.vertexCount(),
+            mesh.indices.size(),
+            mesh.bounds.min(),
+            mesh.bounds.max(),
+            mesh.positions.empty() ? Vector3(0.0f) : mesh.positions.front(),
+            mesh.revision};
 }
 
 const GpuMesh& MeshCache::Get(const render::Mesh& mesh) {

@@ -40,6 +40,7 @@ private:
         std::size_t indices = 0;
         Vector3 min{0.0f}, max{0.0f};
         Vector3 first{0.0f};
+        std::uint64_t revision = 0;
         bool operator==(const Fingerprint&) const = default;
     };
     struct Entry {

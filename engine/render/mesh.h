@@ -28,6 +28,9 @@ struct Mesh {
     std::vector<std::uint32_t> indices;
     std::vector<SubMesh> submeshes;
     Bounds bounds;  // of the positions, as of the last RecalculateBounds
+    // Changed by whoever rebuilds the mesh in place each frame (a posed model), so a backend
+    // holding a copy takes it again.
+    std::uint64_t revision = 0;
 
     int vertexCount() const { return static_cast<int>(positions.size()); }
     int triangleCount() const { return static_cast<int>(indices.size() / 3); }

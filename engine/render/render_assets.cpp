@@ -14,6 +14,7 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_asset.h"
+#include "engine/render/model_renderer.h"
 #include "engine/render/particle_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -57,6 +58,7 @@ void RegisterRenderAssets(assets::AssetDatabase& database) {
     components.Register<MeshRenderer>("MeshRenderer");
     components.Register<ParticleRenderer>("ParticleRenderer");
     components.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    components.Register<ModelRenderer>("ModelRenderer", {.required = {"model", "armature"}});
     components.Register<Camera>("Camera");
     components.Register<Light>("Light");
     components.Register<anim::ParticleSystem>("ParticleSystem");
@@ -86,6 +88,15 @@ Result<void> LoadRenderAssets(assets::AssetDatabase& database, GameObject& root)
         if (auto attached = AttachWrittenParts(database, *body); !attached) {
             note("SkinnedMeshRenderer on '" + body->gameObject().name() + "': " + attached.error());
         }
+    }
+    for (ModelRenderer* figure : root.GetComponentsInChildren<ModelRenderer>(true)) {
+        if (!figure->model.isSet()) continue;
+        auto model = database.Load(figure->model);
+        auto rig = database.Load(figure->armature);
+        const Result<void> set = !model ? Result<void>(Error{model.error()})
+                                 : !rig ? Result<void>(Error{rig.error()})
+                                        : figure->SetModel(model.value(), *rig.value());
+        if (!set) note("ModelRenderer on '" + figure->gameObject().name() + "': " + set.error());
     }
     for (Renderer* renderer : root.GetComponentsInChildren<Renderer>(true)) {
         if (renderer->materialAssets.empty()) continue;

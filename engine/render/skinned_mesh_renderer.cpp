@@ -2,17 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/bone_lookup.h"
 
 namespace engine::render {
-namespace {
-Transform* FindByName(Transform& parent, const std::string& name) {
-    for (Transform* child : parent.children()) {
-        if (child->gameObject().name() == name) return child;
-        if (Transform* found = FindByName(*child, name)) return found;
-    }
-    return nullptr;
-}
-}  // namespace
 
 Transform* SkinnedMeshRenderer::rootBone() const {
     GameObject* root = root_.Get();
@@ -41,8 +33,7 @@ Result<void> SkinnedMeshRenderer::BindBones(const std::vector<std::string>& name
     Transform* root = rootBone();
     if (root == nullptr) return Error{"no root bone to find bones below"};
     for (const std::string& name : namesOrPaths) {
-        Transform* found = root->Find(name);
-        if (found == nullptr) found = FindByName(*root, name);
+        Transform* found = FindBone(*root, name);
         if (found == nullptr) {
             return Error{"no bone '" + name + "' below '" + root->gameObject().name() + "'"};
         }

@@ -47,6 +47,7 @@ const std::map<std::string, std::string>& Unplaced() {
          "shipped screens sound their buttons themselves"},
         {"CopyPose", "puts a loaded skin on the fighter's rig; no skin is loaded yet"},
         {"CopyRagdoll", "prepares a rig by hand in the editor; the game never runs it"},
+        {"ModelRenderer", "draws a modelled skin on its rig; no skin template carries one yet"},
         {"ObjectCapture",
          "pictures an object into a texture for the skins room and the inventory, which do not "
          "exist yet"},
