@@ -20,7 +20,8 @@ public:
         return dynamic_cast<PlayerPumpingController*>(PlayerPumpingPort::Instance());
     }
 
-    RemoteSetup<PlayerPumpingData> setup{&BrennikGameConfig::playerPumping, "playerPumping"};
+    RemoteSetup<PlayerPumpingData> setup{&BrennikGameConfig::playerPumping, "playerPumping",
+                                         &DefaultRemoteData::playerPumpingSetup};
     std::vector<int> prices;  // every price computed in this scene
 
     const PlayerPumpingData& DefaultSetupData() const { return setup.DefaultSetupData(); }
