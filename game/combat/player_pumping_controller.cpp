@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/math/integer.h"
 #include "engine/platform/device_clock.h"
 #include "game/combat/stepped_progression.h"
 #include "game/core/game_event_manager.h"
@@ -141,7 +142,7 @@ float PlayerPumpingController::BuyLevel(PumpingType type, bool money) {
     if (money) data.SetMoney(-(health ? _priceHealth : _priceDamage));
     save::CharInfo& levels = data.charInfo.MutableValue();
     int& level = health ? levels.levelHealth : levels.levelDamage;
-    ++level;
+    level = engine::math::SaturatingAdd(level, 1);
     data.charInfo.Save();
     GameEventManager& bus = GameEventManager::Instance();
     bus.OnPumpingLevelRaised(type);

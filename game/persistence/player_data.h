@@ -61,7 +61,7 @@ public:
     StoredValue<int>& Money() { return _money; }
     int GetMoney() const { return _money.Value(); }
     // value is a change, not a balance: it is reported, applied and saved (a change of 0 is
-    // saved without a report).
+    // saved without a report). The balance stops at the ends of int instead of wrapping.
     void SetMoney(int value);
 
     // Every entry in declaration order.
