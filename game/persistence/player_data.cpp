@@ -65,6 +65,7 @@ const std::array<std::string_view, PlayerData::kEntryCount>& PlayerData::StoredK
         "RevivesCount",
         "Keys",
         "GuaranteedChestRewards",
+        "WonLevelPay",
     };
     return keys;
 }
@@ -98,6 +99,7 @@ void PlayerData::Setup() {
     revivesCount = {"RevivesCount", 0};
     keysCount = {"Keys", 0};
     guaranteedChestRewardsReceived = {"GuaranteedChestRewards", 0};
+    wonLevelPay = {"WonLevelPay", save::WonLevelPay{}};
     ReadAtLeast(level, 1);
     ReadAtLeast(_money, 0);
     ReadUpgradeLevels(charInfo);
@@ -142,7 +144,8 @@ std::array<IStoredValue*, PlayerData::kEntryCount> PlayerData::Entries() {
             &bossGeneratorCombinationItems,
             &revivesCount,
             &keysCount,
-            &guaranteedChestRewardsReceived};
+            &guaranteedChestRewardsReceived,
+            &wonLevelPay};
 }
 
 void PlayerData::SaveAll() {
