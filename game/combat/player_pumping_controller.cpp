@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/math/integer.h"
@@ -40,6 +41,22 @@ SteppedProgression<float> DamageOf(const PlayerPumpingData& d) {
 }
 
 }  // namespace
+
+std::string PlayerPumpingController::CheckPrices(const PlayerPumpingData& data) {
+    const std::pair<const char*, int> prices[] = {
+        {"priceDamageStart", data.priceDamageStart},
+        {"priceUpLevelDamage", data.priceUpLevelDamage},
+        {"priceUpStepDamage", data.priceUpStepDamage},
+        {"priceHealthStart", data.priceHealthStart},
+        {"priceUpLevelHealth", data.priceUpLevelHealth},
+        {"priceUpStepHealth", data.priceUpStepHealth},
+    };
+    for (const auto& [name, price] : prices) {
+        if (price < 0)
+            return std::string(name) + " must be 0 or more, not " + std::to_string(price);
+    }
+    return {};
+}
 
 bool PlayerPumpingController::IsPumpingAvailable() {
     const PlayerPumpingData& d = CurrentSetupData();

@@ -236,5 +236,26 @@ TEST_F(PumpingTest, ARemoteUpgradeRecordKeepsTheAuthoredValuesItDoesNotCarry) {
     }
 }
 
+TEST_F(PumpingTest, ARemotePriceBelowZeroIsRefusedByNameForTheAuthoredRecord) {
+    const char* fields[] = {"priceDamageStart", "priceUpLevelDamage", "priceUpStepDamage",
+                            "priceHealthStart", "priceUpLevelHealth", "priceUpStepHealth"};
+    for (const char* field : fields) {
+        PlayerPumpingController& pumping =
+            Start(std::string(R"({"initialHealth": 250, ")") + field + R"(": -2147483648})");
+        auto player = std::make_shared<PlayerPumpingSetup>();
+        player->data = engine::json::FromJson<PlayerPumpingData>(kPlayer).value();
+        DefaultRemoteData::Instance()->playerPumpingSetup = player;
+        log_.Clear();
+        PlayerData::Instance().charInfo.MutableValue() = {3, 3, 1};
+        EXPECT_EQ(pumping.CalculatePrice(PumpingType::HEALTH), 200) << field;
+        EXPECT_EQ(pumping.CalculatePrice(PumpingType::DAMAGE), 200) << field;
+        EXPECT_FLOAT_EQ(pumping.GetHealth(), 140) << field;  // authored, not the remote 250
+        EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 1) << field;
+        EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning,
+                                  std::string(field) + " must be 0 or more, not -2147483648"))
+            << field;
+    }
+}
+
 }  // namespace
 }  // namespace game::testing
