@@ -28,6 +28,13 @@ def killed_at(player, seconds):
     run.wait()
 
 
+def started(player):
+    """The save as the next start of the app leaves it, before any level is played."""
+    subprocess.run([player.game, "--headless", "--frames", "1", "--data-dir", player.folder],
+                   capture_output=True, check=True)
+    return player.save()
+
+
 def wallet_matches(wallets, save):
     level = save.get("level", 1)
     return wallets.get(level, 0 if level == 1 else None) == save.get("Money", 0), (level, save)
@@ -54,8 +61,8 @@ def main(game):
     moments = random.Random(7)
     for kill in range(8):
         killed_at(killed, moments.uniform(0.3, 3.0))
-        cases.append((f"after kill {kill + 1} the wallet holds what the won levels paid",
-                      *wallet_matches(wallets, killed.save())))
+        cases.append((f"after kill {kill + 1} the next start holds what the won levels paid",
+                      *wallet_matches(wallets, started(killed))))
     check("interrupted_pay", cases)
 
 
