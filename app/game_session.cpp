@@ -7,6 +7,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/font_library.h"
 #include "game/economy/items_catalogue.h"
+#include "game/persistence/won_level_pay.h"
 #include "game/remote/assets_root.h"
 #include "game/remote/brennik_configuration.h"
 #include "game/remote/default_remote_data.h"
@@ -108,6 +109,9 @@ engine::Result<std::unique_ptr<GameSession>> GameSession::Boot(
     if (auto built = BuildPersistentScene(session->world_, session->content_->content()); !built) {
         return engine::Error{built.error()};
     }
+    // The app may have ended on the result screens of a won level, with its pay not yet in the
+    // wallet; the persistent scene's analytics hear it as the income it is.
+    game::won_level_pay::CreditUnsettled();
     return session;
 }
 

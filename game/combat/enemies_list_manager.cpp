@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/math/integer.h"
 #include "game/economy/inventory_manager.h"
 #include "game/persistence/player_data.h"
 
@@ -12,10 +13,6 @@ bool CanFillABar(const EnemiesListData& data) {
     return !data.levelsToNewSkin.empty() &&
            std::all_of(data.levelsToNewSkin.begin(), data.levelsToNewSkin.end(),
                        [](int levels) { return levels >= 1; });
-}
-
-int CeilDivide(int a, int b) {
-    return (a + b - 1) / b;
 }
 
 }  // namespace
@@ -39,10 +36,10 @@ int EnemiesListManager::GetPiecesPerLevel() {
     const std::vector<int>& levels = CurrentSetupData().levelsToNewSkin;
     int c = _currentLevel - 1;
     for (const int entry : levels) {
-        if (c < entry) return CeilDivide(maxPieces, entry);
+        if (c < entry) return engine::math::CeilDivide(maxPieces, entry);
         c -= entry;
     }
-    return CeilDivide(maxPieces, levels.back());
+    return engine::math::CeilDivide(maxPieces, levels.back());
 }
 
 ESkin EnemiesListManager::NextSkinOnPointer() {
@@ -51,7 +48,8 @@ ESkin EnemiesListManager::NextSkinOnPointer() {
 }
 
 bool EnemiesListManager::IsNewSkinNext() {
-    return PlayerData::Instance().currentSkin.Value() + GetPiecesPerLevel() >= maxPieces &&
+    const int pieces = PlayerData::Instance().currentSkin.Value();
+    return engine::math::SaturatingAdd(pieces, GetPiecesPerLevel()) >= maxPieces &&
            InventoryManager::Instance().GetItemOnPointer(ItemType::Skins).has_value();
 }
 
@@ -81,7 +79,7 @@ std::pair<float, float> EnemiesListManager::AddItemPieces() {
     const bool wasFull = IsNewSkinNext();
     auto& pieces = PlayerData::Instance().currentSkin;
     const int old = pieces.Value();
-    pieces.SetValue(old + GetPiecesPerLevel());
+    pieces.SetValue(engine::math::SaturatingAdd(old, GetPiecesPerLevel()));
     const int reached = std::clamp(pieces.Value(), 0, maxPieces);
     if (wasFull) {
         pieces.SetValue(0);
@@ -94,7 +92,7 @@ std::pair<float, float> EnemiesListManager::AddItemPieces() {
 std::pair<float, float> EnemiesListManager::NextEnemy(bool& isNewSkin) {
     isNewSkin = IsNewSkinNext();
     const auto bar = AddItemPieces();
-    ++_currentLevel;
+    _currentLevel = engine::math::SaturatingAdd(_currentLevel, 1);
     auto& rotation = PlayerData::Instance().enemiesList;
     if (IsNewSkinNext()) {
         rotation.MutableValue().push_back(NextSkinOnPointer());

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/math/integer.h"
 #include "engine/physics/collider.h"
 #include "game/character/char_movement.h"
 #include "game/character/character.h"
@@ -40,7 +41,7 @@ void Enemy::OnTriggerEnter(engine::Collider& other) {
     if (runner == nullptr) return;
     _isAlive = false;
     StoredValue<int>& pending = PlayerData::Instance().moneyAmountReceived;
-    pending.SetValue(pending.Value() + _setup.Cost());
+    pending.SetValue(engine::math::SaturatingAdd(pending.Value(), _setup.Cost()));
     Knock(*runner);
 }
 

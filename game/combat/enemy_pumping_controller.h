@@ -10,7 +10,8 @@ namespace game {
 // revive the player took in this level.
 class EnemyPumpingController : public SceneSingleton<EnemyPumpingController> {
 public:
-    RemoteSetup<EnemyPumpingData> setup{&BrennikGameConfig::enemyPumping, "enemyPumping"};
+    RemoteSetup<EnemyPumpingData> setup{&BrennikGameConfig::enemyPumping, "enemyPumping",
+                                        &DefaultRemoteData::enemyPumpingSetup};
 
     const EnemyPumpingData& DefaultSetupData() const { return setup.DefaultSetupData(); }
     const EnemyPumpingData& CurrentSetupData() { return setup.CurrentSetupData(); }

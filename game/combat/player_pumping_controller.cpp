@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
+#include "engine/math/integer.h"
 #include "engine/platform/device_clock.h"
 #include "game/combat/stepped_progression.h"
 #include "game/core/game_event_manager.h"
@@ -39,6 +41,22 @@ SteppedProgression<float> DamageOf(const PlayerPumpingData& d) {
 }
 
 }  // namespace
+
+std::string PlayerPumpingController::CheckPrices(const PlayerPumpingData& data) {
+    const std::pair<const char*, int> prices[] = {
+        {"priceDamageStart", data.priceDamageStart},
+        {"priceUpLevelDamage", data.priceUpLevelDamage},
+        {"priceUpStepDamage", data.priceUpStepDamage},
+        {"priceHealthStart", data.priceHealthStart},
+        {"priceUpLevelHealth", data.priceUpLevelHealth},
+        {"priceUpStepHealth", data.priceUpStepHealth},
+    };
+    for (const auto& [name, price] : prices) {
+        if (price < 0)
+            return std::string(name) + " must be 0 or more, not " + std::to_string(price);
+    }
+    return {};
+}
 
 bool PlayerPumpingController::IsPumpingAvailable() {
     const PlayerPumpingData& d = CurrentSetupData();
@@ -141,7 +159,7 @@ float PlayerPumpingController::BuyLevel(PumpingType type, bool money) {
     if (money) data.SetMoney(-(health ? _priceHealth : _priceDamage));
     save::CharInfo& levels = data.charInfo.MutableValue();
     int& level = health ? levels.levelHealth : levels.levelDamage;
-    ++level;
+    level = engine::math::SaturatingAdd(level, 1);
     data.charInfo.Save();
     GameEventManager& bus = GameEventManager::Instance();
     bus.OnPumpingLevelRaised(type);

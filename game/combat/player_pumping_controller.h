@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +21,10 @@ public:
         return dynamic_cast<PlayerPumpingController*>(PlayerPumpingPort::Instance());
     }
 
-    RemoteSetup<PlayerPumpingData> setup{&BrennikGameConfig::playerPumping, "playerPumping"};
+    // A record with a price number below 0 would pay the player for buying: the authored record
+    // is used instead, with one warning.
+    RemoteSetup<PlayerPumpingData> setup{&BrennikGameConfig::playerPumping, "playerPumping",
+                                         &DefaultRemoteData::playerPumpingSetup, &CheckPrices};
     std::vector<int> prices;  // every price computed in this scene
 
     const PlayerPumpingData& DefaultSetupData() const { return setup.DefaultSetupData(); }
@@ -49,6 +53,7 @@ public:
     int GetTimeStarting();
 
 private:
+    static std::string CheckPrices(const PlayerPumpingData& data);
     float BuyLevel(PumpingType type, bool money);
 
     int _priceDamage = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/math/integer.h"
 #include "engine/math/math.h"
 #include "game/core/chunk_manager.h"
 #include "game/core/game_event_manager.h"
@@ -156,7 +157,7 @@ void GameController::OnLevelCompleted(bool /*isEnemyDiedBySelf*/) {
     }
     // The level number is raised and saved before any advert can interrupt the app.
     if (save) {
-        save->SaveLevel(save->Level() + 1);
+        save->SaveLevel(engine::math::SaturatingAdd(save->Level(), 1));
         save->SaveRevivesCount(0);
     }
     if (publisher && publisher->IsRateAppPopup()) publisher->ShowRateApp();
@@ -208,7 +209,7 @@ void GameController::OnReviveAvailable() {
         });
     }
     if (FlowSaveData* save = FlowSaveData::Instance()) {
-        save->SaveRevivesCount(save->RevivesCount() + 1);
+        save->SaveRevivesCount(engine::math::SaturatingAdd(save->RevivesCount(), 1));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/math/integer.h"
 #include "game/economy/inventory_manager.h"
 #include "game/persistence/player_data.h"
 #include "game/scenes/scene_controller.h"
@@ -29,7 +30,8 @@ std::pair<float, float> AddElementsManager::AddItemPieces(bool& isNewElement, bo
     const int maxPieces = MaxPieces();
     auto& pieces = PlayerData::Instance().currentElement;
     const int before = pieces.Value();
-    const int after = before + (isBoost ? BoostPiecesCount() : LevelGain());
+    const int after =
+        engine::math::SaturatingAdd(before, isBoost ? BoostPiecesCount() : LevelGain());
     pieces.SetValue(after);
     const int shown = std::clamp(after, 0, maxPieces);
     isNewElement = after >= maxPieces;

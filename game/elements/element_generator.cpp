@@ -406,13 +406,14 @@ void ElementGenerator::UpdateOpenedAndUsedItems(bool isBoss) {
     Used& used = usedValue.MutableValue();
     Used& opened = openedValue.MutableValue();
 
-    for (auto& entry : used) --entry.weight;
+    // A stored weight may be anything; one at 0 or below goes anyway, so it is not lowered.
+    for (auto& entry : used) entry.weight = std::max(entry.weight, 1) - 1;
     std::erase_if(used, [](const auto& entry) { return entry.weight <= 0; });
     for (auto& entry : opened) {
         const bool placedAsTarget = std::any_of(data.begin(), data.end(), [&](const Point& point) {
             return point->isTarget && point->element == entry.element;
         });
-        if (placedAsTarget) --entry.weight;
+        if (placedAsTarget) entry.weight = std::max(entry.weight, 1) - 1;
     }
     std::erase_if(opened, [](const auto& entry) { return entry.weight <= 0; });
 

@@ -33,7 +33,8 @@ public:
     // set-up in the elements library.
     std::function<std::optional<ELayerType>(EElement)> elementLayerType;
     RemoteSetup<ElementGeneratorData> setup{&BrennikGameConfig::elementGenerator,
-                                            "elementGenerator"};
+                                            "elementGenerator",
+                                            &DefaultRemoteData::elementGeneratorSetup};
 
     const ElementGeneratorData& DefaultSetupData() const { return setup.DefaultSetupData(); }
     const ElementGeneratorData& CurrentSetupData() { return setup.CurrentSetupData(); }

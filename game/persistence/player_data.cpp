@@ -1,8 +1,41 @@
 #include "game/persistence/player_data.h"
 
+#include <string>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/math/integer.h"
 #include "game/persistence/soft_currency_analytics.h"
 
 namespace game {
+namespace {
+
+// The store can hold any number (an old build, a damaged file, an edit by hand); the game reads
+// one below its least as that least, and says so once.
+int AtLeast(const std::string& what, int value, int least) {
+    if (value >= least) return value;
+    engine::Log::Warning(what + " is " + std::to_string(value) + ", below " +
+                         std::to_string(least) + "; it is read as " + std::to_string(least));
+    return least;
+}
+
+void ReadAtLeast(StoredValue<int>& value, int least) {
+    const int read = AtLeast("Stored value '" + value.Key() + "'", value.Value(), least);
+    if (read != value.Value()) value.SetValue(read);
+}
+
+// An upgrade starts at level 1; its prices and effects count the levels bought after that.
+void ReadUpgradeLevels(StoredValue<save::CharInfo>& value) {
+    save::CharInfo& levels = value.MutableValue();
+    const std::pair<const char*, int*> members[] = {{"levelHealth", &levels.levelHealth},
+                                                    {"levelDamage", &levels.levelDamage},
+                                                    {"levelAttackSpeed", &levels.levelAttackSpeed}};
+    for (const auto& [name, level] : members) {
+        *level = AtLeast("Stored value '" + value.Key() + "' member '" + name + "'", *level, 1);
+    }
+}
+
+}  // namespace
 
 const std::array<std::string_view, PlayerData::kEntryCount>& PlayerData::StoredKeys() {
     static constexpr std::array<std::string_view, kEntryCount> keys = {
@@ -32,6 +65,7 @@ const std::array<std::string_view, PlayerData::kEntryCount>& PlayerData::StoredK
         "RevivesCount",
         "Keys",
         "GuaranteedChestRewards",
+        "WonLevelPay",
     };
     return keys;
 }
@@ -65,18 +99,22 @@ void PlayerData::Setup() {
     revivesCount = {"RevivesCount", 0};
     keysCount = {"Keys", 0};
     guaranteedChestRewardsReceived = {"GuaranteedChestRewards", 0};
+    wonLevelPay = {"WonLevelPay", save::WonLevelPay{}};
+    ReadAtLeast(level, 1);
+    ReadAtLeast(_money, 0);
+    ReadUpgradeLevels(charInfo);
 }
 
 void PlayerData::SetMoney(int value) {
     const int balance = _money.Value();
     if (SoftCurrencyAnalytics* analytics = SoftCurrencyAnalytics::Instance()) {
         if (value < 0) {
-            analytics->TrackSoftOutcome(-value, balance);
+            analytics->TrackSoftOutcome(engine::math::SaturatingSubtract(0, value), balance);
         } else if (value > 0) {
             analytics->TrackSoftIncome(value, balance);
         }
     }
-    _money.SetValue(balance + value);
+    _money.SetValue(engine::math::SaturatingAdd(balance, value));
     _money.Save();
 }
 
@@ -106,7 +144,8 @@ std::array<IStoredValue*, PlayerData::kEntryCount> PlayerData::Entries() {
             &bossGeneratorCombinationItems,
             &revivesCount,
             &keysCount,
-            &guaranteedChestRewardsReceived};
+            &guaranteedChestRewardsReceived,
+            &wonLevelPay};
 }
 
 void PlayerData::SaveAll() {

@@ -13,6 +13,7 @@
 #include "game/persistence/inventory_save_data.h"
 #include "game/persistence/settings.h"
 #include "game/persistence/stored_value.h"
+#include "game/persistence/won_level_pay_data.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ namespace game {
 // once; afterwards they live in memory and each owner saves its entry when it decides to.
 class PlayerData : public Singleton<PlayerData> {
 public:
-    static constexpr int kEntryCount = 26;
+    static constexpr int kEntryCount = 27;
     // The store keys of the entries, in declaration order: for tools that read the store
     // without loading it.
     static const std::array<std::string_view, kEntryCount>& StoredKeys();
@@ -51,6 +52,7 @@ public:
     StoredValue<int> revivesCount;
     StoredValue<int> keysCount;
     StoredValue<int> guaranteedChestRewardsReceived;
+    StoredValue<save::WonLevelPay> wonLevelPay;
 
     // Not stored. True while the advert-paid upgrade waits for its clock.
     bool pumpingEnabled = true;
@@ -61,7 +63,7 @@ public:
     StoredValue<int>& Money() { return _money; }
     int GetMoney() const { return _money.Value(); }
     // value is a change, not a balance: it is reported, applied and saved (a change of 0 is
-    // saved without a report).
+    // saved without a report). The balance stops at the ends of int instead of wrapping.
     void SetMoney(int value);
 
     // Every entry in declaration order.

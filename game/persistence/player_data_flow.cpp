@@ -1,6 +1,7 @@
 #include "game/persistence/player_data_flow.h"
 
 #include "game/persistence/player_data.h"
+#include "game/persistence/won_level_pay.h"
 
 namespace game {
 namespace {
@@ -17,8 +18,10 @@ int PlayerDataFlow::Level() const {
     return PlayerData::Instance().level.Value();
 }
 
+// The flow saves the level only for a win, so the win's pay is kept with it until the result
+// screens credit it.
 void PlayerDataFlow::SaveLevel(int level) {
-    Store(PlayerData::Instance().level, level);
+    won_level_pay::SaveWithLevel(level);
 }
 
 void PlayerDataFlow::SetMoneyAmountReceived(int money, bool save) {

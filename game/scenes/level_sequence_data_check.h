@@ -7,9 +7,9 @@
 
 namespace game {
 
-// Whether the level sequence's pay and element rules can be worked with: at least one entry in
-// levelsToNewElement, every entry a positive number of levels. A failure names the member,
-// after memberPrefix ("data." where the record is nested).
+// Whether the level sequence's pay and element rules can be worked with: no pay number below 0,
+// at least one entry in levelsToNewElement, every entry a positive number of levels. A failure
+// names the member, after memberPrefix ("data." where the record is nested).
 engine::Result<void> CheckLevelSequenceData(const LevelSequenceData& data,
                                             const std::string& memberPrefix = {});
 

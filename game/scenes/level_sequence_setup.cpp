@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/json/json.h"
+#include "engine/math/integer.h"
 #include "game/persistence/player_data.h"
 #include "game/remote/brennik_game_config.h"
 #include "game/scenes/level_sequence_data_check.h"
@@ -77,10 +78,10 @@ int LevelSequenceSetup::GetPiecesPerLevel(int levelNumber) const {
     const std::vector<int> segments = CurrentSetupData().levelsToNewElement;
     int i = std::max(levelNumber, 1) - 1;
     for (const int n : segments) {
-        if (i < n) return (100 + n - 1) / n;
+        if (i < n) return engine::math::CeilDivide(100, n);
         i -= n;
     }
-    return (100 + segments.back() - 1) / segments.back();
+    return engine::math::CeilDivide(100, segments.back());
 }
 
 int LevelSequenceSetup::GetPiecesPerLevel() const {

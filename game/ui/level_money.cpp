@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/persistence/player_data.h"
+#include "game/persistence/won_level_pay.h"
 
 namespace game::level_money {
 
@@ -24,6 +25,7 @@ void Credit() {
     save.SetMoney(save.moneyAmountReceived.Value());
     save.moneyAmountReceived.SetValue(0);
     save.moneyAmountReceived.Save();
+    won_level_pay::Settle();
 }
 
 }  // namespace game::level_money

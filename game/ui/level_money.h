@@ -7,7 +7,7 @@ namespace game::level_money {
 int Amount();
 // Triples and saves it.
 void Triple();
-// Adds it to the wallet and empties it, both saved.
+// Adds it to the wallet and empties it, both saved; a won level's pay is then settled.
 void Credit();
 
 }  // namespace game::level_money

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/combat/enemies_list_manager.h"
 #include "game/economy/inventory_manager.h"
 #include "pumping_fixture.h"
@@ -45,6 +47,30 @@ TEST_F(EnemiesListTest, PiecesPerLevelFollowTheSegments) {
          {Case{1, 34}, Case{3, 34}, Case{4, 25}, Case{7, 25}, Case{8, 25}, Case{40, 25}}) {
         EnemiesListManager& roster = StartRoster(R"({"levelsToNewSkin": [3, 4]})", c.level);
         EXPECT_EQ(roster.GetPiecesPerLevel(), c.pieces) << "level " << c.level;
+    }
+}
+
+TEST_F(EnemiesListTest, NumbersAtTheEndsOfIntFillTheBarWithoutWrapping) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const struct {
+        const char* levelsToNewSkin;
+        int level, storedPieces;
+        int pieces;
+        bool newSkinNext;
+    } cases[] = {
+        {R"({"levelsToNewSkin": [2147483647]})", 1, 0, 1, false},
+        {R"({"levelsToNewSkin": [3]})", kMost, 0, 34, false},
+        {R"({"levelsToNewSkin": [3]})", 1, kMost, 34, true},
+        {R"({"levelsToNewSkin": [3]})", 1, kMost - 10, 34, true},
+    };
+    for (const auto& c : cases) {
+        EnemiesListManager& roster = StartRoster(c.levelsToNewSkin, c.level);
+        PlayerData::Instance().currentSkin.SetValue(c.storedPieces);
+        EXPECT_EQ(roster.GetPiecesPerLevel(), c.pieces) << c.levelsToNewSkin << " " << c.level;
+        EXPECT_EQ(roster.IsNewSkinNext(), c.newSkinNext) << c.storedPieces;
+        bool isNewSkin = false;
+        roster.NextEnemy(isNewSkin);
+        EXPECT_GE(PlayerData::Instance().currentSkin.Value(), 0) << c.storedPieces;
     }
 }
 

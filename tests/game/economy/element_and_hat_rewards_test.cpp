@@ -57,6 +57,8 @@ TEST_F(ElementRewardsTest, ABoostPastAFullBarShowsItFullGrantsAndDropsTheRest) {
         {90, 25, {0.9f, 1.0f, true, 0}},
         {10, 25, {0.1f, 0.35f, false, 35}},
         {75, 25, {0.75f, 1.0f, true, 0}},
+        // A stored count at the largest int is a full bar, not a wrapped negative one.
+        {2147483647, 25, {2147483647.0f / 100.0f, 1.0f, true, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);

@@ -44,6 +44,7 @@ std::vector<DefaultText> DefaultTexts() {
         {"RevivesCount", "0"},
         {"Keys", "0"},
         {"GuaranteedChestRewards", "0"},
+        {"WonLevelPay", R"({"level":0,"walletBefore":0})"},
     };
 }
 

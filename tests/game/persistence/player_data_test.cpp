@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,70 @@ TEST_F(PlayerDataTest, UnreadableKeyFallsBackAloneAndTheRestLoads) {
     EXPECT_EQ(Text("CharInfo.corrupt"), R"({"m_Version":"","m_Value":{"levelHealth":"x"}})");
     EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 1);
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "'CharInfo'"));
+}
+
+TEST_F(PlayerDataTest, TheWalletStopsAtTheEndsOfIntInsteadOfWrapping) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const struct {
+        int stored, change, balance;
+        RecordingAnalytics::Report report;
+    } cases[] = {
+        {2147483600, 210, kMost, {"income", 210, 2147483600}},
+        {kMost, kMost, kMost, {"income", kMost, kMost}},
+        {kMost, -kMost, 0, {"outcome", kMost, kMost}},
+        {5, -3, 2, {"outcome", 3, 5}},
+    };
+    for (const auto& c : cases) {
+        store().Set("Money", R"({"m_Version":"","m_Value":)" + std::to_string(c.stored) + "}");
+        PlayerData& data = Restart();
+        auto& analytics = world_->CreateObject("analytics").AddComponent<RecordingAnalytics>();
+        data.SetMoney(c.change);
+        EXPECT_EQ(data.GetMoney(), c.balance) << c.stored << " + " << c.change;
+        EXPECT_EQ(analytics.reports, std::vector<RecordingAnalytics::Report>{c.report}) << c.stored;
+        EXPECT_EQ(Restart().GetMoney(), c.balance) << c.stored << " + " << c.change;
+    }
+}
+
+TEST_F(PlayerDataTest, AStoredLevelBelowOneOrANegativeWalletIsReadAtItsLeastWithOneWarning) {
+    const struct {
+        const char* key;
+        const char* stored;
+        int level, money, warnings;
+    } cases[] = {
+        {"level", "-5", 1, 0, 1},          {"level", "0", 1, 0, 1},
+        {"level", "-2147483648", 1, 0, 1}, {"level", "2147483647", 2147483647, 0, 0},
+        {"Money", "-30", 1, 0, 1},         {"Money", "-2147483648", 1, 0, 1},
+        {"Money", "0", 1, 0, 0},           {"Money", "70", 1, 70, 0},
+    };
+    for (const auto& c : cases) {
+        store().Delete("level");
+        store().Delete("Money");
+        store().Set(c.key, std::string(R"({"m_Version":"","m_Value":)") + c.stored + "}");
+        log_.Clear();
+        PlayerData& data = Restart();
+        EXPECT_EQ(data.level.Value(), c.level) << c.key << " " << c.stored;
+        EXPECT_EQ(data.GetMoney(), c.money) << c.key << " " << c.stored;
+        EXPECT_EQ(log_.Count(engine::LogLevel::Warning), c.warnings) << c.key << " " << c.stored;
+        if (c.warnings > 0) {
+            EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning,
+                                      std::string("Stored value '") + c.key + "' is " + c.stored))
+                << c.key << " " << c.stored;
+        }
+    }
+}
+
+TEST_F(PlayerDataTest, StoredUpgradeLevelsBelowOneAreReadAsOneEachWithAWarning) {
+    store().Set("CharInfo", R"({"m_Version":"","m_Value":{"levelHealth":-3,)"
+                            R"("levelDamage":-2147483648,"levelAttackSpeed":7}})");
+    const save::CharInfo levels = Restart().charInfo.Value();
+    EXPECT_EQ(levels.levelHealth, 1);
+    EXPECT_EQ(levels.levelDamage, 1);
+    EXPECT_EQ(levels.levelAttackSpeed, 7);
+    EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 2);
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning,
+                              "Stored value 'CharInfo' member 'levelHealth' is -3, below 1"));
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning,
+                              "Stored value 'CharInfo' member 'levelDamage' is -2147483648"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "game/scenes/level_sequence_setup.h"
@@ -121,6 +123,80 @@ TEST_F(LevelSequenceTest, MoneyGrowsByAStepThatGrowsItself) {
     EXPECT_EQ(money.GetLevelCurrency(200000, true), std::numeric_limits<int>::max());
 }
 
+// The pay rule as designers write it, one level after another.
+int PayLevelByLevel(const CurrencySetup& c, int levelNumber) {
+    std::int64_t base = c.baseCurrency, step = c.addPerPeriod;
+    int a = c.currencyPeriod, b = c.addLevelPeriod;
+    for (int level = 1; level <= levelNumber; ++level) {
+        if (a == 0) step += c.addCurrency;
+        if (b == 0) base += step;
+        a = (a != 0 ? a : c.currencyPeriod) - 1;
+        b = (b != 0 ? b : c.addLevelPeriod) - 1;
+    }
+    return static_cast<int>(std::min<std::int64_t>(base, std::numeric_limits<int>::max()));
+}
+
+TEST(CurrencySetupTest, AnyLevelPaysWhatTheLevelByLevelRuleGives) {
+    // base, add, addLevelPeriod, addPerPeriod, failDivider, currencyPeriod
+    const CurrencySetup setups[] = {
+        {50, 5, 1, 10, 2, 3}, {100, 20, 5, 50, 3, 10}, {40, 3, 3, 7, 0, 2},
+        {10, 4, 2, 6, 1, 0},  {10, 4, 0, 6, 1, 5},     {10, 4, 0, 6, 1, 0},
+        {0, 0, 0, 0, 0, 0},   {25, 9, 7, 3, 4, 1},     {5, 2, 4, 1, 2, 6},
+        {1, 1, 1, 1, 1, 1},   {30, 8, 6, 2, 5, 4},     {70, 1000000, 1, 1000000, 2, 1},
+    };
+    for (const CurrencySetup& setup : setups) {
+        for (int level = -2; level <= 400; ++level) {
+            const int expected = PayLevelByLevel(setup, level);
+            ASSERT_EQ(setup.GetLevelCurrency(level, true), expected)
+                << "level " << level << " base " << setup.baseCurrency;
+            ASSERT_EQ(setup.GetLevelCurrency(level, false),
+                      setup.failDivider == 0 ? 0 : expected / setup.failDivider)
+                << "level " << level << " base " << setup.baseCurrency;
+        }
+    }
+}
+
+TEST(CurrencySetupTest, AStoredLevelInTheBillionsPaysAtOnceAndStopsAtTheLargestInt) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const struct {
+        CurrencySetup setup;
+        int level;
+        int pay;
+    } cases[] = {
+        {{50, 5, 1, 10, 2, 3}, kMost, kMost},
+        {{50, 5, 1, 10, 2, 3}, 1000000, kMost},
+        {{kMost, 5, 1, 10, 2, 3}, 2, kMost},
+        // Pay that grows only once, at level 1, never passes base + step.
+        {{50, 5, 0, 10, 2, 0}, kMost, 65},
+        // No growth at all: the base, however far along.
+        {{50, 0, kMost, 0, 2, kMost}, kMost, 50},
+        // Growth every 2^30 levels: once by the last level.
+        {{50, 5, 1 << 30, 10, 2, 1 << 30}, kMost, 60 + 5},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.setup.GetLevelCurrency(c.level, true), c.pay) << c.level;
+    }
+}
+
+TEST_F(LevelSequenceTest, ARemotePayNumberBelowZeroIsRefusedByName) {
+    const char* fields[] = {"baseCurrency",           "currencyFailDivider", "addCurrencyPerPeriod",
+                            "addCurrencyLevelPeriod", "addCurrency",         "addCurrencyPeriod"};
+    for (const char* field : fields) {
+        NewWorld();
+        InstallContent();
+        StartSdkWithRemote(std::string(R"({"levelSequence": "{\")") + field +
+                           R"(\": -5, \"levelsToNewElement\": [2]}"})");
+        log_.Clear();
+        const LevelSequenceSetup sequence = Sequence();
+        // The authored record's segments [3, 5], not the remote [2].
+        EXPECT_EQ(sequence.GetPiecesPerLevel(4), 20) << field;
+        EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 1) << field;
+        EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning,
+                                  std::string("member '") + field + "': must be 0 or more, not -5"))
+            << field;
+    }
+}
+
 TEST_F(LevelSequenceTest, ABrokenRemoteRecordFallsBackToTheAuthoredOneWithOneWarning) {
     const char* broken[] = {
         R"({\"levelsToNewElement\": [4, 0]})",
@@ -170,6 +246,9 @@ TEST_F(LevelSequenceTest, AuthoredContentThatCannotBePlayedIsRefusedWhenLoaded) 
         {"sequences/zero_segment", R"({"type": "LevelSequence",
           "data": {"levelsToNewElement": [3, 0]}, "packs": [{"id": "packs/hollow"}]})",
          "zero_segment.json: member 'data.levelsToNewElement[1]': a segment holds at least one"},
+        {"sequences/negative_pay", R"({"type": "LevelSequence",
+          "data": {"baseCurrency": -50, "levelsToNewElement": [3]}, "packs": [{"id": "packs/hollow"}]})",
+         "negative_pay.json: member 'data.baseCurrency': must be 0 or more, not -50"},
     };
     WriteAsset("packs/empty", R"({"type": "LocationPackSetup", "locations": []})");
     WriteAsset("packs/hollow",
