@@ -1,5 +1,6 @@
 #include "game/persistence/player_data_flow.h"
 
+#include "engine/storage/key_value_store.h"
 #include "game/persistence/player_data.h"
 
 namespace game {
@@ -19,6 +20,8 @@ int PlayerDataFlow::Level() const {
 
 void PlayerDataFlow::SaveLevel(int level) {
     Store(PlayerData::Instance().level, level);
+    // A won level is settled: a log damaged from here on can only cost the next one.
+    engine::KeyValueStore::Device().Checkpoint();
 }
 
 void PlayerDataFlow::SetMoneyAmountReceived(int money, bool save) {
