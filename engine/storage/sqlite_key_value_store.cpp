@@ -1,5 +1,6 @@
 #include "engine/storage/sqlite_key_value_store.h"
 
+#include <array>
 #include <system_error>
 #include <utility>
 
@@ -109,8 +110,8 @@ Result<Health> CheckHealth(sqlite3* database, const std::filesystem::path& file,
     const std::uint32_t lost =
         LostFrames(*committed, CommittedLog::Read(file).value_or(CommittedLog{}));
     if (lost == 0) return Health{};
-    return Health{Health::LostLogFrames,
-                  "its log dropped " + std::to_string(lost) + " committed pages"};
+    return Health{Health::LostLogFrames, "its log dropped " + std::to_string(lost) +
+                                             (lost == 1 ? " committed page" : " committed pages")};
 }
 
 // Sets the damaged files aside and leaves file holding the best state there is. Returns what
@@ -119,21 +120,22 @@ Result<std::string> SetDamageAside(SqliteDatabase& database, const std::filesyst
                                    const Health& health) {
     auto kept = KeepDamagedCopies(file);
     if (!kept) return Error{health.reason + "; " + kept.error()};
-    std::string message = "Key-value store: " + file.string() + " is damaged (" + health.reason +
-                          "); the damaged files were kept as " + kept.value().string();
+    const std::string message = "Key-value store: " + file.string() + " is damaged (" +
+                                health.reason + "); the damaged files were kept as " +
+                                kept.value().string() + " and " + file.string() + "-wal" +
+                                kept.value().extension().string();
     if (health.kind == Health::LostLogFrames) {
-        return message +
-               " (and its -wal beside it); the save goes on from what the log still holds";
+        return message + ", and the save goes on from what the log still holds";
     }
     database.reset();
     if (RestoreLastGoodCopy(file)) {
-        return message + "; the save goes on from the copy taken at the last start";
+        return message + ", and the save goes on from the copy taken at the last start";
     }
     std::error_code ignored;
     for (const char* suffix : {"", "-wal", "-shm"}) {
         std::filesystem::remove(file.string() + suffix, ignored);
     }
-    return message + "; there was no earlier copy, so the save starts empty";
+    return message + ", and with no earlier copy the save starts empty";
 }
 
 // A path as an SQLite URI, where '?', '#' and '%' would be read as syntax.
@@ -189,10 +191,13 @@ Result<std::unique_ptr<SqliteKeyValueStore>> SqliteKeyValueStore::Open(
 
 Result<std::unique_ptr<MemoryKeyValueStore>> SqliteKeyValueStore::ReadOnly(
     const std::filesystem::path& file) {
-    // A log left by a killed process is read with it; a file closed cleanly has none, and only
-    // an immutable open reads it without creating the index beside it.
+    // A log left by a killed process is read with it, through its index; a file closed cleanly
+    // has neither, and an immutable open reads it without creating them.
+    std::error_code error;
+    const bool hasLog = std::filesystem::exists(file.string() + "-wal", error);
     std::string reason;
-    for (const char* parameters : {"?mode=ro", "?immutable=1"}) {
+    for (const char* parameters :
+         hasLog ? std::array{"?mode=ro", "?immutable=1"} : std::array{"?immutable=1", "?mode=ro"}) {
         sqlite3* raw = nullptr;
         const int code = sqlite3_open_v2(FileUri(file, parameters).c_str(), &raw,
                                          SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);

@@ -100,9 +100,11 @@ TEST(KeyValueStoreDamagedLog, LostFramesAreReportedKeptAndCostOnlyTheWritesSince
             continue;
         }
         ASSERT_EQ(capture.Count(LogLevel::Error), 1);
-        EXPECT_TRUE(capture.Contains(LogLevel::Error, "committed pages"))
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "its log dropped"))
             << capture.Entries()[0].text;
-        EXPECT_TRUE(capture.Contains(LogLevel::Error, killed.file().string() + ".damaged-1"));
+        EXPECT_TRUE(capture.Contains(
+            LogLevel::Error,
+            "kept as " + killed.file().string() + ".damaged-1 and " + log.string() + ".damaged-1"));
         EXPECT_EQ(ReadFile(log.string() + ".damaged-1"), damagedLog);
         EXPECT_EQ(ReadFile(killed.file().string() + ".damaged-1"), damagedFile);
         // What was recovered is saved on, and the next start finds nothing more to report.
