@@ -105,7 +105,7 @@ Result<Health> CheckHealth(sqlite3* database, const std::filesystem::path& file,
         return Health{Health::Unreadable, sqlite3_errmsg(database)};
     }
     if (code != SQLITE_OK) return Error{sqlite3_errmsg(database)};
-    if (verdict != "ok") return Health{Health::Unreadable, "integrity check: " + verdict};
+    if (verdict != "ok") return Health{Health::Unreadable, "quick check: " + verdict};
     if (!committed) return Health{};
     const std::uint32_t lost =
         LostFrames(*committed, CommittedLog::Read(file).value_or(CommittedLog{}));
@@ -287,8 +287,9 @@ void SqliteKeyValueStore::WriteUnwritten() {
         return;
     }
     if (sqlite3_get_autocommit(database) == 0) Execute(database, "ROLLBACK");
-    if (failing_) return;
     failing_ = true;
+    if (failureReported_) return;
+    failureReported_ = true;
     Log::Error("Key-value store: cannot write " + file_.string() + " (" + written.error() +
                "); values are kept in memory and written at the next save");
 }

@@ -45,7 +45,8 @@ private:
                         SqliteStatement erase);
 
     // Writes every key whose value has not reached the file yet, as one transaction. The first
-    // failure after a success is logged; the keys stay unwritten until a later call succeeds.
+    // failure of the run is logged (a filling disk fails, frees and fails again); the keys stay
+    // unwritten until a later call succeeds.
     void WriteUnwritten();
     Result<void> WriteKey(const std::string& key);
 
@@ -57,6 +58,7 @@ private:
     MemoryKeyValueStore values_;
     std::set<std::string, std::less<>> unwritten_;
     bool failing_ = false;
+    bool failureReported_ = false;
 };
 
 }  // namespace engine

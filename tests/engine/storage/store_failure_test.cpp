@@ -201,9 +201,8 @@ private:
 };
 
 // A write that fails (here another connection holds the lock, as a full disk would refuse the
-// pages) is reported once and tried again with the next save or checkpoint; once one goes
-// through, every value the game saw meanwhile is on the device, and a later failure is
-// reported anew.
+// pages) is reported once in the run and tried again with the next save or checkpoint; once one
+// goes through, every value the game saw meanwhile is on the device.
 TEST(KeyValueStoreFailure, FailedWriteIsRetriedAtTheNextSave) {
     struct Case {
         const char* name;
@@ -238,7 +237,8 @@ TEST(KeyValueStoreFailure, FailedWriteIsRetriedAtTheNextSave) {
             WriteLock lock(folder.file());
             store->Set("level", "4");
         }
-        EXPECT_EQ(log.Count(LogLevel::Error), 2);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_FALSE(store->isPersistent());
         const auto onDevice = KeyValueStore::ReadSaved(folder.path());
         ASSERT_TRUE(onDevice) << onDevice.error();
         EXPECT_EQ(onDevice.value()->Get("level"), "3");
