@@ -25,6 +25,9 @@ Result<void> WriteLastGoodCopy(sqlite3* database, const std::filesystem::path& f
         sqlite3_open_v2(copy.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     SqliteDatabase destination(raw);
     if (opened != SQLITE_OK) return Error{raw ? sqlite3_errmsg(raw) : sqlite3_errstr(opened)};
+    // The copy is taken at every start; syncing it as each save is synced would make the start
+    // wait for the disk several times over.
+    sqlite3_exec(raw, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     sqlite3_backup* backup = sqlite3_backup_init(raw, "main", database, "main");
     if (backup == nullptr) return Error{sqlite3_errmsg(raw)};
     const int stepped = sqlite3_backup_step(backup, -1);

@@ -47,6 +47,7 @@ TEST_F(SdkRemoteConfigTest, BadFileLogsOneErrorNamingFileAndPositionThenDefaults
     // A configuration nested this deep once overflowed the stack while it was written out.
     std::string deep = "{\"startLevel\": 5, \"a\":\n";
     for (int i = 0; i < 65000; ++i) deep += "{\"a\":";
+    deep += "1" + std::string(65001, '}');
     for (const Case& c : {Case{"{\n  \"startLevel\": 5,\n  oops\n}", "line 3, column 3"},
                           {"{\"startLevel\": 5", "line 1, column 17"},
                           {"", "line 1, column 1"},
