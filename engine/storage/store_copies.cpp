@@ -2,6 +2,7 @@
 
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "engine/storage/sqlite_handles.h"
 
@@ -12,11 +13,11 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::s
     return file.string() + suffix;
 }
 
-}  // namespace
-
 std::filesystem::path LastGoodCopyOf(const std::filesystem::path& file) {
     return WithSuffix(file, ".last-good");
 }
+
+}  // namespace
 
 Result<void> WriteLastGoodCopy(sqlite3* database, const std::filesystem::path& file) {
     sqlite3* raw = nullptr;

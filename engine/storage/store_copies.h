@@ -11,9 +11,6 @@ namespace engine {
 // The copies a store keeps beside its file: the last state that read back whole, and the
 // damaged files it found, so that nothing a player had is ever deleted by the game itself.
 
-// file.last-good
-std::filesystem::path LastGoodCopyOf(const std::filesystem::path& file);
-
 // Writes the open database into file.last-good with SQLite's online backup.
 Result<void> WriteLastGoodCopy(sqlite3* database, const std::filesystem::path& file);
 

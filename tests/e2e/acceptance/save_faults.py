@@ -75,11 +75,13 @@ def damaged_log(game):
     player = Player(game, save={"level": 3})
     run = Run(game, player.folder, levels=5)
     second_win = run.wait_for(saved("level"), count=2)
-    later_save = second_win and run.wait_for(saved("level"), count=2) and run.wait_for(
-        lambda r: r["kind"] == "save" and r["name"] != "level",
-        count=sum(1 for r in run.records() if r["kind"] == "save" and r["name"] != "level") + 1)
+    won_at = max((r["frame"] for r in run.records() if saved("level")(r)), default=0)
+    # The won level's own saves all land in its frame, before the log is folded.
+    saved_later = second_win and run.wait_for(
+        lambda r: r["kind"] == "save" and r["frame"] > won_at)
+    alive = run.process.poll() is None
     run.process.kill()
-    run.output()
+    output = run.output()
     store = os.path.join(player.folder, "prefs.sqlite")
     log = store + "-wal"
     left = os.path.exists(log) and os.path.getsize(log) > 32
@@ -89,8 +91,8 @@ def damaged_log(game):
                              capture_output=True, text=True)
     found = errors(restart.stdout + restart.stderr)
     return [
-        ("damaged log: the killed run won two levels and saved after", second_win and later_save,
-         run.records()[-3:]),
+        ("damaged log: the run was killed after two won levels and a later save",
+         second_win and saved_later and alive, output[-400:]),
         ("damaged log: the killed run left its log", left, os.listdir(player.folder)),
         ("damaged log: reported once, naming the kept copies",
          len(found) == 1 and "its log dropped" in found[0] and "prefs.sqlite-wal.damaged-1" in
