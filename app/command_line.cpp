@@ -195,6 +195,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         result.error = flag->second.apply(result.options, value);
         if (!result.error.empty()) return result;
     }
+    if (result.options.headless && !result.options.screenshot.empty()) {
+        result.error =
+            "--screenshot needs the window build and cannot be used with --headless (a headless "
+            "run draws nothing)";
+    }
     return result;
 }
 

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/balance_runs.h"
@@ -52,16 +53,23 @@ int main(int argc, char** argv) {
                                          : std::filesystem::path(options.assetsDir),
                                      options.renderModels);
     }
-    // Opened once, before anything can read a save.
     const std::filesystem::path dataFolder = app::ResolveDataFolder(options.dataDir);
+    if (options.dumpSave) {
+        // Only looks: a folder without a save stays without one.
+        auto saved = engine::KeyValueStore::ReadSaved(dataFolder);
+        if (!saved) {
+            std::fprintf(stderr, "game: %s\n", saved.error().c_str());
+            return 1;
+        }
+        engine::KeyValueStore::InstallDevice(std::move(saved).value());
+        game::DumpSave(std::cout);
+        return 0;
+    }
+    // Opened once, before anything can read a save.
     engine::KeyValueStore::InstallDevice(engine::KeyValueStore::Open(dataFolder));
     engine::DeviceClock::InstallDevice(options.clock
                                            ? engine::DeviceClock::StartingAt(*options.clock)
                                            : engine::DeviceClock::System());
-    if (options.dumpSave) {
-        game::DumpSave(std::cout);
-        return 0;
-    }
 
     // The loop lives in the runner.
     return options.headless ? app::RunHeadless(options, dataFolder)

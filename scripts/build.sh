@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds one build folder: scripts/build.sh DIR BUILD_TYPE [cmake args...]
 # BUILD_JOBS overrides the number of compile jobs; by default one per core, but no more than
-# the memory holds (a sanitized compile takes about 0.7 GB, so one job per gigabyte).
+# the memory now free holds (MemAvailable; a sanitized compile takes about 0.7 GB).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$1 type=$2
@@ -15,7 +15,8 @@ if command -v ccache > /dev/null; then
 fi
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" "$@" \
   > "$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
-memory_jobs=$(awk '/MemAvailable/ { print int($2 / 1048576) }' /proc/meminfo)
+memory_jobs=$(awk '/MemAvailable/ { print int($2 / (0.7 * 1048576)) }' /proc/meminfo)
 jobs=${BUILD_JOBS:-$(( $(nproc) < memory_jobs ? $(nproc) : memory_jobs ))}
 [ "$jobs" -ge 1 ] || jobs=1
+echo "build: $jobs parallel jobs (cores: $(nproc), free memory for: $memory_jobs)"
 cmake --build "$dir" --parallel "$jobs"

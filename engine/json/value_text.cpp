@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/json/json_value.h"
+#include "engine/json/nesting_limit.h"
 
 namespace engine::json {
 
@@ -118,6 +119,10 @@ void WriteScalar(const nlohmann::ordered_json& value, std::string& out) {
 }  // namespace
 
 Result<nlohmann::ordered_json> ParseValue(std::string_view text) {
+    if (const auto tooDeep = FirstTooDeep(text)) {
+        return Error{"invalid JSON at byte " + std::to_string(*tooDeep + 1) +
+                     ": nested deeper than " + std::to_string(kMaxNesting) + " levels"};
+    }
     try {
         return nlohmann::ordered_json::parse(text.data(), text.data() + text.size());
     } catch (const nlohmann::ordered_json::parse_error& error) {

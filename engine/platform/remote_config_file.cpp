@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/json/nesting_limit.h"
+
 namespace engine {
 namespace {
 
@@ -34,11 +36,19 @@ std::string Reason(const nlohmann::json::parse_error& error) {
 
 Result<std::string> ReadRemoteConfigFile(const std::filesystem::path& path) {
     const std::string name = "remote configuration '" + path.string() + "'";
+    std::error_code ignored;
+    // A folder opens as a stream that reads nothing, which would look like an empty text.
+    if (std::filesystem::is_directory(path, ignored))
+        return Error{name + " is a folder, not a file"};
     std::ifstream file(path, std::ios::binary);
     if (!file) return Error{name + ": cannot be read"};
     std::ostringstream contents;
     contents << file.rdbuf();
     const std::string text = contents.str();
+    if (const auto tooDeep = json::FirstTooDeep(text)) {
+        return Error{name + ": " + Position(text, *tooDeep + 1) + ": nested deeper than " +
+                     std::to_string(json::kMaxNesting) + " levels"};
+    }
     // The parser reports syntax errors by throwing; they are turned into a result right here.
     try {
         const nlohmann::ordered_json config = nlohmann::ordered_json::parse(text);

@@ -20,6 +20,7 @@ public:
     void Set(std::string_view key, std::string_view value) override;
     void Delete(std::string_view key) override;
     std::vector<std::string> Keys() const override;
+    void Checkpoint() override {}
     bool isPersistent() const override { return false; }
 
 private:

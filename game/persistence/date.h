@@ -25,7 +25,8 @@ struct Date {
 Date DefaultDate();
 
 // The moment a stored date names, read from its text. A text that cannot be read counts as
-// the default moment (so a cool-down counts as over), with one warning naming the key.
+// the default moment (so a cool-down counts as over), with one warning naming the key the
+// first time in the run.
 engine::DateTime ReadMoment(const Date& date, std::string_view key);
 
 }  // namespace game::save

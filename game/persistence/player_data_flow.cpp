@@ -1,5 +1,6 @@
 #include "game/persistence/player_data_flow.h"
 
+#include "engine/storage/key_value_store.h"
 #include "game/persistence/player_data.h"
 #include "game/persistence/won_level_pay.h"
 
@@ -22,6 +23,8 @@ int PlayerDataFlow::Level() const {
 // screens credit it.
 void PlayerDataFlow::SaveLevel(int level) {
     won_level_pay::SaveWithLevel(level);
+    // A won level is settled: a log damaged from here on can only cost the next one.
+    engine::KeyValueStore::Device().Checkpoint();
 }
 
 void PlayerDataFlow::SetMoneyAmountReceived(int money, bool save) {

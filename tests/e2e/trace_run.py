@@ -99,7 +99,7 @@ def no_flag_no_file():
     subprocess.run([GAME, "--headless", "--frames", "30", "--data-dir", "data"], cwd=folder,
                    capture_output=True, check=True)
     left = sorted(os.listdir(folder)) + sorted(os.listdir(os.path.join(folder, "data")))
-    assert left == ["data", "analytics.jsonl", "prefs.sqlite"], left
+    assert left == ["data", "analytics.jsonl", "prefs.sqlite", "prefs.sqlite.last-good"], left
 
 
 count = played_level()

@@ -14,7 +14,7 @@ SETTLED_BY_A_WIN = ("level", "GeneratorUsedItems", "GeneratorCombinationItems",
 def main(game, launcher):
     player = Player(game)
     # Mid-run on level 1: the road is laid out and running, the boss far ahead.
-    subprocess.run([*launcher, game, "--autoplay", "--frames", "400", "--data-dir", player.folder],
+    subprocess.run([*launcher, game, "--autoplay", "--frames", "250", "--data-dir", player.folder],
                    capture_output=True, check=True)
     save = player.save()
     cases = [(f"{key} is not saved by closing the window", key not in save, save.get(key))

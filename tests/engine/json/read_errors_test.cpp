@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/json/json.h"
+#include "engine/json/nesting_limit.h"
 #include "tests/engine/json/test_records.h"
 
 namespace engine::json::test {
@@ -92,22 +93,34 @@ TEST(JsonReadErrors, InvalidUtf8IsRefused) {
     }
 }
 
-TEST(JsonReadErrors, DeepNestingFailsWithoutCrashing) {
-    constexpr int kDepth = 200000;
-    const std::string arrays = std::string(kDepth, '[') + std::string(kDepth, ']');
-    std::string objects;
-    for (int i = 0; i < kDepth; ++i) {
-        objects += R"({"levels":)";
+std::string Nested(int depth, const std::string& open, const std::string& inner,
+                   const std::string& close) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    text += inner;
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+}
+
+// Texts nested deeper than the limit are refused before anything walks them, at the bracket
+// that goes too deep; up to the limit they read as any other text. Brackets in strings are text.
+TEST(JsonReadErrors, NestingDeeperThanTheLimitIsRefusedAtItsBracket) {
+    const std::string quoteInString = R"("a \"[" )";
+    const std::vector<ErrorCase> cases = {
+        {ReadFails<Sequence>(Nested(kMaxNesting, "[", "", "]")),
+         "expected an object, got an array"},
+        {ReadFails<Sequence>(Nested(kMaxNesting + 1, "[", "", "]")),
+         "invalid JSON at byte 129: nested deeper than 128 levels"},
+        {ReadFails<Sequence>(Nested(200000, "[", "", "]")),
+         "invalid JSON at byte 129: nested deeper than 128 levels"},
+        {ReadFails<Sequence>(Nested(65000, R"({"levels":)", "1", "}")),
+         "invalid JSON at byte 1281: nested deeper than 128 levels"},
+        {ReadFails<Sequence>(R"({"name":")" + std::string(1000, '[') + R"("})"), ""},
+        {ReadFails<Sequence>(R"({"name":"\"[[[[","levels":[]})"), ""},
+    };
+    for (const ErrorCase& c : cases) {
+        EXPECT_EQ(c.outcome.ok() ? "" : c.outcome.error(), c.reason);
     }
-    objects += "1" + std::string(kDepth, '}');
-
-    const auto fromArrays = FromJson<Sequence>(arrays);
-    const auto fromObjects = FromJson<Sequence>(objects);
-
-    ASSERT_FALSE(fromArrays.ok());
-    EXPECT_EQ(fromArrays.error(), "expected an object, got an array");
-    ASSERT_FALSE(fromObjects.ok());
-    EXPECT_EQ(fromObjects.error(), "member 'levels': expected an array, got an object");
 }
 
 }  // namespace

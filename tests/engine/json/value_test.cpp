@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/json/json_value.h"
 #include "tests/engine/json/test_records.h"
@@ -52,12 +53,13 @@ TEST(JsonValue, WriteValueKeepsParsedTextsAsTheyWere) {
     }
 }
 
+// A document built in code is not bounded by the parser's limit, and writing it must not
+// recurse either.
 TEST(JsonValue, WriteValueHandlesDeepNesting) {
     constexpr int kDepth = 200000;
-    const std::string text = std::string(kDepth, '[') + std::string(kDepth, ']');
-    const auto parsed = ParseValue(text);
-    ASSERT_TRUE(parsed.ok()) << parsed.error();
-    EXPECT_EQ(WriteValue(parsed.value()), text);
+    nlohmann::ordered_json value = nlohmann::ordered_json::array();
+    for (int i = 1; i < kDepth; ++i) value = nlohmann::ordered_json::array({std::move(value)});
+    EXPECT_EQ(WriteValue(value), std::string(kDepth, '[') + std::string(kDepth, ']'));
 }
 
 }  // namespace

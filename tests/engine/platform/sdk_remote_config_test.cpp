@@ -41,18 +41,23 @@ TEST_F(SdkRemoteConfigTest, FileValuesReplaceOnlyTheMembersItHas) {
 
 TEST_F(SdkRemoteConfigTest, BadFileLogsOneErrorNamingFileAndPositionThenDefaultsApply) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* position;
     };
+    // A configuration nested this deep once overflowed the stack while it was written out.
+    std::string deep = "{\"startLevel\": 5, \"a\":\n";
+    for (int i = 0; i < 65000; ++i) deep += "{\"a\":";
+    deep += "1" + std::string(65001, '}');
     for (const Case& c : {Case{"{\n  \"startLevel\": 5,\n  oops\n}", "line 3, column 3"},
                           {"{\"startLevel\": 5", "line 1, column 17"},
                           {"", "line 1, column 1"},
-                          {"[1, 2]", "line 1, column 1"}}) {
+                          {"[1, 2]", "line 1, column 1"},
+                          {deep, "line 2, column 636: nested deeper than 128 levels"}}) {
         world_ = std::make_unique<World>();
         log_.Clear();
         configuration_.remoteConfigFile = WriteFile("bad.json", c.text);
         PublishingSdk& sdk = Start();
-        ASSERT_EQ(log_.Count(LogLevel::Error), 1) << c.text;
+        ASSERT_EQ(log_.Count(LogLevel::Error), 1) << c.text.substr(0, 40);
         const std::string& error = log_.Entries().back().text;
         EXPECT_NE(error.find("bad.json"), std::string::npos) << error;
         EXPECT_NE(error.find(c.position), std::string::npos) << error;
@@ -60,12 +65,22 @@ TEST_F(SdkRemoteConfigTest, BadFileLogsOneErrorNamingFileAndPositionThenDefaults
     }
 }
 
-TEST_F(SdkRemoteConfigTest, MissingFileLogsOneErrorNamingIt) {
-    configuration_.remoteConfigFile = dataDir_ / "absent.json";
-    PublishingSdk& sdk = Start();
-    EXPECT_EQ(log_.Count(LogLevel::Error), 1);
-    EXPECT_TRUE(log_.Contains(LogLevel::Error, "absent.json"));
-    EXPECT_EQ(sdk.remoteConfigText(), "{}");
+TEST_F(SdkRemoteConfigTest, FileThatCannotBeReadLogsOneErrorNamingItAndWhy) {
+    std::filesystem::create_directories(dataDir_ / "folder.json");
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"absent.json", "absent.json': cannot be read"},
+                          {"folder.json", "folder.json' is a folder, not a file"}}) {
+        world_ = std::make_unique<World>();
+        log_.Clear();
+        configuration_.remoteConfigFile = dataDir_ / c.name;
+        PublishingSdk& sdk = Start();
+        EXPECT_EQ(log_.Count(LogLevel::Error), 1) << c.name;
+        EXPECT_TRUE(log_.Contains(LogLevel::Error, c.reason)) << log_.Entries().back().text;
+        EXPECT_EQ(sdk.remoteConfigText(), "{}");
+    }
 }
 
 TEST_F(SdkRemoteConfigTest, WrongKindOfValueFailsTheApplyWithTheMemberName) {

@@ -46,11 +46,16 @@ std::optional<std::uint64_t> WriteNamedBy(const std::string& value) {
     return write;
 }
 
+// Sent once the store is open: the kill is meant for the writes, and opening (which checks the
+// file and copies it) takes longer than some rounds last.
+constexpr std::uint64_t kOpened = ~std::uint64_t{0};
+
 // The child: save in a loop and report each write number on the pipe once Set has returned.
 [[noreturn]] void WriteUntilKilled(const std::filesystem::path& dataDir, int reportPipe,
                                    std::uint64_t firstWrite) {
     auto store = KeyValueStore::Open(dataDir);
     if (!store->isPersistent()) _exit(2);
+    if (::write(reportPipe, &kOpened, sizeof kOpened) != sizeof kOpened) _exit(3);
     for (std::uint64_t write = firstWrite;; ++write) {
         store->Set(KeyOf(write), ValueOf(write));
         if (::write(reportPipe, &write, sizeof write) != sizeof write) _exit(3);
@@ -72,7 +77,11 @@ KilledRound RunAndKill(const std::filesystem::path& dataDir, std::uint64_t first
         WriteUntilKilled(dataDir, fds[1], firstWrite);
     }
     close(fds[1]);
-    std::this_thread::sleep_for(lifetime);
+    std::uint64_t opened = 0;
+    // A child that could not open its store has exited, and the round shows it was not killed.
+    if (read(fds[0], &opened, sizeof opened) == sizeof opened && opened == kOpened) {
+        std::this_thread::sleep_for(lifetime);
+    }
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
