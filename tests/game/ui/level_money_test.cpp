@@ -42,6 +42,7 @@ public:
         for (const auto& [key, value] : *disk_) keys.push_back(key);
         return keys;
     }
+    void Checkpoint() override {}  // every write lands at once; there is no log to fold
     bool isPersistent() const override { return true; }
 
 private:
