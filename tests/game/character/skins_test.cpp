@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/material.h"
 #include "game/character/copy_pose.h"
+#include "game/character/wear_road_hats.h"
 #include "skins_fixture.h"
 
 namespace game::testing {
@@ -213,6 +214,30 @@ TEST_F(SkinsTest, OverlappingHatRequestsLeaveTheLastOne) {
         EXPECT_EQ(loader->TrackedInstances(kHelmet) - helmets, c.worn == "Helmet" ? 1 : 0);
         EXPECT_EQ(loader->TrackedInstances(kGlasses) - glasses, c.worn == "Glasses" ? 1 : 0);
     }
+}
+
+// The road's hat pick-up shows the hats fighters wear; "no hat" and unknown ids have no model.
+TEST_F(SkinsTest, TheRoadsHatModelsAreTheWornHats) {
+    auto& models = world_->CreateObject("Road Hats").AddComponent<WearRoadHats>();
+    const struct {
+        std::string id;
+        bool hasHat;
+    } cases[] = {
+        {"hat_cap", true}, {"hat_helmet", true}, {"wear_hat_none", false}, {"hat_x", false}};
+    for (const auto& c : cases) EXPECT_EQ(models.HasHat(c.id), c.hasHat) << c.id;
+
+    auto& stand = world_->CreateObject("Stand");
+    const auto made = Await(models.LoadHat("hat_helmet", stand.transform()));
+    ASSERT_TRUE(made.ok()) << made.error();
+    ASSERT_TRUE(made.value());
+    EXPECT_EQ(made.value()->name(), "Helmet");
+    EXPECT_EQ(made.value()->transform().parent(), &stand.transform());
+    auto* loader = AddressableAssetsLoader::Instance();
+    EXPECT_EQ(loader->TrackedInstances(kHelmet), 1);
+    world_->Destroy(stand);
+    Settle();
+    EXPECT_EQ(loader->TrackedInstances(kHelmet), 0) << "released with the model";
+    EXPECT_FALSE(Await(models.LoadHat("wear_hat_none", visuals_->transform())).ok());
 }
 
 // The skins' and hats' lists refuse what a lookup could not tell apart.
