@@ -34,7 +34,7 @@ Character& BuildFighter(engine::World& world, const FighterParts& parts, std::st
     auto& animator = body.AddComponent<engine::anim::Animator>();
     body.AddComponent<AnimNotify>();
     body.AddComponent<CharArmatureSetup>();
-    body.AddComponent<CharVisualManager>();
+    body.AddComponent<CharVisualManager>().charArmatureSetup.Bind(body);
     auto& renderer = body.AddComponent<engine::render::SkinnedMeshRenderer>();
     renderer.SetSharedMaterial(std::make_shared<const engine::render::Material>("Character"));
     body.AddComponent<FighterRig>().Build(parts.armature);

@@ -30,6 +30,35 @@ void HeroController::Initiate(const std::vector<EElement>& elements,
     if (amounts.size() > 1) _targetLayer02 = amounts[1];
 }
 
+engine::Vector3 HeroController::HairsPosition() const {
+    const engine::render::Renderer* renderer = hairs.get();
+    return renderer ? renderer->transform().position() : engine::Vector3(0);
+}
+
+void HeroController::EnableHairsMask(const engine::Vector3& position,
+                                     const engine::Vector3& direction) {
+    if (!_isHasHairs) return;
+    _isHairsMasked = true;
+    if (isMaskedMaterialUsed) {
+        const engine::Vector3 normal = glm::normalize(direction);
+        _hairsMaterial->SetFloat("_HairMaskOpacity", 1);
+        _hairsMaterial->SetVector("_HairMaskPlain",
+                                  engine::Vector4(normal, -glm::dot(normal, position)));
+    } else if (engine::render::Renderer* renderer = hairs.get()) {
+        renderer->gameObject().SetActive(false);
+    }
+}
+
+void HeroController::DisableHairMask() {
+    if (!_isHasHairs) return;
+    _isHairsMasked = false;
+    if (isMaskedMaterialUsed) {
+        _hairsMaterial->SetFloat("_HairMaskOpacity", 0);
+    } else if (engine::render::Renderer* renderer = hairs.get()) {
+        renderer->gameObject().SetActive(true);
+    }
+}
+
 ECharMoveState HeroController::GetMoveState(int layer) const {
     const CharLayersController* layers = charLayersController.get();
     return layers ? layers->GetMoveState(layer) : ECharMoveState::Base;

@@ -41,6 +41,14 @@ public:
     // Effects of the skin are driven by the layers; there is nothing else to switch.
     void SetFlameVfxEnable(bool) {}
 
+    // Hides the hair above the plane through position with normal direction (relative to the
+    // hair), under a hat; only a skin with hair has anything to hide.
+    void EnableHairsMask(const engine::Vector3& position, const engine::Vector3& direction);
+    void DisableHairMask();
+    // Where the hair is; zero for a skin without hair.
+    engine::Vector3 HairsPosition() const;
+    bool IsHairsMasked() const { return _isHairsMasked; }
+
     float CurrentLayer01() const { return _currentLayer01; }
     float CurrentLayer02() const { return _currentLayer02; }
 
@@ -55,6 +63,7 @@ private:
 
     std::shared_ptr<engine::render::Material> _hairsMaterial;
     bool _isHasHairs = false;
+    bool _isHairsMasked = false;
     float _targetLayer01 = 0;
     float _currentLayer01 = 0;
     float _targetLayer02 = 0;

@@ -3,7 +3,6 @@
 #include "engine/assets/asset_database.h"
 #include "game/economy/add_elements_manager.h"
 #include "game/economy/add_hats_manager.h"
-#include "game/economy/catalogue_road_hats.h"
 #include "game/economy/chests_manager.h"
 #include "game/economy/chests_road_keys.h"
 #include "game/economy/items_stack.h"
@@ -17,7 +16,6 @@ void RegisterEconomyAssetTypes(engine::assets::AssetDatabase& database) {
     components.Register<AddHatsManager>("AddHatsManager");
     components.Register<ChestsManager>("ChestsManager");
     components.Register<ChestsRoadKeys>("ChestsRoadKeys");
-    components.Register<CatalogueRoadHats>("CatalogueRoadHats");
 }
 
 }  // namespace game

@@ -45,7 +45,8 @@ const std::map<std::string, std::string>& Unplaced() {
         {"AudioPlayer",
          "plays a sound for a binding made by hand (a button's click, an animation event); the "
          "shipped screens sound their buttons themselves"},
-        {"CopyPose", "puts a loaded skin on the fighter's rig; no skin is loaded yet"},
+        {"CharSkinView",
+         "shows skins and hats on the skins room's figure; the skins room does not exist yet"},
         {"CopyRagdoll", "prepares a rig by hand in the editor; the game never runs it"},
         {"ModelRenderer", "draws a modelled skin on its rig; no skin template carries one yet"},
         {"ObjectCapture",
@@ -236,7 +237,9 @@ TEST_F(BootedGame, TheLevelCameraCarriesTheAirAndItsVignette) {
     engine::GameObject& far = session_->world().CreateObject("Far Along The Road");
     far.transform().SetPosition(start + engine::Vector3(30, 2, 250));
     rig->SetPointTarget(far.transform());
-    for (int frame = 0; frame < 3; ++frame) session_->world().Step(1.0f / 60.0f);
+    // The air follows at the fixed step, which not every frame has: a fifth of a second holds
+    // several, whichever frame the level's fighters finished loading in.
+    for (int frame = 0; frame < 12; ++frame) session_->world().Step(1.0f / 60.0f);
     EXPECT_LT(engine::math::Magnitude(air->transform().position() - rig->transform().position()),
               1e-3f);
     EXPECT_GT(engine::math::Magnitude(air->transform().position() - start), 200.0f);

@@ -392,6 +392,8 @@ def libraries():
         "components": [
             component("ElementsLibrary", {"elementsDataSetup": {"id": "elements/elements_data"}}),
             component("ObstaclesLibrary", {"obstaclesDataSetup": {"id": "obstacles/obstacles_data"}}),
+            component("SkinsLibrary", {"skinsDataSetup": {"id": "skins/skins_data"}}),
+            component("WearLibrary", {"wearHatDataSetup": {"id": "skins/wear_hats_data"}}),
         ],
     }
 

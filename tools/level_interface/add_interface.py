@@ -38,7 +38,7 @@ OWNED = [
         {"type": "AddHatsManager"},
         {"type": "ChestsManager"},
         {"type": "ChestsRoadKeys"},
-        {"type": "CatalogueRoadHats"},
+        {"type": "WearRoadHats"},
     ]),
     # A testing aid: the input's "Jump" button (Space in the window build) halves the game's
     # speed, and a second press restores it.

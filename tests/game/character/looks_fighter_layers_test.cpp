@@ -17,6 +17,7 @@
 #include "game/character/char_layer_slot.h"
 #include "game/character/char_layers_controller.h"
 #include "game/character/hero_controller.h"
+#include "game/character/skins_data_setup.h"
 #include "game/elements/elements_library.h"
 #include "game/road/vfx_layer.h"
 #include "game/scenes/game_content.h"
@@ -46,13 +47,24 @@ protected:
         ASSERT_NE(library.ElementsData(), nullptr);
     }
 
-    engine::GameObject& MakeFighter(const std::string& id) {
+    engine::GameObject& MakeFighter(const std::string& id, engine::Transform* parent = nullptr) {
         engine::assets::AssetDatabase& database = GameContent::Installed()->database();
         auto fighter = database.Load<engine::assets::TemplateAsset>(id);
         EXPECT_TRUE(fighter.ok()) << fighter.error();
         if (!fighter.ok()) return world_->CreateObject("Missing " + id);
-        return engine::assets::Instantiate(*world_, *fighter.value(), nullptr,
+        return engine::assets::Instantiate(*world_, *fighter.value(), parent,
                                            &database.buildHooks());
+    }
+
+    // Every shipped skin's template, in the skins list's order.
+    static std::vector<std::string> SkinTemplates() {
+        auto skins = GameContent::Installed()->database().Load<SkinsDataSetup>("skins/skins_data");
+        EXPECT_TRUE(skins.ok()) << skins.error();
+        std::vector<std::string> ids;
+        if (skins.ok()) {
+            for (const SkinSetup& skin : skins.value()->skins) ids.push_back(skin.skinTemplate.id);
+        }
+        return ids;
     }
 
     static std::vector<CharLayerSlot*> Slots(const CharLayer& layer) {
@@ -62,11 +74,13 @@ protected:
     }
 };
 
-// Stone is attached pieces, fire a painted pattern: each template shows both at once.
-TEST_F(LooksTest, EveryShippedFighterWearsAnAttachedAndAPaintedLayer) {
+// Stone is attached pieces, fire a painted pattern: each skin shows both at once.
+TEST_F(LooksTest, EveryShippedSkinWearsAnAttachedAndAPaintedLayer) {
     InstallContent();
     MakeLibrary();
-    for (const char* id : {"characters/player", "characters/boss", "characters/boss_enemy"}) {
+    const std::vector<std::string> skins = SkinTemplates();
+    EXPECT_EQ(skins.size(), 23u);
+    for (const std::string& id : skins) {
         SCOPED_TRACE(id);
         engine::GameObject& fighter = MakeFighter(id);
         auto* look = fighter.GetComponentInChildren<HeroController>();
@@ -118,9 +132,9 @@ TEST_F(LooksTest, EveryShippedFighterWearsAnAttachedAndAPaintedLayer) {
 TEST_F(LooksTest, TheLayerEffectsFollowTheShownAmount) {
     InstallContent();
     MakeLibrary();
-    engine::GameObject& player = MakeFighter("characters/player");
-    auto* look = player.GetComponentInChildren<HeroController>();
-    auto* layers = player.GetComponentInChildren<CharLayersController>();
+    engine::GameObject& skin = MakeFighter("templates/skins/hero");
+    auto* look = skin.GetComponent<HeroController>();
+    auto* layers = skin.GetComponent<CharLayersController>();
     ASSERT_NE(look, nullptr);
     look->Initiate({EElement::Fire, EElement::Stone}, {0, 0});
     ASSERT_EQ(layers->Layers().size(), 2u);
@@ -180,6 +194,7 @@ TEST_F(LooksTest, ThePlayerShowsBothPickedElementsAndTheirBursts) {
     effects.SetActive(true);
 
     engine::GameObject& player = MakeFighter("characters/player");
+    MakeFighter("templates/skins/hero", player.transform().Find("Body"));
     auto* elements = player.GetComponent<CharElements>();
     auto* look = player.GetComponentInChildren<HeroController>();
     auto* layers = player.GetComponentInChildren<CharLayersController>();
