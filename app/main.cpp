@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/data_folder.h"
 #include "app/headless_runner.h"
+#include "app/item_icons.h"
 #include "app/model_sheet.h"
 #include "app/window_runner.h"
 #include "engine/platform/device_clock.h"
@@ -46,12 +47,13 @@ int main(int argc, char** argv) {
         }
         return app::PlayBalanceRuns(options, arguments);
     }
+    const std::filesystem::path assetsRoot = options.assetsDir.empty()
+                                                 ? game::DefaultAssetsRoot()
+                                                 : std::filesystem::path(options.assetsDir);
     if (!options.renderModels.empty()) {
-        return app::RenderModelSheet(options.assetsDir.empty()
-                                         ? game::DefaultAssetsRoot()
-                                         : std::filesystem::path(options.assetsDir),
-                                     options.renderModels);
+        return app::RenderModelSheet(assetsRoot, options.renderModels);
     }
+    if (!options.renderIcons.empty()) return app::RenderItemIcons(assetsRoot, options.renderIcons);
     // Opened once, before anything can read a save.
     const std::filesystem::path dataFolder = app::ResolveDataFolder(options.dataDir);
     engine::KeyValueStore::InstallDevice(engine::KeyValueStore::Open(dataFolder));
