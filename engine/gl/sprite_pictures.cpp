@@ -8,18 +8,15 @@
 
 namespace engine::gl {
 
-bool IsPicture(std::string_view spriteName) {
-    return spriteName.starts_with(kPicturePrefix) && spriteName.size() > kPicturePrefix.size();
-}
-
 std::filesystem::path PictureFile(const std::filesystem::path& folder,
                                   std::string_view spriteName) {
-    spriteName.remove_prefix(std::min(spriteName.size(), kPicturePrefix.size()));
+    spriteName.remove_prefix(std::min(spriteName.size(), ui::kPicturePrefix.size()));
     return folder / (std::string(spriteName) + ".png");
 }
 
 Result<Pixels> ReadPicture(const std::filesystem::path& folder, std::string_view spriteName) {
-    if (!IsPicture(spriteName)) return Error{"'" + std::string(spriteName) + "' names no picture"};
+    if (!ui::IsPicture(spriteName))
+        return Error{"'" + std::string(spriteName) + "' names no picture"};
     const std::filesystem::path file = PictureFile(folder, spriteName);
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
@@ -34,7 +31,7 @@ Result<Pixels> ReadPicture(const std::filesystem::path& folder, std::string_view
 }
 
 Pixels SpritePictures::Paint(std::string_view spriteName) const {
-    if (!IsPicture(spriteName)) return painter_.Paint(spriteName);
+    if (!ui::IsPicture(spriteName)) return painter_.Paint(spriteName);
     auto read = ReadPicture(folder_, spriteName);
     if (read) return std::move(read).value();
     Log::Warning(read.error() + "; drawn as the rounded square marked '?' instead");

@@ -7,15 +7,12 @@
 #include "engine/core/result.h"
 #include "engine/gl/icon_painter.h"
 #include "engine/gl/pixels.h"
+#include "engine/ui/picture_sprite.h"
 
 namespace engine::gl {
 
-// A sprite name "picture:NAME" is the PNG file NAME.png under the picture folder (the assets
-// folder); any other name is painted by the icon painter.
-inline constexpr std::string_view kPicturePrefix = "picture:";
-
-bool IsPicture(std::string_view spriteName);
-// The file a picture sprite names, whether or not it exists.
+// The file a picture sprite (engine/ui/picture_sprite.h) names under the folder, whether or not it
+// exists.
 std::filesystem::path PictureFile(const std::filesystem::path& folder, std::string_view spriteName);
 // The picture's pixels, or why they cannot be had (missing, not a PNG, cut short, empty).
 Result<Pixels> ReadPicture(const std::filesystem::path& folder, std::string_view spriteName);
