@@ -44,6 +44,39 @@ void FadeBottom(engine::gl::Pixels& picture, float fraction) {
     }
 }
 
+engine::gl::Pixels WithRim(const engine::gl::Pixels& picture, int width) {
+    constexpr std::array<float, 3> kRim = {235, 240, 248};
+    constexpr float kRimOpacity = 0.6f;
+    engine::gl::Pixels rimmed = picture;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            // The most any pixel within the rim's width (a disc) covers.
+            std::uint8_t reach = 0;
+            for (int dy = -width; dy <= width; ++dy) {
+                for (int dx = -width; dx <= width; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (dx * dx + dy * dy > width * width || nx < 0 || ny < 0 ||
+                        nx >= picture.width || ny >= picture.height)
+                        continue;
+                    reach = std::max(reach, picture.at(nx, ny)[3]);
+                }
+            }
+            const std::uint8_t* front = picture.at(x, y);
+            const float a = front[3] / 255.0f;
+            const float behind = kRimOpacity * reach / 255.0f * (1.0f - a);
+            const float coverage = a + behind;
+            std::uint8_t* out = rimmed.at(x, y);
+            if (coverage <= 0.0f) continue;
+            for (int c = 0; c < 3; ++c) {
+                out[c] =
+                    static_cast<std::uint8_t>((front[c] * a + kRim[c] * behind) / coverage + 0.5f);
+            }
+            out[3] = static_cast<std::uint8_t>(coverage * 255.0f + 0.5f);
+        }
+    }
+    return rimmed;
+}
+
 engine::gl::Pixels Silhouette(const engine::gl::Pixels& picture) {
     constexpr std::array<std::uint8_t, 3> kShade = {38, 42, 54};
     engine::gl::Pixels dark = picture;

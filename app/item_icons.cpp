@@ -30,6 +30,7 @@ constexpr float kMargin = 0.06f;
 // A bust goes this many head heights below the chin.
 constexpr float kBustBelowChin = 0.55f;
 constexpr float kBustFade = 0.22f;
+constexpr int kRimWidth = 3;
 
 // Arms relaxed down the sides, head tilted towards the viewer: a friendly face for a shop.
 const BoneTurns& PortraitPose() {
@@ -184,8 +185,9 @@ int RenderItemIcons(const std::filesystem::path& assetsRoot, const std::filesyst
                 return 1;
             }
             for (const auto& [file, pixels] :
-                 {std::pair{folder / (item.id + ".png"), picture.value()},
-                  std::pair{folder / (item.id + "_outline.png"), Silhouette(picture.value())}}) {
+                 {std::pair{folder / (item.id + ".png"), WithRim(picture.value(), kRimWidth)},
+                  std::pair{folder / (item.id + "_outline.png"),
+                            WithRim(Silhouette(picture.value()), kRimWidth)}}) {
                 if (auto written = engine::gl::WritePng(file, pixels); !written) {
                     std::fprintf(stderr, "game: %s\n", written.error().c_str());
                     return 1;
