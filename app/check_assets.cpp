@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "app/game_asset_types.h"
+#include "app/named_pictures.h"
 #include "engine/assets/asset_database.h"
 
 namespace app {
@@ -15,11 +16,17 @@ int CheckAssets(const std::filesystem::path& root) {
         std::fprintf(stderr, "game: %s\n", checked.error().c_str());
         return 1;
     }
+    const auto pictures = CheckNamedPictures(database);
+    if (!pictures) {
+        std::fprintf(stderr, "game: %s\n", pictures.error().c_str());
+        return 1;
+    }
     long files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         if (entry.is_regular_file() && entry.path().extension() == ".json") ++files;
     }
-    std::printf("assets: %ld files under %s are sound\n", files, root.string().c_str());
+    std::printf("assets: %ld files under %s and %d pictures they name are sound\n", files,
+                root.string().c_str(), pictures.value());
     return 0;
 }
 

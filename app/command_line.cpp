@@ -130,6 +130,13 @@ const std::map<std::string, Flag>& Flags() {
               o.renderModels = v;
               return std::string();
           }}},
+        {"--render-icons",
+         {true,
+          [](Options& o, const std::string& v) {
+              if (v.empty()) return std::string("--render-icons needs a folder");
+              o.renderIcons = v;
+              return std::string();
+          }}},
         {"--trace",
          {true,
           [](Options& o, const std::string& v) {
@@ -226,6 +233,7 @@ std::string Usage() {
            "  --assets-dir DIR      the design-time assets (default: this build's assets)\n"
            "  --screenshot FILE     window: write the frame after --frames N (default 1) as PNG\n"
            "  --render-models FILE  draw every character and hat model side by side into a PNG\n"
+           "  --render-icons DIR    draw every catalogue item's icon and silhouette as PNGs\n"
            "  --trace FILE          write what the run does (sounds, screens, events, adverts,\n"
            "                        scenes, saves) as one JSON line each\n"
            "  --remote-config FILE  remote game configuration (JSON); default: none\n"

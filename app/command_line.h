@@ -32,6 +32,7 @@ struct Options {
     int jobs = DefaultJobs();    // with runs: at most this many processes at once
     std::string screenshot;  // window build: write the frame after --frames N as this PNG and exit
     std::string renderModels;  // draw every character and hat model into this PNG and exit
+    std::string renderIcons;   // draw every catalogue item's icon into this folder and exit
     std::string trace;         // a JSON line per sound, screen, bus event, advert, scene and save
     bool dumpSave = false;
     bool showHelp = false;

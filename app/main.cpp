@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/data_folder.h"
 #include "app/headless_runner.h"
+#include "app/item_icons.h"
 #include "app/model_sheet.h"
 #include "app/window_runner.h"
 #include "engine/platform/device_clock.h"
@@ -47,12 +48,13 @@ int main(int argc, char** argv) {
         }
         return app::PlayBalanceRuns(options, arguments);
     }
+    const std::filesystem::path assetsRoot = options.assetsDir.empty()
+                                                 ? game::DefaultAssetsRoot()
+                                                 : std::filesystem::path(options.assetsDir);
     if (!options.renderModels.empty()) {
-        return app::RenderModelSheet(options.assetsDir.empty()
-                                         ? game::DefaultAssetsRoot()
-                                         : std::filesystem::path(options.assetsDir),
-                                     options.renderModels);
+        return app::RenderModelSheet(assetsRoot, options.renderModels);
     }
+    if (!options.renderIcons.empty()) return app::RenderItemIcons(assetsRoot, options.renderIcons);
     const std::filesystem::path dataFolder = app::ResolveDataFolder(options.dataDir);
     if (options.dumpSave) {
         // Only looks: a folder without a save stays without one.

@@ -1,25 +1,15 @@
 #include "app/model_sheet.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
-#include <glm/gtc/matrix_transform.hpp>
-
+#include "app/model_studio.h"
 #include "engine/anim/anim_assets.h"
-#include "engine/anim/armature.h"
 #include "engine/assets/asset_database.h"
 #include "engine/core/world.h"
-#include "engine/gl/gl_renderer.h"
-#include "engine/gl/gl_window.h"
 #include "engine/gl/png_file.h"
 #include "engine/render/camera.h"
-#include "engine/render/light.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_filter.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_assets.h"
 #include "engine/render/skinned_mesh.h"
 
@@ -31,46 +21,21 @@ constexpr float kSpacing = 1.05f;
 constexpr float kRowHeight = 2.35f;
 constexpr int kWidth = 2300;
 constexpr int kHeight = 1400;
-constexpr const char* kRig = "rig/humanoid";
 
 // Arms out and bent, one leg striding: every joint the skin has to follow, bent at once.
-std::vector<engine::Matrix4> ShowPose(const engine::anim::Armature& rig) {
-    const std::map<std::string, engine::Quaternion> turns = {
-        {"leftArm", engine::math::Euler(0, 0, -35)},
-        {"rightArm", engine::math::Euler(0, 0, 35)},
-        {"leftForeArm", engine::math::Euler(-50, 0, 0)},
-        {"rightForeArm", engine::math::Euler(-20, 0, 0)},
-        {"leftUpLeg", engine::math::Euler(-25, 0, 0)},
-        {"leftLeg", engine::math::Euler(35, 0, 0)},
-        {"head", engine::math::Euler(0, -15, 0)}};
-    std::vector<engine::Matrix4> placements;
-    for (const engine::anim::ArmatureBone& bone : rig.bones()) {
-        const auto turn = turns.find(bone.name);
-        const engine::Quaternion rotation =
-            bone.restRotation *
-            (turn == turns.end() ? engine::Quaternion(1, 0, 0, 0) : turn->second);
-        const engine::Matrix4 local =
-            glm::translate(engine::Matrix4(1.0f), bone.restPosition) * glm::mat4_cast(rotation);
-        placements.push_back(
-            bone.parent < 0 ? local : placements[static_cast<std::size_t>(bone.parent)] * local);
-    }
-    return placements;
+const BoneTurns& ShowPose() {
+    static const BoneTurns turns = {{"leftArm", engine::math::Euler(0, 0, -35)},
+                                    {"rightArm", engine::math::Euler(0, 0, 35)},
+                                    {"leftForeArm", engine::math::Euler(-50, 0, 0)},
+                                    {"rightForeArm", engine::math::Euler(-20, 0, 0)},
+                                    {"leftUpLeg", engine::math::Euler(-25, 0, 0)},
+                                    {"leftLeg", engine::math::Euler(35, 0, 0)},
+                                    {"head", engine::math::Euler(0, -15, 0)}};
+    return turns;
 }
 
-std::vector<std::string> AssetIdsIn(const std::filesystem::path& root, const std::string& folder) {
-    std::vector<std::string> ids;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(root / folder, error)) {
-        if (entry.path().extension() == ".json")
-            ids.push_back(folder + "/" + entry.path().stem().string());
-    }
-    std::sort(ids.begin(), ids.end());
-    return ids;
-}
-
-void Place(engine::World& world, const std::string& name, engine::render::Mesh mesh, int slot,
-           const std::shared_ptr<engine::render::Material>& material) {
-    engine::GameObject& object = world.CreateObject(name);
+void Place(engine::World& world, const std::string& name, engine::render::Mesh mesh, int slot) {
+    engine::GameObject& object = ShowMesh(world, name, std::move(mesh));
     const int row = slot / kColumns;
     const int column = slot % kColumns;
     // The camera looks back along -z, so its right is -x: the first column stands at +x.
@@ -78,9 +43,6 @@ void Place(engine::World& world, const std::string& name, engine::render::Mesh m
                                     -kRowHeight * static_cast<float>(row), 0});
     // Turned a little, so that what sticks out behind (fins, tails, capes) shows.
     object.transform().SetRotation(engine::math::Euler(0, 25, 0));
-    object.AddComponent<engine::render::MeshFilter>().SetSharedMesh(
-        std::make_shared<engine::render::Mesh>(std::move(mesh)));
-    object.AddComponent<engine::render::MeshRenderer>().SetSharedMaterial(material);
 }
 
 }  // namespace
@@ -89,27 +51,20 @@ int RenderModelSheet(const std::filesystem::path& assetsRoot, const std::filesys
     engine::assets::AssetDatabase database({.root = assetsRoot});
     engine::render::RegisterRenderAssets(database);
     engine::anim::RegisterAnimationAssets(database);
-    auto rig = database.Load<engine::anim::Armature>(kRig);
+    auto rig = database.Load<engine::anim::Armature>(kHumanoidRig);
     if (!rig) {
         std::fprintf(stderr, "game: %s\n", rig.error().c_str());
         return 1;
     }
-    const std::vector<engine::Matrix4> pose = ShowPose(*rig.value());
+    const std::vector<engine::Matrix4> pose = PoseRig(*rig.value(), ShowPose());
     const engine::Matrix4 head = pose[static_cast<std::size_t>(rig.value()->FindBone("head"))];
 
-    auto opened = engine::gl::GlWindow::Open(
-        {.title = "models", .width = 64, .height = 64, .visible = false, .vsync = false});
-    if (!opened) {
-        std::fprintf(stderr, "game: %s (try xvfb-run)\n", opened.error().c_str());
-        return 1;
-    }
-    auto made = engine::gl::GlRenderer::Create(assetsRoot / "fonts/DejaVuSans-Bold.ttf");
-    if (!made) {
-        std::fprintf(stderr, "game: %s\n", made.error().c_str());
+    auto studio = ModelStudio::Open(assetsRoot);
+    if (!studio) {
+        std::fprintf(stderr, "game: %s\n", studio.error().c_str());
         return 1;
     }
     engine::World world;
-    auto material = std::make_shared<engine::render::Material>("Character");
 
     int slot = 0;
     std::shared_ptr<const engine::render::SkinnedMesh> wearer;
@@ -120,7 +75,7 @@ int RenderModelSheet(const std::filesystem::path& assetsRoot, const std::filesys
             return 1;
         }
         if (id == "characters/skins/hero") wearer = model.value();
-        Place(world, id, engine::render::PoseMesh(*model.value(), pose), slot++, material);
+        Place(world, id, engine::render::PoseMesh(*model.value(), pose), slot++);
     }
     for (const std::string& id : AssetIdsIn(assetsRoot, "characters/hats")) {
         auto hat = database.Load<engine::render::Mesh>(id);
@@ -132,7 +87,7 @@ int RenderModelSheet(const std::filesystem::path& assetsRoot, const std::filesys
             wearer ? engine::render::PoseMesh(*wearer, pose) : engine::render::Mesh{};
         worn.Append(*hat.value(), head);
         worn.submeshes = {{0, static_cast<int>(worn.indices.size())}};
-        Place(world, id, std::move(worn), slot++, material);
+        Place(world, id, std::move(worn), slot++);
     }
 
     const int rows = (slot + kColumns - 1) / kColumns;
@@ -145,10 +100,9 @@ int RenderModelSheet(const std::filesystem::path& assetsRoot, const std::filesys
     camera.clearFlags = engine::render::CameraClear::SolidColor;
     camera.backgroundColor = {0.82f, 0.86f, 0.9f, 1};
     camera.farClipPlane = 60;
-    world.CreateObject("Sun").AddComponent<engine::render::Light>().transform().SetRotation(
-        engine::math::Euler(35, 160, 0));
+    AddSun(world);
 
-    engine::gl::GlRenderer& renderer = *made.value();
+    engine::gl::GlRenderer& renderer = *studio.value().renderer;
     renderer.Render(world, kWidth, kHeight);
     if (auto written = engine::gl::WritePng(file, renderer.ReadFrame()); !written) {
         std::fprintf(stderr, "game: %s\n", written.error().c_str());

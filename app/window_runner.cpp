@@ -106,7 +106,8 @@ int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
         return 1;
     }
     engine::gl::GlWindow& window = *opened.value();
-    auto made = engine::gl::GlRenderer::Create(session.assetsRoot() / "fonts/DejaVuSans-Bold.ttf");
+    auto made = engine::gl::GlRenderer::Create(session.assetsRoot() / "fonts/DejaVuSans-Bold.ttf",
+                                               session.assetsRoot());
     if (!made) {
         std::fprintf(stderr, "game: %s\n", made.error().c_str());
         return 1;

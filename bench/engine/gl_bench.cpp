@@ -95,7 +95,8 @@ void BM_RenderFrame(benchmark::State& state) {
         state.SkipWithError(("no OpenGL context: " + window.error()).c_str());
         return;
     }
-    auto renderer = gl::GlRenderer::Create(ShippedAssets() / "fonts/DejaVuSans-Bold.ttf");
+    auto renderer =
+        gl::GlRenderer::Create(ShippedAssets() / "fonts/DejaVuSans-Bold.ttf", ShippedAssets());
     if (!renderer) {
         state.SkipWithError(renderer.error().c_str());
         return;

@@ -24,6 +24,7 @@ void ClearToHorizon(World& world) {
 }  // namespace
 
 Result<std::unique_ptr<GlRenderer>> GlRenderer::Create(const std::filesystem::path& iconFont,
+                                                       const std::filesystem::path& pictureFolder,
                                                        ShaderDialect dialect) {
     auto programs = ProgramLibrary::Build(dialect);
     if (!programs) return Error{programs.error()};
@@ -34,12 +35,13 @@ Result<std::unique_ptr<GlRenderer>> GlRenderer::Create(const std::filesystem::pa
         Log::Warning("Icons are drawn without letters: " + loaded.error());
     }
     return std::unique_ptr<GlRenderer>(
-        new GlRenderer(std::move(programs).value(), std::move(face)));
+        new GlRenderer(std::move(programs).value(), std::move(face), pictureFolder));
 }
 
-GlRenderer::GlRenderer(ProgramLibrary programs, std::shared_ptr<const TrueTypeFace> iconFace)
+GlRenderer::GlRenderer(ProgramLibrary programs, std::shared_ptr<const TrueTypeFace> iconFace,
+                       const std::filesystem::path& pictureFolder)
     : programs_(std::move(programs)),
-      textures_(std::move(iconFace)),
+      textures_(std::move(iconFace), pictureFolder),
       frame_(1, 1),
       scene_(programs_, meshes_, textures_),
       ui_(programs_, textures_) {}

@@ -26,9 +26,11 @@ struct FrameStats {
 // of the screen's size, which the window shows and screenshots read. Needs a current context.
 class GlRenderer {
 public:
-    // iconFont: the font of the letters on generated icons (none: icons without letters).
+    // iconFont: the font of the letters on generated icons (none: icons without letters);
+    // pictureFolder: where "picture:" sprites are read from.
     static Result<std::unique_ptr<GlRenderer>> Create(
-        const std::filesystem::path& iconFont, ShaderDialect dialect = ShaderDialect::Desktop330);
+        const std::filesystem::path& iconFont, const std::filesystem::path& pictureFolder,
+        ShaderDialect dialect = ShaderDialect::Desktop330);
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -40,7 +42,8 @@ public:
     FrameStats stats() const { return stats_; }
 
 private:
-    GlRenderer(ProgramLibrary programs, std::shared_ptr<const TrueTypeFace> iconFace);
+    GlRenderer(ProgramLibrary programs, std::shared_ptr<const TrueTypeFace> iconFace,
+               const std::filesystem::path& pictureFolder);
 
     ProgramLibrary programs_;
     MeshCache meshes_;

@@ -8,7 +8,7 @@
 
 namespace engine::gl {
 
-// Pictures for sprite names, since the game ships no artwork. A name "kind:L" is an icon: a
+// Pictures for the sprite names that have no artwork file. A name "kind:L" is an icon: a
 // white shape of its kind ("symbol" a disc, "outline" a ring, "hat" a rounded diamond, "face"
 // a rounded square, anything else a rounded square) with the letter L in it, so an image
 // tinted with an element's or an item's colour reads at a glance. Any other name is a plain

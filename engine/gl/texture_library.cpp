@@ -4,8 +4,9 @@
 
 namespace engine::gl {
 
-TextureLibrary::TextureLibrary(std::shared_ptr<const TrueTypeFace> iconFace)
-    : painter_(std::move(iconFace)) {
+TextureLibrary::TextureLibrary(std::shared_ptr<const TrueTypeFace> iconFace,
+                               std::filesystem::path pictureFolder)
+    : sprites_(std::move(iconFace), std::move(pictureFolder)) {
     white_ = MakeTexture(Pixels{1, 1, {255, 255, 255, 255}});
 }
 
@@ -40,7 +41,7 @@ unsigned TextureLibrary::Find(std::string_view name) const {
 
 unsigned TextureLibrary::Sprite(std::string_view name) {
     if (auto picture = pictures_.find(name); picture != pictures_.end()) return picture->second;
-    const unsigned texture = MakeTexture(painter_.Paint(name));
+    const unsigned texture = MakeTexture(sprites_.Paint(name));
     pictures_.emplace(std::string(name), texture);
     return texture;
 }

@@ -1,22 +1,24 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "engine/gl/icon_painter.h"
 #include "engine/gl/pixels.h"
 #include "engine/gl/render_target.h"
+#include "engine/gl/sprite_pictures.h"
 #include "engine/render/texture.h"
 
 namespace engine::gl {
 
 // The pictures draws ask for by name: "white", what cameras with a target texture drew (by
-// the render texture's name), and sprites painted on first use.
+// the render texture's name), and sprites painted or read from the picture folder on first use.
 class TextureLibrary {
 public:
-    explicit TextureLibrary(std::shared_ptr<const TrueTypeFace> iconFace);
+    TextureLibrary(std::shared_ptr<const TrueTypeFace> iconFace,
+                   std::filesystem::path pictureFolder);
     ~TextureLibrary();
     TextureLibrary(const TextureLibrary&) = delete;
     TextureLibrary& operator=(const TextureLibrary&) = delete;
@@ -34,7 +36,7 @@ public:
 private:
     static unsigned MakeTexture(const Pixels& pixels);
 
-    IconPainter painter_;
+    SpritePictures sprites_;
     unsigned white_ = 0;
     std::map<std::string, unsigned, std::less<>> pictures_;
     std::map<std::string, std::unique_ptr<RenderTarget>, std::less<>> targets_;

@@ -19,6 +19,10 @@ class Image:
         start = x * self._channels
         return tuple(row[start:start + 3])
 
+    def alpha(self, x, y):
+        """How opaque the pixel is, 0 to 255; pictures without alpha are opaque."""
+        return self._rows[y][x * self._channels + 3] if self._channels == 4 else 255
+
     def pixels(self, box, step=1):
         """The RGB pixels inside box = (left, top, right, bottom) as fractions of the picture."""
         left, top, right, bottom = box

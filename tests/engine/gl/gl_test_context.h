@@ -36,7 +36,8 @@ protected:
     void SetUp() override {
         GlTest::SetUp();
         if (IsSkipped()) return;
-        auto made = GlRenderer::Create(GAME_ASSETS_DIR "/fonts/DejaVuSans-Bold.ttf");
+        auto made =
+            GlRenderer::Create(GAME_ASSETS_DIR "/fonts/DejaVuSans-Bold.ttf", GAME_ASSETS_DIR);
         ASSERT_TRUE(made) << made.error();
         renderer = std::move(made).value();
     }

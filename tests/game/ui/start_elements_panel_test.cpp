@@ -16,11 +16,11 @@ namespace {
 
 class StartScreenPartsTest : public HudTest {
 protected:
-    // The scene's library with looks for fire and stone only.
+    // The scene's library with looks for fire (a painted shape) and stone (a picture) only.
     void AddLibrary() {
         auto data = std::make_shared<ElementsDataSetup>();
         for (const auto& [element, icon] :
-             {std::pair{EElement::Fire, "symbol:F"}, std::pair{EElement::Stone, "symbol:S"}}) {
+             {std::pair{EElement::Fire, "symbol:F"}, std::pair{EElement::Stone, kStonePicture}}) {
             auto setup = std::make_shared<ElementSetup>();
             setup->element = element;
             setup->elementHudIcon = icon;
@@ -40,6 +40,7 @@ protected:
 
     static constexpr engine::Color kFireColour{1.0f, 0.4f, 0.1f, 1.0f};
     static constexpr engine::Color kStoneColour{0.5f, 0.4f, 0.3f, 1.0f};
+    static constexpr const char* kStonePicture = "picture:icons/element_stone";
 };
 
 TEST_F(StartScreenPartsTest, ThePanelShowsTheLevelsTargetElementsOrGoesInCancelMode) {
@@ -54,8 +55,8 @@ TEST_F(StartScreenPartsTest, ThePanelShowsTheLevelsTargetElementsOrGoesInCancelM
         std::vector<std::string> shownIcons;
     };
     const Case cases[] = {
-        {"two targets", "{}", true, nullptr, true, {"symbol:F", "symbol:S"}},
-        {"one designed target", "{}", true, &oneTarget, true, {"symbol:S"}},
+        {"two targets", "{}", true, nullptr, true, {"symbol:F", kStonePicture}},
+        {"one designed target", "{}", true, &oneTarget, true, {kStonePicture}},
         {"no generator: as designed", "{}", false, nullptr, true, {"outline:?", "outline:?"}},
         {"cancel mode", R"({"isCancelElementEnabled": 1})", true, nullptr, false, {}},
     };
@@ -74,7 +75,8 @@ TEST_F(StartScreenPartsTest, ThePanelShowsTheLevelsTargetElementsOrGoesInCancelM
         EXPECT_EQ(shown, c.shownIcons);
         if (c.shownIcons.size() == 2 && c.generator) {
             EXPECT_EQ(Icon("FirstElement").color, kFireColour);
-            EXPECT_EQ(Icon("SecondElement").color, kStoneColour);
+            // A picture keeps its own colours.
+            EXPECT_EQ(Icon("SecondElement").color, (engine::Color{1, 1, 1, 1}));
         }
     }
 }
