@@ -84,6 +84,14 @@ struct Touch {
     Vector3 normal{0.0f};  // from the second collider towards the first
 };
 
+// Keeps bullet from pairing two static colliders: they never meet, and every two that share a
+// spot (a level's pick-ups made at their parent before they are placed) would hold a pair
+// until the broadphase happened to clean it.
+struct SkipStaticPairs final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* first,
+                                 btBroadphaseProxy* second) const override;
+};
+
 class State {
 public:
     State(World& world, PhysicsLayers& layers);
@@ -93,6 +101,7 @@ public:
 
     World& world;
     PhysicsLayers& layers;
+    SkipStaticPairs staticPairs;  // outlives the bullet world that asks it
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
@@ -102,6 +111,8 @@ public:
     std::map<SlotId, std::unique_ptr<PhysicsObject>> objects;  // creation order
     std::map<SlotId, JointEntry> joints;
     std::set<PairKey> pairs;
+    std::vector<SlotId> movedSinceRead;  // reused from one read to the next
+    std::uint64_t layerChanges = 0;
     bool anyDirty = false;
     std::uint64_t nextSerial = 0;
     std::uint64_t layersRevision = 0;
@@ -117,7 +128,10 @@ public:
     void RemoveConstraint(JointEntry& entry);
     void CheckBrokenJoints();
     void Refilter();
+    // Only what moved since the last read: the world notes the transforms of built objects.
     void ReadTransforms();
+    void ReadTransform(PhysicsObject& entry);
+    void PlaceStandalones(PhysicsObject& entry, const btTransform& bodyPose);
     void ApplyForces();
     void WriteBack(std::vector<PhysicsObject*>& moved, float alpha);
 
