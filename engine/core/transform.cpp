@@ -128,7 +128,10 @@ void Transform::SetNotesMoves(bool notes) {
 void Transform::Invalidate() {
     if (!worldValid_) return;
     worldValid_ = false;
-    if (notesMoves_) owner_.world().movedObjects_.push_back(owner_.slotId());
+    if (notesMoves_ && !moveNoted_) {
+        moveNoted_ = true;  // once until taken, however often it moves meanwhile
+        owner_.world().movedObjects_.push_back(owner_.slotId());
+    }
     for (Transform* child : children_) child->Invalidate();
 }
 

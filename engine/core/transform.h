@@ -93,6 +93,7 @@ private:
     mutable Quaternion worldRotation_{1, 0, 0, 0};
     mutable bool worldValid_ = false;
     bool notesMoves_ = false;
+    bool moveNoted_ = false;  // waiting in the world's list of moved objects
 };
 
 }  // namespace engine

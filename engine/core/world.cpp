@@ -257,7 +257,10 @@ void World::TakeMovedObjects(std::vector<SlotId>& into) {
     // A change is noted when a known placement is forgotten: knowing these again makes their
     // next change count, whether or not the taker reads them.
     for (SlotId id : into) {
-        if (GameObject* object = ResolveObject(id)) object->transform().UpdateWorld();
+        if (GameObject* object = ResolveObject(id)) {
+            object->transform().moveNoted_ = false;
+            object->transform().UpdateWorld();
+        }
     }
 }
 

@@ -144,8 +144,8 @@ public:
     Component* ResolveComponent(SlotId id) const { return componentSlots_.Get(id); }
 
     // The objects watched with Transform::SetNotesMoves whose world placement changed since
-    // the last call, swapped into into (which is emptied first); an object may appear more
-    // than once. A mirror of placements (the physics) reads only these instead of every object.
+    // the last call, each once, swapped into into (which is emptied first). A mirror of
+    // placements (the physics) reads only these instead of every object.
     void TakeMovedObjects(std::vector<SlotId>& into);
     // Grows whenever an object's layer changes, so a reader of layers can tell nothing did.
     std::uint64_t layerChanges() const { return layerChanges_; }

@@ -158,8 +158,6 @@ void State::ReadTransforms() {
     world.TakeMovedObjects(movedSinceRead);
     // In creation order, as every other pass over the objects, so runs repeat exactly.
     std::sort(movedSinceRead.begin(), movedSinceRead.end());
-    movedSinceRead.erase(std::unique(movedSinceRead.begin(), movedSinceRead.end()),
-                         movedSinceRead.end());
     for (SlotId id : movedSinceRead) {
         auto found = objects.find(id);
         if (found != objects.end()) ReadTransform(*found->second);

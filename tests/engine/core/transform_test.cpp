@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "tests/engine/core/probe.h"
@@ -165,12 +164,9 @@ TEST_F(TransformTest, FindFollowsAPathOfChildNames) {
     EXPECT_FALSE(body.transform().IsChildOf(hand.transform()));
 }
 
-// The noted objects of one taking, each once, in id order.
 std::vector<SlotId> TakeNoted(World& world) {
     std::vector<SlotId> noted;
     world.TakeMovedObjects(noted);
-    std::sort(noted.begin(), noted.end());
-    noted.erase(std::unique(noted.begin(), noted.end()), noted.end());
     return noted;
 }
 
@@ -230,8 +226,11 @@ TEST_F(TransformTest, MovesAreNotedAgainAfterEachTakingAndNotAtAllOnceWatchingSt
     GameObject& parent = Object("parent");
     GameObject& watched = Object("watched", &parent);
     watched.transform().SetNotesMoves(true);
-    // Moved twice without being read: the object is still noted, and again after being taken.
+    // Moved three times, read in between: noted once, and again after being taken.
     parent.transform().SetPosition({1, 0, 0});
+    watched.transform().SetLocalPosition({0, 1, 0});
+    ExpectNear(watched.transform().position(), {1, 1, 0});
+    EXPECT_EQ(watched.transform().rotation(), Quaternion(1, 0, 0, 0));
     watched.transform().SetLocalPosition({0, 1, 0});
     EXPECT_EQ(TakeNoted(world), std::vector<SlotId>{watched.slotId()});
     ExpectNear(watched.transform().position(), {1, 1, 0});
