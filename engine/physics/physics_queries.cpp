@@ -127,7 +127,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     const Vector3 unit = math::Normalized(direction);
     const float length = std::min(maxDistance, kLongestRay);
     if (unit == Vector3(0.0f) || !(length > 0.0f)) return std::nullopt;
-    state_->Sync();
+    state_->Sync(physics_detail::BodyBounds::Now);
     const btVector3 from = ToBullet(origin);
     const btVector3 to = ToBullet(origin + unit * length);
     NearestRay nearest(mask, triggers);
@@ -149,7 +149,7 @@ int PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                              const Quaternion& orientation, std::span<Collider*> results,
                              LayerMask mask, QueryTriggers triggers) {
     if (results.empty()) return 0;
-    state_->Sync();
+    state_->Sync(physics_detail::BodyBounds::Now);
     SpanOutput output{results};
     Overlap(state_->broadphase, center, halfExtents, orientation, mask, triggers, output);
     return output.count;
@@ -158,7 +158,7 @@ int PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
 std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                                 const Quaternion& orientation, LayerMask mask,
                                                 QueryTriggers triggers) {
-    state_->Sync();
+    state_->Sync(physics_detail::BodyBounds::Now);
     VectorOutput output;
     Overlap(state_->broadphase, center, halfExtents, orientation, mask, triggers, output);
     return std::move(output.results);

@@ -64,7 +64,7 @@ State::~State() {
     for (auto& [id, entry] : objects) Teardown(*entry);
 }
 
-void State::Sync() {
+void State::Sync(BodyBounds bounds) {
     if (anyDirty) {
         anyDirty = false;
         for (auto it = objects.begin(); it != objects.end();) {
@@ -87,11 +87,11 @@ void State::Sync() {
             }
         }
     }
-    ReadTransforms();
+    ReadTransforms(bounds);
 }
 
 void State::Step(float step) {
-    Sync();
+    Sync(BodyBounds::ByTheStep);
     ApplyForces();
     for (auto& [id, entry] : objects) {
         if (entry->body != nullptr) {
@@ -154,31 +154,33 @@ void State::WriteBack(std::vector<PhysicsObject*>& moved, float alpha) {
     }
 }
 
-void State::ReadTransforms() {
+void State::ReadTransforms(BodyBounds bounds) {
     world.TakeMovedObjects(movedSinceRead);
     // In creation order, as every other pass over the objects, so runs repeat exactly.
     std::sort(movedSinceRead.begin(), movedSinceRead.end());
     for (SlotId id : movedSinceRead) {
         auto found = objects.find(id);
-        if (found != objects.end()) ReadTransform(*found->second);
+        if (found != objects.end()) ReadTransform(*found->second, bounds);
     }
 }
 
-void State::ReadTransform(PhysicsObject& entry) {
+void State::ReadTransform(PhysicsObject& entry, BodyBounds bounds) {
     GameObject* object = entry.object.Get();
     if (object == nullptr) return;
     const Pose pose{object->transform().position(), object->transform().rotation()};
     if (entry.body != nullptr) {
-        if (entry.kinematic) {
-            entry.body->setWorldTransform(pose.ToBullet());
-            dynamics.updateSingleAabb(entry.body.get());
-        } else if (!(pose == entry.written)) {
-            // Someone moved the transform: the body jumps there.
-            entry.body->setWorldTransform(pose.ToBullet());
+        // A dynamic body whose transform someone moved jumps there.
+        const bool jumps = !entry.kinematic && !(pose == entry.written);
+        if (entry.kinematic || jumps) entry.body->setWorldTransform(pose.ToBullet());
+        if (jumps) {
+            // Bullet stretches a dynamic body's bounds back over where it was; a jump leaves
+            // nothing behind.
             entry.body->setInterpolationWorldTransform(pose.ToBullet());
             entry.body->activate(true);
-            dynamics.updateSingleAabb(entry.body.get());
             entry.previous = entry.current = entry.written = pose;
+        }
+        if ((entry.kinematic || jumps) && bounds == BodyBounds::Now) {
+            dynamics.updateSingleAabb(entry.body.get());
         }
         PlaceStandalones(entry, entry.body->getWorldTransform());
     } else if (!(pose == entry.staticPose)) {

@@ -92,6 +92,10 @@ struct SkipStaticPairs final : btOverlapFilterCallback {
                                  btBroadphaseProxy* second) const override;
 };
 
+// Whether a moved body's bounds are refreshed as it is read: a query needs them at once, while a
+// step refreshes the bounds of every moving body itself.
+enum class BodyBounds { Now, ByTheStep };
+
 class State {
 public:
     State(World& world, PhysicsLayers& layers);
@@ -118,7 +122,7 @@ public:
     std::uint64_t layersRevision = 0;
 
     // Applies gathered changes and reads moved transforms into bullet.
-    void Sync();
+    void Sync(BodyBounds bounds);
     void Step(float step);
     void Interpolate();
 
@@ -129,8 +133,8 @@ public:
     void CheckBrokenJoints();
     void Refilter();
     // Only what moved since the last read: the world notes the transforms of built objects.
-    void ReadTransforms();
-    void ReadTransform(PhysicsObject& entry);
+    void ReadTransforms(BodyBounds bounds);
+    void ReadTransform(PhysicsObject& entry, BodyBounds bounds);
     void PlaceStandalones(PhysicsObject& entry, const btTransform& bodyPose);
     void ApplyForces();
     void WriteBack(std::vector<PhysicsObject*>& moved, float alpha);
