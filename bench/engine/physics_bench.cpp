@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
@@ -138,5 +139,65 @@ void RagdollFalling(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSteps);
 }
 BENCHMARK(RagdollFalling)->Unit(benchmark::kMicrosecond);
+
+// A level's pick-ups: static triggers made at their parent's origin, which a step sees before
+// they are placed along 2,000 units of road, then the level quit. Measures the first step,
+// the placing, a second step and the teardown.
+void PickUpsPlacedAfterTheirFirstStep(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        auto world = std::make_unique<World>();
+        world->EnsureSystem<PhysicsWorld>();
+        GameObject& road = world->CreateObject("Road");
+        std::vector<GameObject*> pickUps;
+        for (int i = 0; i < count; ++i) {
+            GameObject& pickUp = world->CreateObject("PickUp", &road.transform());
+            auto& box = pickUp.AddComponent<BoxCollider>();
+            box.SetIsTrigger(true);
+            pickUps.push_back(&pickUp);
+        }
+        world->Step(kStep);
+        for (int i = 0; i < count; ++i) {
+            pickUps[static_cast<size_t>(i)]->transform().SetLocalPosition(
+                {static_cast<float>(i % 3) - 1.0f, 0.5f, 2000.0f * i / count});
+        }
+        world->Step(kStep);
+        world.reset();
+    }
+}
+BENCHMARK(PickUpsPlacedAfterTheirFirstStep)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// What a running frame asks of the physics: a runner's body moved, two ground rays and the
+// trigger sweep of a tall box, among pick-ups along the road.
+void RunnerQueriesAmongPickUps(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    World world;
+    PhysicsWorld& physics = world.EnsureSystem<PhysicsWorld>();
+    BuildRoad(world, 0, 0);
+    for (int i = 0; i < count; ++i) {
+        GameObject& pickUp = world.CreateObject("PickUp");
+        pickUp.transform().SetPosition(
+            {static_cast<float>(i % 3) - 1.0f, 0.5f, 2000.0f * i / count});
+        pickUp.AddComponent<BoxCollider>().SetIsTrigger(true);
+    }
+    GameObject& runner = world.CreateObject("Runner");
+    runner.AddComponent<CapsuleCollider>();
+    runner.AddComponent<Rigidbody>().SetIsKinematic(true);
+    world.Step(kStep);
+    std::array<Collider*, 10> found{};
+    float z = 0.0f;
+    for (auto _ : state) {
+        z = z > 2000.0f ? 0.0f : z + 0.15f;
+        runner.transform().SetPosition({0.0f, 1.0f, z});
+        for (const float side : {-0.3f, 0.3f}) {
+            benchmark::DoNotOptimize(physics.Raycast({side, 2.0f, z}, {0.0f, -1.0f, 0.0f}, 5.0f,
+                                                     LayerMask::Everything(),
+                                                     QueryTriggers::Ignore));
+        }
+        benchmark::DoNotOptimize(physics.OverlapBox({0.0f, 1.0f, z}, {0.5f, 100.0f, 0.6f},
+                                                    Quaternion{1, 0, 0, 0}, found));
+    }
+}
+BENCHMARK(RunnerQueriesAmongPickUps)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <memory>
 #include <tuple>
 
+#include "app/game_asset_types.h"
 #include "engine/anim/anim_assets.h"
 #include "engine/assets/asset_database.h"
 #include "engine/core/world.h"
@@ -54,7 +55,7 @@ game::Character& Fighter(engine::World& world, engine::assets::AssetDatabase& da
 void BossFightFrames(benchmark::State& state) {
     engine::KeyValueStore::InstallDevice(engine::KeyValueStore::InMemory());
     engine::assets::AssetDatabase database({ShippedAssets()});
-    engine::anim::RegisterAnimationAssets(database);
+    app::RegisterGameAssetTypes(database);
     engine::World world;
     game::Character& player = Fighter(world, database, true);
     game::Character& boss = Fighter(world, database, false);

@@ -5,23 +5,24 @@
 
 #include <memory>
 
+#include "app/game_asset_types.h"
 #include "engine/core/world.h"
 #include "game/remote/assets_root.h"
 #include "game/scenes/game_content.h"
 #include "game/scenes/level_sequence_setup.h"
-#include "game/scenes/scenes_asset_types.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-// A world with the shipped content installed.
+// A world with the shipped content installed, every asset type registered as the game does:
+// a level scene names the game's components.
 struct ShippedContent {
     ShippedContent() {
         game::GameContentSettings settings;
         settings.assetsRoot = game::DefaultAssetsRoot();
         game::GameContent::Install(std::make_unique<game::GameContent>(world, std::move(settings)));
-        game::RegisterScenesAssetTypes(content().database());
+        app::RegisterGameAssetTypes(content().database());
         if (!content().scenes().RegisterScenes("scenes")) std::abort();
     }
     ~ShippedContent() { game::GameContent::Install(nullptr); }

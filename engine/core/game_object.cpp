@@ -58,11 +58,18 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.owner_ = this;
     components_.push_back(std::move(component));
+    lookups_.clear();
     world_.Register(ref);
     if (activeInHierarchy()) {
         ref.RunAwake();
         ref.RunEnable();
     }
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    ++world_.layerChanges_;
 }
 
 void GameObject::ChangeParent(Transform* parent) {

@@ -30,7 +30,7 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer);
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
@@ -55,6 +55,10 @@ public:
 
     template <class T>
     T* GetComponent() const {
+        const TypeLookup& lookup = LookUp<T>();
+        if (lookup.first == nullptr) return nullptr;
+        if (!IsGone(*lookup.first)) return static_cast<T*>(lookup.typed);
+        if (!lookup.several) return nullptr;
         for (const auto& component : components_) {
             if (auto* typed = dynamic_cast<T*>(component.get())) {
                 if (!IsGone(*component)) return typed;
@@ -66,12 +70,25 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
+        const TypeLookup& lookup = LookUp<T>();
+        if (lookup.first == nullptr) return found;
+        if (!lookup.several) {
+            if (!IsGone(*lookup.first)) found.push_back(static_cast<T*>(lookup.typed));
+            return found;
+        }
         for (const auto& component : components_) {
             if (auto* typed = dynamic_cast<T*>(component.get())) {
                 if (!IsGone(*component)) found.push_back(typed);
             }
         }
         return found;
+    }
+
+    // Whether a component is a T, counting one destroyed this frame: a quick no before a walk
+    // over the components.
+    template <class T>
+    bool MayHaveComponent() const {
+        return LookUp<T>().first != nullptr;
     }
 
     // This object first, then its children depth-first.
@@ -120,6 +137,39 @@ private:
         }
     }
 
+    // What the components are as one type: found once with dynamic_cast and kept until a
+    // component is added or removed, since the user interface and the game ask the same
+    // objects for the same types every frame.
+    struct TypeLookup {
+        const void* key;
+        Component* first;  // the first component that is one, destroyed this frame or not
+        void* typed;       // first as that type: a base may lie at an offset
+        bool several;
+    };
+    template <class T>
+    static constexpr char kTypeKey = 0;  // its address names T
+
+    template <class T>
+    const TypeLookup& LookUp() const {
+        const void* key = &kTypeKey<T>;
+        for (const TypeLookup& lookup : lookups_) {
+            if (lookup.key == key) return lookup;
+        }
+        TypeLookup made{key, nullptr, nullptr, false};
+        for (const auto& component : components_) {
+            if (auto* typed = dynamic_cast<T*>(component.get())) {
+                if (made.first != nullptr) {
+                    made.several = true;
+                    break;
+                }
+                made.first = component.get();
+                made.typed = typed;
+            }
+        }
+        lookups_.push_back(made);
+        return lookups_.back();
+    }
+
     static bool IsGone(const Component& component);
     void Attach(std::unique_ptr<Component> component);
     void ChangeParent(Transform* parent);
@@ -135,6 +185,7 @@ private:
     SlotId id_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<TypeLookup> lookups_;  // forgotten whenever components_ changes
 };
 
 }  // namespace engine

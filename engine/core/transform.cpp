@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 
 namespace engine {
 
@@ -117,9 +118,20 @@ void Transform::UpdateWorld() const {
     worldValid_ = true;
 }
 
+void Transform::SetNotesMoves(bool notes) {
+    notesMoves_ = notes;
+    // A change is noted when a known placement is forgotten; knowing it now makes the next
+    // change count.
+    UpdateWorld();
+}
+
 void Transform::Invalidate() {
     if (!worldValid_) return;
     worldValid_ = false;
+    if (notesMoves_ && !moveNoted_) {
+        moveNoted_ = true;  // once until taken, however often it moves meanwhile
+        owner_.world().movedObjects_.push_back(owner_.slotId());
+    }
     for (Transform* child : children_) child->Invalidate();
 }
 

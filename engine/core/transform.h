@@ -70,6 +70,10 @@ public:
     Vector3 TransformDirection(const Vector3& direction) const;
     Vector3 InverseTransformDirection(const Vector3& direction) const;
 
+    // While set, the world notes each change of this object's world placement (its own or a
+    // parent's) for World::TakeMovedObjects.
+    void SetNotesMoves(bool notes);
+
 private:
     friend class GameObject;
     friend class World;
@@ -88,6 +92,8 @@ private:
     mutable Matrix4 worldMatrix_{1.0f};
     mutable Quaternion worldRotation_{1, 0, 0, 0};
     mutable bool worldValid_ = false;
+    bool notesMoves_ = false;
+    bool moveNoted_ = false;  // waiting in the world's list of moved objects
 };
 
 }  // namespace engine

@@ -251,6 +251,19 @@ void World::RunFixedSteps() {
     }
 }
 
+void World::TakeMovedObjects(std::vector<SlotId>& into) {
+    into.clear();
+    into.swap(movedObjects_);
+    // A change is noted when a known placement is forgotten: knowing these again makes their
+    // next change count, whether or not the taker reads them.
+    for (SlotId id : into) {
+        if (GameObject* object = ResolveObject(id)) {
+            object->transform().moveNoted_ = false;
+            object->transform().UpdateWorld();
+        }
+    }
+}
+
 float World::fixedStepFraction() const {
     const double step = time_.fixedDeltaTime();
     if (step <= 0.0) return 1.0f;
@@ -277,8 +290,10 @@ void World::DestroyNow(Component& component) {
     typeCache_.Invalidate();
     std::erase(pendingStart_, &component);
     componentSlots_.Remove(component.id_);
-    auto& owned = component.owner_->components_;
-    std::erase_if(owned, [&](const auto& c) { return c.get() == &component; });
+    GameObject& owner = *component.owner_;
+    owner.lookups_.clear();
+    std::erase_if(owner.components_, [&](const auto& c) { return c.get() == &component; });
+    owner.lookups_.clear();
 }
 
 void World::DestroyNow(GameObject& object) {

@@ -143,9 +143,17 @@ public:
     GameObject* ResolveObject(SlotId id) const { return objectSlots_.Get(id); }
     Component* ResolveComponent(SlotId id) const { return componentSlots_.Get(id); }
 
+    // The objects watched with Transform::SetNotesMoves whose world placement changed since
+    // the last call, each once, swapped into into (which is emptied first). A mirror of
+    // placements (the physics) reads only these instead of every object.
+    void TakeMovedObjects(std::vector<SlotId>& into);
+    // Grows whenever an object's layer changes, so a reader of layers can tell nothing did.
+    std::uint64_t layerChanges() const { return layerChanges_; }
+
 private:
     friend class GameObject;
     friend class Component;
+    friend class Transform;
 
     static bool Findable(const Component& component, bool includeInactive);
     void Register(GameObject& object);
@@ -182,6 +190,8 @@ private:
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     SlotTable<GameObject> objectSlots_;
     SlotTable<Component> componentSlots_;
+    std::vector<SlotId> movedObjects_;
+    std::uint64_t layerChanges_ = 0;
     double fixedAccumulator_ = 0.0;
     bool inFrame_ = false;
     bool tearingDown_ = false;

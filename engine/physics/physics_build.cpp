@@ -64,6 +64,7 @@ void State::Teardown(PhysicsObject& entry) {
     entry.slots.clear();
     entry.rigidbody = nullptr;
     entry.kinematic = false;
+    if (GameObject* object = entry.object.Get()) object->transform().SetNotesMoves(false);
 }
 
 void State::Rebuild(PhysicsObject& entry) {
@@ -112,6 +113,7 @@ void State::Rebuild(PhysicsObject& entry) {
         entry.slots.push_back(std::move(slot));
     }
     entry.staticPose = pose;
+    if (!entry.standalones.empty() || rigidbody != nullptr) object->transform().SetNotesMoves(true);
     if (rigidbody == nullptr) return;
 
     entry.rigidbody = Handle<Rigidbody>(rigidbody);

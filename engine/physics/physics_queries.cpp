@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/physics/box_probe.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/physics_world_state.h"
@@ -49,31 +50,38 @@ struct NearestRay final : btCollisionWorld::RayResultCallback {
     }
 };
 
-// Adds each collider touching the probe once, in the order bullet finds them, while the
-// output has room.
+// Adds each collider touching the probe once, in the order the broadphase finds them, while
+// the output has room.
 template <class Output>
-struct BoxOverlap final : btCollisionWorld::ContactResultCallback {
-    const btCollisionObject* probe;
+struct BoxOverlap final : btBroadphaseAabbCallback {
+    const physics_detail::BoxProbe& probe;
     LayerMask mask;
     QueryTriggers triggers;
     Output& output;
 
-    BoxOverlap(const btCollisionObject* box, LayerMask layers, QueryTriggers seeTriggers,
+    BoxOverlap(const physics_detail::BoxProbe& box, LayerMask layers, QueryTriggers seeTriggers,
                Output& out)
         : probe(box), mask(layers), triggers(seeTriggers), output(out) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return Accepts(proxy, mask, triggers);
-    }
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int,
-                             int, const btCollisionObjectWrapper* second, int, int) override {
-        if (point.getDistance() > 0.0f) return 0.0f;
-        const btCollisionObjectWrapper* other =
-            first->getCollisionObject() == probe ? second : first;
-        if (Collider* collider = Resolve(physics_detail::SlotOfShape(other->getCollisionShape()))) {
-            output.Add(collider);
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!Accepts(proxy, mask, triggers)) return true;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const btCollisionShape& shape = *object->getCollisionShape();
+        const btTransform& pose = object->getWorldTransform();
+        if (!shape.isCompound()) {
+            Report(shape, pose);
+            return true;
         }
-        return 0.0f;
+        const auto& compound = static_cast<const btCompoundShape&>(shape);
+        for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+            Report(*compound.getChildShape(i), pose * compound.getChildTransform(i));
+        }
+        return true;
+    }
+
+    void Report(const btCollisionShape& shape, const btTransform& pose) {
+        if (!probe.Touches(shape, pose)) return;
+        if (Collider* collider = Resolve(physics_detail::SlotOfShape(&shape))) output.Add(collider);
     }
 };
 
@@ -100,16 +108,15 @@ struct VectorOutput {
 };
 
 template <class Output>
-void Overlap(btCollisionWorld& world, const Vector3& center, const Vector3& halfExtents,
+void Overlap(btBroadphaseInterface& broadphase, const Vector3& center, const Vector3& halfExtents,
              const Quaternion& orientation, LayerMask mask, QueryTriggers triggers,
              Output& output) {
-    btBoxShape box(ToBullet(glm::max(glm::abs(halfExtents), Vector3(1e-4f))));
-    box.setMargin(0.0f);
-    btCollisionObject probe;
-    probe.setCollisionShape(&box);
-    probe.setWorldTransform(physics_detail::Pose{center, orientation}.ToBullet());
-    BoxOverlap<Output> overlap(&probe, mask, triggers, output);
-    world.contactTest(&probe, overlap);
+    const physics_detail::BoxProbe probe(center, halfExtents, orientation);
+    btVector3 low;
+    btVector3 high;
+    probe.shape().getAabb(probe.pose(), low, high);
+    BoxOverlap<Output> overlap(probe, mask, triggers, output);
+    broadphase.aabbTest(low, high, overlap);
 }
 
 }  // namespace
@@ -120,7 +127,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     const Vector3 unit = math::Normalized(direction);
     const float length = std::min(maxDistance, kLongestRay);
     if (unit == Vector3(0.0f) || !(length > 0.0f)) return std::nullopt;
-    state_->Sync();
+    state_->Sync(physics_detail::BodyBounds::Now);
     const btVector3 from = ToBullet(origin);
     const btVector3 to = ToBullet(origin + unit * length);
     NearestRay nearest(mask, triggers);
@@ -142,18 +149,18 @@ int PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                              const Quaternion& orientation, std::span<Collider*> results,
                              LayerMask mask, QueryTriggers triggers) {
     if (results.empty()) return 0;
-    state_->Sync();
+    state_->Sync(physics_detail::BodyBounds::Now);
     SpanOutput output{results};
-    Overlap(state_->dynamics, center, halfExtents, orientation, mask, triggers, output);
+    Overlap(state_->broadphase, center, halfExtents, orientation, mask, triggers, output);
     return output.count;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                                 const Quaternion& orientation, LayerMask mask,
                                                 QueryTriggers triggers) {
-    state_->Sync();
+    state_->Sync(physics_detail::BodyBounds::Now);
     VectorOutput output;
-    Overlap(state_->dynamics, center, halfExtents, orientation, mask, triggers, output);
+    Overlap(state_->broadphase, center, halfExtents, orientation, mask, triggers, output);
     return std::move(output.results);
 }
 

@@ -56,6 +56,7 @@ State::State(World& owner, PhysicsLayers& worldLayers) : world(owner), layers(wo
     layersRevision = layers.revision();
     // Static colliders get new bounds when they are moved, not on every step.
     dynamics.setForceUpdateAllAabbs(false);
+    dynamics.getPairCache()->setOverlapFilterCallback(&staticPairs);
 }
 
 State::~State() {
@@ -63,7 +64,7 @@ State::~State() {
     for (auto& [id, entry] : objects) Teardown(*entry);
 }
 
-void State::Sync() {
+void State::Sync(BodyBounds bounds) {
     if (anyDirty) {
         anyDirty = false;
         for (auto it = objects.begin(); it != objects.end();) {
@@ -76,7 +77,8 @@ void State::Sync() {
     if (layersRevision != layers.revision()) {
         layersRevision = layers.revision();
         Refilter();
-    } else {
+    } else if (layerChanges != world.layerChanges()) {
+        layerChanges = world.layerChanges();
         for (auto& [id, entry] : objects) {
             GameObject* object = entry->object.Get();
             if (object != nullptr && object->layer() != entry->layer) {
@@ -85,11 +87,11 @@ void State::Sync() {
             }
         }
     }
-    ReadTransforms();
+    ReadTransforms(bounds);
 }
 
 void State::Step(float step) {
-    Sync();
+    Sync(BodyBounds::ByTheStep);
     ApplyForces();
     for (auto& [id, entry] : objects) {
         if (entry->body != nullptr) {
@@ -152,34 +154,45 @@ void State::WriteBack(std::vector<PhysicsObject*>& moved, float alpha) {
     }
 }
 
-void State::ReadTransforms() {
-    for (auto& [id, entry] : objects) {
-        GameObject* object = entry->object.Get();
-        if (object == nullptr) continue;
-        const Pose pose{object->transform().position(), object->transform().rotation()};
-        if (entry->body != nullptr) {
-            if (entry->kinematic) {
-                entry->body->setWorldTransform(pose.ToBullet());
-            } else if (!(pose == entry->written)) {
-                // Someone moved the transform: the body jumps there.
-                entry->body->setWorldTransform(pose.ToBullet());
-                entry->body->setInterpolationWorldTransform(pose.ToBullet());
-                entry->body->activate(true);
-                entry->previous = entry->current = entry->written = pose;
-            }
-            const btTransform& bodyPose = entry->body->getWorldTransform();
-            for (Standalone& standalone : entry->standalones) {
-                standalone.object->setWorldTransform(bodyPose * standalone.local);
-                dynamics.updateSingleAabb(standalone.object.get());
-            }
-        } else if (!(pose == entry->staticPose)) {
-            entry->staticPose = pose;
-            const btTransform bodyPose = pose.ToBullet();
-            for (Standalone& standalone : entry->standalones) {
-                standalone.object->setWorldTransform(bodyPose * standalone.local);
-                dynamics.updateSingleAabb(standalone.object.get());
-            }
+void State::ReadTransforms(BodyBounds bounds) {
+    world.TakeMovedObjects(movedSinceRead);
+    // In creation order, as every other pass over the objects, so runs repeat exactly.
+    std::sort(movedSinceRead.begin(), movedSinceRead.end());
+    for (SlotId id : movedSinceRead) {
+        auto found = objects.find(id);
+        if (found != objects.end()) ReadTransform(*found->second, bounds);
+    }
+}
+
+void State::ReadTransform(PhysicsObject& entry, BodyBounds bounds) {
+    GameObject* object = entry.object.Get();
+    if (object == nullptr) return;
+    const Pose pose{object->transform().position(), object->transform().rotation()};
+    if (entry.body != nullptr) {
+        // A dynamic body whose transform someone moved jumps there.
+        const bool jumps = !entry.kinematic && !(pose == entry.written);
+        if (entry.kinematic || jumps) entry.body->setWorldTransform(pose.ToBullet());
+        if (jumps) {
+            // Bullet stretches a dynamic body's bounds back over where it was; a jump leaves
+            // nothing behind.
+            entry.body->setInterpolationWorldTransform(pose.ToBullet());
+            entry.body->activate(true);
+            entry.previous = entry.current = entry.written = pose;
         }
+        if ((entry.kinematic || jumps) && bounds == BodyBounds::Now) {
+            dynamics.updateSingleAabb(entry.body.get());
+        }
+        PlaceStandalones(entry, entry.body->getWorldTransform());
+    } else if (!(pose == entry.staticPose)) {
+        entry.staticPose = pose;
+        PlaceStandalones(entry, pose.ToBullet());
+    }
+}
+
+void State::PlaceStandalones(PhysicsObject& entry, const btTransform& bodyPose) {
+    for (Standalone& standalone : entry.standalones) {
+        standalone.object->setWorldTransform(bodyPose * standalone.local);
+        dynamics.updateSingleAabb(standalone.object.get());
     }
 }
 
@@ -224,6 +237,23 @@ void State::Refilter() {
                                         FilterMask(*entry));
         }
     }
+}
+
+bool SkipStaticPairs::needBroadphaseCollision(btBroadphaseProxy* first,
+                                              btBroadphaseProxy* second) const {
+    if ((first->m_collisionFilterGroup & second->m_collisionFilterMask) == 0 ||
+        (second->m_collisionFilterGroup & first->m_collisionFilterMask) == 0) {
+        return false;
+    }
+    // Bullet marks a body without mass static as well; only a plain static collider counts.
+    const auto isStatic = [](const btBroadphaseProxy* proxy) {
+        const int flags =
+            static_cast<const btCollisionObject*>(proxy->m_clientObject)->getCollisionFlags();
+        return (flags &
+                (btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT)) ==
+               btCollisionObject::CF_STATIC_OBJECT;
+    };
+    return !(isStatic(first) && isStatic(second));
 }
 
 const ColliderSlot* SlotOfShape(const btCollisionShape* shape) {

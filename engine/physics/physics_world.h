@@ -27,7 +27,8 @@ class State;
 //
 // Changes made by components (enabling, sizes, flags) are gathered and applied at the start of
 // the next step or query, in the order of the objects' creation, so the same scene and the
-// same inputs always give the same motion.
+// same inputs always give the same motion. Placements are read only from the objects whose
+// transforms moved since the last step or query.
 class PhysicsWorld final : public WorldSystem {
 public:
     explicit PhysicsWorld(World& world);
@@ -44,8 +45,9 @@ public:
     std::optional<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction,
                                       float maxDistance, LayerMask mask = LayerMask::Everything(),
                                       QueryTriggers triggers = QueryTriggers::Collide);
-    // Fills results with the colliders that overlap the oriented box, each once, and returns
-    // how many it wrote; any beyond the buffer's size are left out.
+    // Fills results with the colliders that overlap or touch the oriented box, each once, and
+    // returns how many it wrote; any beyond the buffer's size are left out. Only whether each
+    // shape meets the box is tested, no contact points, so a trigger sweep per frame is cheap.
     int OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
                    std::span<Collider*> results, LayerMask mask = LayerMask::Everything(),
                    QueryTriggers triggers = QueryTriggers::Collide);

@@ -84,6 +84,18 @@ struct Touch {
     Vector3 normal{0.0f};  // from the second collider towards the first
 };
 
+// Keeps bullet from pairing two static colliders: they never meet, and every two that share a
+// spot (a level's pick-ups made at their parent before they are placed) would hold a pair
+// until the broadphase happened to clean it.
+struct SkipStaticPairs final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* first,
+                                 btBroadphaseProxy* second) const override;
+};
+
+// Whether a moved body's bounds are refreshed as it is read: a query needs them at once, while a
+// step refreshes the bounds of every moving body itself.
+enum class BodyBounds { Now, ByTheStep };
+
 class State {
 public:
     State(World& world, PhysicsLayers& layers);
@@ -93,6 +105,7 @@ public:
 
     World& world;
     PhysicsLayers& layers;
+    SkipStaticPairs staticPairs;  // outlives the bullet world that asks it
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
@@ -102,12 +115,14 @@ public:
     std::map<SlotId, std::unique_ptr<PhysicsObject>> objects;  // creation order
     std::map<SlotId, JointEntry> joints;
     std::set<PairKey> pairs;
+    std::vector<SlotId> movedSinceRead;  // reused from one read to the next
+    std::uint64_t layerChanges = 0;
     bool anyDirty = false;
     std::uint64_t nextSerial = 0;
     std::uint64_t layersRevision = 0;
 
     // Applies gathered changes and reads moved transforms into bullet.
-    void Sync();
+    void Sync(BodyBounds bounds);
     void Step(float step);
     void Interpolate();
 
@@ -117,7 +132,10 @@ public:
     void RemoveConstraint(JointEntry& entry);
     void CheckBrokenJoints();
     void Refilter();
-    void ReadTransforms();
+    // Only what moved since the last read: the world notes the transforms of built objects.
+    void ReadTransforms(BodyBounds bounds);
+    void ReadTransform(PhysicsObject& entry, BodyBounds bounds);
+    void PlaceStandalones(PhysicsObject& entry, const btTransform& bodyPose);
     void ApplyForces();
     void WriteBack(std::vector<PhysicsObject*>& moved, float alpha);
 

@@ -5,14 +5,23 @@
 
 namespace engine::ui {
 
-void RebuildLayout(GameObject& root) {
-    if (!root.activeSelf()) return;
-    for (const auto& component : root.components()) {
+namespace {
+
+void LayOutOwn(GameObject& object) {
+    for (const auto& component : object.components()) {
         auto* controller = dynamic_cast<LayoutController*>(component.get());
         if (controller != nullptr && component->enabled() && !component->isDestroying()) {
             controller->SetLayout();
         }
     }
+}
+
+}  // namespace
+
+void RebuildLayout(GameObject& root) {
+    if (!root.activeSelf()) return;
+    // Most of a screen's elements lay out nothing: only those that do are walked.
+    if (root.MayHaveComponent<LayoutController>()) LayOutOwn(root);
     for (Transform* child : root.transform().children()) RebuildLayout(child->gameObject());
 }
 

@@ -18,11 +18,14 @@ const LayoutElement* EnabledLayoutElement(const GameObject& object) {
 
 LayoutSizes LayoutSizesOf(const RectTransform& element, int axis) {
     LayoutSizes sizes;
-    for (const auto& component : element.gameObject().components()) {
-        const auto* source = dynamic_cast<const LayoutSource*>(component.get());
-        if (source != nullptr && component->enabled()) {
-            sizes = source->CalculateLayoutSizes(axis);
-            break;
+    const GameObject& object = element.gameObject();
+    if (object.MayHaveComponent<LayoutSource>()) {
+        for (const auto& component : object.components()) {
+            const auto* source = dynamic_cast<const LayoutSource*>(component.get());
+            if (source != nullptr && component->enabled()) {
+                sizes = source->CalculateLayoutSizes(axis);
+                break;
+            }
         }
     }
     if (const LayoutElement* wish = EnabledLayoutElement(element.gameObject())) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/engine/core/probe.h"
 
 namespace engine::testing {
@@ -160,6 +162,92 @@ TEST_F(TransformTest, FindFollowsAPathOfChildNames) {
     EXPECT_EQ(&hand.transform().root(), &root.transform());
     EXPECT_TRUE(hand.transform().IsChildOf(body.transform()));
     EXPECT_FALSE(body.transform().IsChildOf(hand.transform()));
+}
+
+std::vector<SlotId> TakeNoted(World& world) {
+    std::vector<SlotId> noted;
+    world.TakeMovedObjects(noted);
+    return noted;
+}
+
+TEST_F(TransformTest, AWatchedObjectIsNotedWhenItsOwnOrAParentsPlacementChanges) {
+    struct Case {
+        const char* name;
+        void (*change)(GameObject& parent, GameObject& watched, GameObject& other);
+        bool noted;
+    };
+    const Case cases[] = {
+        {"its position",
+         [](GameObject&, GameObject& w, GameObject&) {
+             w.transform().SetLocalPosition({1, 0, 0});
+         },
+         true},
+        {"its rotation",
+         [](GameObject&, GameObject& w, GameObject&) {
+             w.transform().SetRotation(math::Euler(0, 30, 0));
+         },
+         true},
+        {"its scale",
+         [](GameObject&, GameObject& w, GameObject&) { w.transform().SetLocalScale(Vector3(2)); },
+         true},
+        {"its parent's position",
+         [](GameObject& p, GameObject&, GameObject&) {
+             p.transform().SetPosition({0, 3, 0});
+         },
+         true},
+        {"a new parent",
+         [](GameObject&, GameObject& w, GameObject& o) {
+             w.transform().SetParent(&o.transform(), false);
+         },
+         true},
+        {"an unrelated object",
+         [](GameObject&, GameObject&, GameObject& o) {
+             o.transform().SetPosition({5, 0, 0});
+         },
+         false},
+        {"nothing", [](GameObject&, GameObject&, GameObject&) {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& parent = Object("parent");
+        GameObject& watched = Object("watched", &parent);
+        GameObject& other = Object("other");
+        other.transform().SetPosition({0, 0, 9});
+        watched.transform().SetNotesMoves(true);
+        TakeNoted(world);
+        c.change(parent, watched, other);
+        const std::vector<SlotId> expected =
+            c.noted ? std::vector<SlotId>{watched.slotId()} : std::vector<SlotId>{};
+        EXPECT_EQ(TakeNoted(world), expected);
+    }
+}
+
+TEST_F(TransformTest, MovesAreNotedAgainAfterEachTakingAndNotAtAllOnceWatchingStops) {
+    GameObject& parent = Object("parent");
+    GameObject& watched = Object("watched", &parent);
+    watched.transform().SetNotesMoves(true);
+    // Moved three times, read in between: noted once, and again after being taken.
+    parent.transform().SetPosition({1, 0, 0});
+    watched.transform().SetLocalPosition({0, 1, 0});
+    ExpectNear(watched.transform().position(), {1, 1, 0});
+    EXPECT_EQ(watched.transform().rotation(), Quaternion(1, 0, 0, 0));
+    watched.transform().SetLocalPosition({0, 1, 0});
+    EXPECT_EQ(TakeNoted(world), std::vector<SlotId>{watched.slotId()});
+    ExpectNear(watched.transform().position(), {1, 1, 0});
+    parent.transform().SetPosition({2, 0, 0});
+    EXPECT_EQ(TakeNoted(world), std::vector<SlotId>{watched.slotId()});
+    watched.transform().SetNotesMoves(false);
+    parent.transform().SetPosition({3, 0, 0});
+    EXPECT_TRUE(TakeNoted(world).empty());
+}
+
+TEST_F(TransformTest, ALayerChangeIsCountedOnlyWhenTheLayerDiffers) {
+    GameObject& object = Object("object");
+    const std::uint64_t before = world.layerChanges();
+    object.SetLayer(object.layer());
+    EXPECT_EQ(world.layerChanges(), before);
+    object.SetLayer(4);
+    EXPECT_EQ(world.layerChanges(), before + 1);
 }
 
 }  // namespace

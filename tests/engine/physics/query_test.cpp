@@ -116,6 +116,48 @@ TEST_F(QueryTest, AStaticColliderMovedByItsTransformIsFoundWhereItNowStands) {
     EXPECT_EQ(behind->collider, middle);
 }
 
+TEST_F(QueryTest, EachQueryOfAFrameSeesCollidersWhereverTheyWereLastMoved) {
+    struct Case {
+        const char* name;
+        bool underParent;
+        bool body;
+        bool kinematic;
+    };
+    const Case cases[] = {
+        {"a static collider", false, false, false},
+        {"a static collider under a moved parent", true, false, false},
+        {"a kinematic body", false, true, true},
+        {"a dynamic body put somewhere", false, true, false},
+        {"a dynamic body under a moved parent", true, true, false},
+    };
+    float z = 20.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        z += 10.0f;
+        GameObject& parent = Object("parent", {0.0f, 0.0f, z});
+        GameObject& object = world.CreateObject("moved", &parent.transform());
+        object.AddComponent<BoxCollider>();
+        if (c.body) {
+            Rigidbody& body = object.AddComponent<Rigidbody>();
+            body.SetIsKinematic(c.kinematic);
+            body.SetUseGravity(false);
+        }
+        Frames(1);
+        // Two moves in one frame, each followed by a query.
+        for (const float x : {-3.0f, -6.0f}) {
+            if (c.underParent) {
+                parent.transform().SetPosition({x, 0.0f, z});
+            } else {
+                object.transform().SetPosition({x, 0.0f, z});
+            }
+            const auto hit = physics.Raycast({x, 5.0f, z}, {0.0f, -1.0f, 0.0f}, 10.0f);
+            ASSERT_TRUE(hit.has_value());
+            EXPECT_EQ(hit->collider, object.GetComponent<BoxCollider>());
+            EXPECT_FALSE(physics.Raycast({x + 3.0f, 5.0f, z}, {0.0f, -1.0f, 0.0f}, 10.0f));
+        }
+    }
+}
+
 TEST_F(QueryTest, LayersHaveUniqueNamesAndASymmetricMatrix) {
     PhysicsLayers& layers = physics.layers();
     EXPECT_EQ(layers.NameToLayer("Default"), 0);
