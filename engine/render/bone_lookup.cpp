@@ -6,7 +6,7 @@
 namespace engine::render {
 namespace {
 
-Transform* FindByName(Transform& parent, std::string_view name) {
+Transform* FindByName(const Transform& parent, std::string_view name) {
     for (Transform* child : parent.children()) {
         if (child->gameObject().name() == name) return child;
         if (Transform* found = FindByName(*child, name)) return found;
@@ -16,7 +16,7 @@ Transform* FindByName(Transform& parent, std::string_view name) {
 
 }  // namespace
 
-Transform* FindBone(Transform& root, std::string_view nameOrPath) {
+Transform* FindBone(const Transform& root, std::string_view nameOrPath) {
     if (Transform* found = root.Find(nameOrPath)) return found;
     return FindByName(root, nameOrPath);
 }

@@ -10,6 +10,6 @@ namespace engine::render {
 
 // The bone below root by its path ("Hips/Spine/Head") or, failing that, by its name anywhere
 // below (depth first, the first of a name wins); null when there is none.
-Transform* FindBone(Transform& root, std::string_view nameOrPath);
+Transform* FindBone(const Transform& root, std::string_view nameOrPath);
 
 }  // namespace engine::render

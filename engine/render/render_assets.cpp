@@ -93,10 +93,12 @@ Result<void> LoadRenderAssets(assets::AssetDatabase& database, GameObject& root)
         if (!figure->model.isSet()) continue;
         auto model = database.Load(figure->model);
         auto rig = database.Load(figure->armature);
-        const Result<void> set = !model ? Result<void>(Error{model.error()})
-                                 : !rig ? Result<void>(Error{rig.error()})
-                                        : figure->SetModel(model.value(), *rig.value());
-        if (!set) note("ModelRenderer on '" + figure->gameObject().name() + "': " + set.error());
+        if (!model || !rig) {
+            note("ModelRenderer on '" + figure->gameObject().name() +
+                 "': " + (model ? rig.error() : model.error()));
+            continue;
+        }
+        figure->SetModel(std::move(model.value()), std::move(rig.value()));
     }
     for (Renderer* renderer : root.GetComponentsInChildren<Renderer>(true)) {
         if (renderer->materialAssets.empty()) continue;

@@ -14,9 +14,9 @@ namespace {
 
 // Two bones a unit apart along +y; vertex 0 follows the root, vertex 1 the tip, vertex 2 both
 // halves.
-anim::Armature TwoBoneRig() {
-    return anim::Armature(
-        {{"root", -1, {0, 0, 0}, {1, 0, 0, 0}}, {"tip", 0, {0, 1, 0}, {1, 0, 0, 0}}});
+std::shared_ptr<anim::Armature> TwoBoneRig() {
+    return std::make_shared<anim::Armature>(std::vector<anim::ArmatureBone>{
+        {"root", -1, {0, 0, 0}, {1, 0, 0, 0}}, {"tip", 0, {0, 1, 0}, {1, 0, 0, 0}}});
 }
 
 std::shared_ptr<SkinnedMesh> Stick() {
@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(ModelRendererTest, TheModelFollowsItsBonesWhereverTheFigureStands) {
-    ASSERT_TRUE(renderer_->SetModel(Stick(), TwoBoneRig()));
+    renderer_->SetModel(Stick(), TwoBoneRig());
     struct Case {
         const char* name;
         Vector3 figureAt;
@@ -85,7 +85,7 @@ TEST_F(ModelRendererTest, TheModelFollowsItsBonesWhereverTheFigureStands) {
 }
 
 TEST_F(ModelRendererTest, EachDrawnPoseIsANewRevisionSoTheBackendUploadsIt) {
-    ASSERT_TRUE(renderer_->SetModel(Stick(), TwoBoneRig()));
+    renderer_->SetModel(Stick(), TwoBoneRig());
     std::vector<DrawItem> first, second;
     renderer_->CollectDraws(first);
     const std::uint64_t revision = first.at(0).mesh->revision;
@@ -93,21 +93,49 @@ TEST_F(ModelRendererTest, EachDrawnPoseIsANewRevisionSoTheBackendUploadsIt) {
     EXPECT_NE(second.at(0).mesh->revision, revision);
 }
 
-TEST_F(ModelRendererTest, ARigWithoutTheModelsBonesIsRefusedAndDrawsNothing) {
-    anim::Armature other(
-        {{"root", -1, {0, 0, 0}, {1, 0, 0, 0}}, {"wing", 0, {0, 1, 0}, {1, 0, 0, 0}}});
-    const Result<void> set = renderer_->SetModel(Stick(), other);
-    ASSERT_FALSE(set);
-    EXPECT_NE(set.error().find("no bone 'wing' below 'Figure'"), std::string::npos) << set.error();
-    EXPECT_FALSE(renderer_->hasModel());
+TEST_F(ModelRendererTest, ARigWithoutTheModelsBonesDrawsNothingAndSaysWhy) {
+    renderer_->SetModel(
+        Stick(), std::make_shared<anim::Armature>(std::vector<anim::ArmatureBone>{
+                     {"root", -1, {0, 0, 0}, {1, 0, 0, 0}}, {"wing", 0, {0, 1, 0}, {1, 0, 0, 0}}}));
+    const Result<void> bound = renderer_->BindBones();
+    ASSERT_FALSE(bound);
+    EXPECT_NE(bound.error().find("no bone 'wing' below 'Figure'"), std::string::npos)
+        << bound.error();
     EXPECT_TRUE(DrawnPositions().empty());
+}
+
+TEST_F(ModelRendererTest, BonesBuiltAfterTheModelWasGivenAreFoundAtTheFirstFrameDrawn) {
+    GameObject& late = world_.CreateObject("Late Figure");
+    auto& renderer = late.AddComponent<ModelRenderer>();
+    renderer.SetSharedMaterial(std::make_shared<Material>("Character"));
+    renderer.SetModel(Stick(), TwoBoneRig());
+    std::vector<DrawItem> before;
+    renderer.CollectDraws(before);
+    EXPECT_TRUE(before.empty()) << "no rig yet";
+    GameObject& root = world_.CreateObject("root");
+    root.transform().SetParent(&late.transform(), false);
+    GameObject& tip = world_.CreateObject("tip");
+    tip.transform().SetParent(&root.transform(), false);
+    std::vector<DrawItem> after;
+    renderer.CollectDraws(after);
+    EXPECT_EQ(after.size(), 1u);
+}
+
+TEST_F(ModelRendererTest, TheBonesMayBeBelowAnotherObject) {
+    GameObject& model = world_.CreateObject("Model");
+    model.transform().SetParent(&renderer_->transform(), false);
+    auto& child = model.AddComponent<ModelRenderer>();
+    child.SetModel(Stick(), TwoBoneRig());
+    EXPECT_FALSE(child.BindBones()) << "no bones below the model's own object";
+    child.rig.Bind(renderer_->gameObject());
+    EXPECT_TRUE(child.BindBones());
 }
 
 TEST_F(ModelRendererTest, ARigidModelIsDrawnAsItStandsAtTheFigure) {
     auto hat = std::make_shared<SkinnedMesh>();
     hat->mesh.positions = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
     hat->mesh.indices = {0, 1, 2};
-    ASSERT_TRUE(renderer_->SetModel(hat, anim::Armature({})));
+    renderer_->SetModel(hat, nullptr);
     renderer_->transform().SetPosition({0, 3, 0});
     const std::vector<Vector3> drawn = DrawnPositions();
     ASSERT_EQ(drawn.size(), 3u);
