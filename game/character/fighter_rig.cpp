@@ -7,6 +7,7 @@
 #include "engine/anim/armature_bones.h"
 #include "engine/core/log.h"
 
+#include "engine/render/model_renderer.h"
 #include "engine/render/procedural_meshes.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/character/char_armature_setup.h"
@@ -64,6 +65,15 @@ void AttachBlocks(engine::render::SkinnedMeshRenderer& renderer) {
 
 }  // namespace
 
+bool FighterRig::IsModelled() {
+    const auto* model = gameObject().GetComponentInChildren<engine::render::ModelRenderer>(true);
+    if (model == nullptr) return false;
+    if (model->hasModel()) return true;
+    engine::Log::Warning("FighterRig on '" + gameObject().name() +
+                         "': its model did not load; the blocky body stands in");
+    return false;
+}
+
 void FighterRig::Awake() {
     if (_isBuilt || !armature.isSet()) return;
     GameContent* content = GameContent::Installed();
@@ -88,7 +98,9 @@ void FighterRig::Build(std::shared_ptr<const engine::anim::Armature> bones) {
         pawn->CollectRagdoll();
     }
     if (auto* renderer = gameObject().GetComponent<engine::render::SkinnedMeshRenderer>()) {
-        if (renderer->parts().empty() && renderer->partAssets.empty()) AttachBlocks(*renderer);
+        if (renderer->parts().empty() && renderer->partAssets.empty() && !IsModelled()) {
+            AttachBlocks(*renderer);
+        }
     }
     if (auto* animator = gameObject().GetComponent<engine::anim::Animator>()) animator->Rebind();
 }

@@ -9,8 +9,10 @@
 namespace game {
 
 // Builds a fighter's body on its object when it wakes: the armature's bones as child objects,
-// the bone names on the object's CharArmatureSetup, the ragdoll when the Pawn uses one, and a
-// blocky body part on each major bone (drawn by the object's SkinnedMeshRenderer).
+// the bone names on the object's CharArmatureSetup, the ragdoll when the Pawn uses one, and,
+// unless a model below draws the body, a blocky body part on each major bone (drawn by the
+// object's SkinnedMeshRenderer). A model that did not load leaves the blocky body, with a
+// warning.
 class FighterRig : public engine::Component {
 public:
     engine::assets::AssetRef<engine::anim::Armature> armature;
@@ -28,6 +30,8 @@ protected:
     void Awake() override;
 
 private:
+    bool IsModelled();
+
     bool _isBuilt = false;
 };
 

@@ -48,7 +48,6 @@ const std::map<std::string, std::string>& Unplaced() {
         {"CharSkinView",
          "shows skins and hats on the skins room's figure; the skins room does not exist yet"},
         {"CopyRagdoll", "prepares a rig by hand in the editor; the game never runs it"},
-        {"ModelRenderer", "draws a modelled skin on its rig; no skin template carries one yet"},
         {"ObjectCapture",
          "pictures an object into a texture for the skins room and the inventory, which do not "
          "exist yet"},

@@ -72,9 +72,12 @@ PLACED_TEMPLATES = {
     "Splash": "templates/modifiers/splash_zone",
 }
 
+SKIN_HERO = 0  # ESkin::Hero, the skin a new player wears
+
 # Root objects this tool writes; everything under them is its own.
 OWNED = [
     "Level Flow",
+    "Boss Roster",
     "Libraries",
     "VFX Layer",
     "Player Spawns",
@@ -370,9 +373,7 @@ def level_flow(held_elsewhere):
         component("LevelProgress"),
         component("CharInput"),
         component("TriggersProcessor"),
-        component("EnemiesListManager"),
         component("PlayerPumpingController"),
-        component("EnemyPumpingController"),
     ] + element_generator()
     return {
         "name": "Level Flow",
@@ -384,6 +385,19 @@ def element_generator():
     """The element generator: it decides which element stands at each point, before the
     library (which hands it the elements' layer types) wakes."""
     return [component("ElementGenerator")]
+
+
+def boss_roster():
+    """The bosses wear the player's own skins in turn, but never the hero the player starts in,
+    so the very first fight already shows two different fighters: with no other skin owned, the
+    boss wears the skin to be earned next."""
+    return {
+        "name": "Boss Roster",
+        "components": [
+            component("EnemiesListManager", {"excludeSkins": [SKIN_HERO]}),
+            component("EnemyPumpingController"),
+        ],
+    }
 
 
 def libraries():
@@ -543,6 +557,7 @@ def owned_objects(level, scene):
     elements = element_spawners(road, setup["generationInfos"])
     objects = {
         "Level Flow": level_flow(component_types_besides(scene, OWNED)),
+        "Boss Roster": boss_roster(),
         "Libraries": libraries(),
         "VFX Layer": {"name": "VFX Layer", "components": [component("VFXLayer")]},
         "Element Spawners": elements,

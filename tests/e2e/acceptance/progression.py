@@ -2,7 +2,8 @@
 """progression.py GAME: a fresh player's first twelve levels, one app run each, then a lost and
 a won level. Every road offers element pick-ups and the runner collects them; from level 4 the
 boss wears an element the road left over; the element bar, the skin bar, the inventory and the
-boss roster move with every win and stand still after a loss."""
+boss roster move with every win and stand still after a loss. The bosses never wear the hero
+skin a new player starts in."""
 import json
 import os
 import sys
@@ -21,6 +22,16 @@ def boss_elements(save):
     # A won level marks the boss's elements as just used: the full weight of a target.
     return [e["element"] for e in save.get("BossGeneratorUsedItems", [])
             if e["element"] >= 0 and e["weight"] == 5]
+
+
+HERO = 0
+
+
+def rotated(before, after):
+    """The roster moved on: its list changed, or it holds one skin only, which a turn leaves as
+    it was."""
+    skins = after.get("EnemiesList")
+    return bool(skins) and (skins != before.get("EnemiesList") or len(set(skins)) == 1)
 
 
 def owned(save, prefix):
@@ -50,8 +61,9 @@ def main(game):
         cases.append((f"level {number}: the skin bar moves or grants a skin",
                       moved("CurrentSkin", "skin_"), after.get("CurrentSkin")))
         cases.append((f"level {number}: the boss roster advances",
-                      after.get("EnemiesList") != before.get("EnemiesList"),
-                      after.get("EnemiesList")))
+                      rotated(before, after), after.get("EnemiesList")))
+        cases.append((f"level {number}: the boss never wears the hero the player starts in",
+                      HERO not in after.get("EnemiesList", [HERO]), after.get("EnemiesList")))
         before = after
     cases.append(("twelve wins grant elements and a skin",
                   len(owned(before, "element_")) > 4 and len(owned(before, "skin_")) > 1,
@@ -71,8 +83,7 @@ def main(game):
     levels, _ = player.play("--ads", "unavailable")
     won = player.save()
     cases.append(("level 13 is won at the next try", levels and levels[0].won, levels))
-    cases.append(("and the roster advances then", won.get("EnemiesList") != lost.get("EnemiesList"),
-                  won.get("EnemiesList")))
+    cases.append(("and the roster advances then", rotated(lost, won), won.get("EnemiesList")))
     check("progression", cases)
 
 

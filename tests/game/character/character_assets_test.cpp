@@ -7,11 +7,16 @@
 #include "engine/anim/armature.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/template_asset.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/model_renderer.h"
 #include "engine/render/render_scene.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/character/char_armature_setup.h"
 #include "game/character/char_setup.h"
+#include "game/character/fighter_rig.h"
 #include "game/character/skins_data_setup.h"
 #include "game/character/wear_hat_data_setup.h"
 #include "tests/game/shipped_content.h"
@@ -51,32 +56,72 @@ TEST_F(CharacterAssetsTest, TheShippedHumanoidHasTheArmatureSetupsBonesInOrder) 
     }
 }
 
-// A fighter's look is its skin: each shipped skin draws the blocky body in a colour of its own.
-TEST_F(CharacterAssetsTest, EachShippedSkinDrawsItsBlockyBodyInItsOwnColour) {
-    const char* const skins[] = {"templates/skins/hero", "templates/skins/shark",
-                                 "templates/skins/reddemon"};
-    std::set<std::vector<float>> colours;
-    for (const char* id : skins) {
+// What a placed skin draws: its model's triangles, and how many blocky parts stand in.
+struct Drawn {
+    int modelTriangles = 0;
+    int blockyParts = 0;
+};
+
+Drawn Draw(engine::World& world) {
+    auto& camera = world.CreateObject("Camera").AddComponent<engine::render::Camera>();
+    camera.transform().SetPosition({0, 1, -6});
+    world.Step(0.02f);
+    Drawn drawn;
+    const engine::render::RenderFrame frame = engine::render::RenderScene(world).Gather(720, 1280);
+    for (const auto& item : frame.views.at(0).draws) {
+        if (dynamic_cast<const engine::render::ModelRenderer*>(item.renderer) != nullptr) {
+            drawn.modelTriangles += item.mesh->submesh(item.submesh).indexCount / 3;
+        } else if (dynamic_cast<const engine::render::SkinnedMeshRenderer*>(item.renderer)) {
+            ++drawn.blockyParts;
+        }
+    }
+    return drawn;
+}
+
+// A fighter's look is its skin: each shipped skin draws a model of its own, posed on its rig,
+// and no blocky body.
+TEST_F(CharacterAssetsTest, EachShippedSkinDrawsItsOwnModel) {
+    std::set<int> triangleCounts;
+    for (const char* id :
+         {"templates/skins/hero", "templates/skins/shark", "templates/skins/reddemon"}) {
         SCOPED_TRACE(id);
         engine::World world;
         ShippedContent content(world);
         ASSERT_TRUE(content.Place(id));
-        auto& camera = world.CreateObject("Camera").AddComponent<engine::render::Camera>();
-        camera.transform().SetPosition({0, 1, -6});
-        const engine::render::RenderFrame frame =
-            engine::render::RenderScene(world).Gather(720, 1280);
-        ASSERT_FALSE(frame.views.empty());
-        int bodyParts = 0;
-        for (const auto& item : frame.views.front().draws) {
-            if (!item.material || item.material->shaderName() != "Character") continue;
-            if (item.material->name().find("Skin") == std::string::npos) continue;
-            ++bodyParts;
-            const engine::Color colour = item.material->GetColor("_MainColor");
-            colours.insert({colour.r, colour.g, colour.b});
-        }
-        EXPECT_GE(bodyParts, 10);  // the major bones carry a part each
+        const Drawn drawn = Draw(world);
+        EXPECT_GT(drawn.modelTriangles, 500);
+        EXPECT_EQ(drawn.blockyParts, 0);
+        triangleCounts.insert(drawn.modelTriangles);
     }
-    EXPECT_EQ(colours.size(), std::size(skins));
+    EXPECT_EQ(triangleCounts.size(), 3u) << "three different models";
+}
+
+// A skin whose model does not load still shows a fighter: the blocky body, with one warning.
+TEST_F(CharacterAssetsTest, ASkinWhoseModelDidNotLoadDrawsTheBlockyBody) {
+    engine::World world;
+    ShippedContent content(world);
+    engine::LogCapture log;
+    engine::GameObject& skin = world.CreateObject("Skin");
+    skin.SetActive(false);  // it wakes once its model's object is there
+    skin.AddComponent<CharArmatureSetup>();
+    skin.AddComponent<FighterRig>().armature.id = "rig/humanoid";
+    skin.AddComponent<engine::render::SkinnedMeshRenderer>().SetSharedMaterial(
+        std::make_shared<engine::render::Material>("Character", "Skin"));
+    engine::GameObject& model = world.CreateObject("Model");
+    model.transform().SetParent(&skin.transform(), false);
+    model.AddComponent<engine::render::ModelRenderer>();  // its model never arrived
+    skin.SetActive(true);
+    const Drawn drawn = Draw(world);
+    EXPECT_EQ(drawn.modelTriangles, 0);
+    EXPECT_GE(drawn.blockyParts, 10);
+    int warnings = 0;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        if (entry.text.find("its model did not load; the blocky body stands in") !=
+            std::string::npos) {
+            ++warnings;
+        }
+    }
+    EXPECT_EQ(warnings, 1);
 }
 
 // The libraries' lists cover the catalogue: every skin once, every hat once and the boss's

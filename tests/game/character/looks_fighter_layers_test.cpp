@@ -11,7 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/model_renderer.h"
 #include "game/character/amount_driven.h"
 #include "game/character/char_elements.h"
 #include "game/character/char_layer_slot.h"
@@ -90,7 +90,7 @@ TEST_F(LooksTest, EveryShippedSkinWearsAnAttachedAndAPaintedLayer) {
         look->Initiate({EElement::Stone, EElement::Fire}, {1, 1});
 
         ASSERT_EQ(layers->Layers().size(), 2u);
-        const auto* body = layers->GetComponent<engine::render::SkinnedMeshRenderer>();
+        const auto* body = fighter.GetComponentInChildren<engine::render::ModelRenderer>();
         ASSERT_NE(body, nullptr);
         EXPECT_EQ(body->sharedMaterial(), layers->CharacterMaterial()) << "the body wears it";
         const engine::render::Material& material = *layers->CharacterMaterial();
