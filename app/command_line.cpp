@@ -137,6 +137,21 @@ const std::map<std::string, Flag>& Flags() {
               o.renderIcons = v;
               return std::string();
           }}},
+        {"--show-room",
+         {true,
+          [](Options& o, const std::string& v) {
+              static const std::map<std::string, game::SkinsRoomView> kViews = {
+                  {"skin", game::SkinsRoomView::Skin},
+                  {"hat", game::SkinsRoomView::Hat},
+                  {"chest", game::SkinsRoomView::ChestIdle},
+                  {"chest-opening", game::SkinsRoomView::ChestOpening}};
+              const auto found = kViews.find(v);
+              if (found == kViews.end()) {
+                  return "--show-room takes skin, hat, chest or chest-opening, not '" + v + "'";
+              }
+              o.showRoom = found->second;
+              return std::string();
+          }}},
         {"--trace",
          {true,
           [](Options& o, const std::string& v) {
@@ -234,6 +249,8 @@ std::string Usage() {
            "  --screenshot FILE     window: write the frame after --frames N (default 1) as PNG\n"
            "  --render-models FILE  draw every character and hat model side by side into a PNG\n"
            "  --render-icons DIR    draw every catalogue item's icon and silhouette as PNGs\n"
+           "  --show-room VIEW      show the skins room's picture over the game: skin, hat,\n"
+           "                        chest or chest-opening\n"
            "  --trace FILE          write what the run does (sounds, screens, events, adverts,\n"
            "                        scenes, saves) as one JSON line each\n"
            "  --remote-config FILE  remote game configuration (JSON); default: none\n"

@@ -7,6 +7,7 @@
 
 #include "engine/platform/advert_policy.h"
 #include "engine/platform/date_time.h"
+#include "game/room/skins_room_view.h"
 
 namespace app {
 
@@ -33,7 +34,8 @@ struct Options {
     std::string screenshot;  // window build: write the frame after --frames N as this PNG and exit
     std::string renderModels;  // draw every character and hat model into this PNG and exit
     std::string renderIcons;   // draw every catalogue item's icon into this folder and exit
-    std::string trace;         // a JSON line per sound, screen, bus event, advert, scene and save
+    std::optional<game::SkinsRoomView> showRoom;  // shows the skins room's picture over the game
+    std::string trace;  // a JSON line per sound, screen, bus event, advert, scene and save
     bool dumpSave = false;
     bool showHelp = false;
     bool showVersion = false;

@@ -11,6 +11,7 @@
 #include "game/remote/assets_root.h"
 #include "game/remote/brennik_configuration.h"
 #include "game/remote/default_remote_data.h"
+#include "game/room/skins_room_preview.h"
 #include "game/scenes/game_content.h"
 
 namespace app {
@@ -112,6 +113,12 @@ engine::Result<std::unique_ptr<GameSession>> GameSession::Boot(
     // The app may have ended on the result screens of a won level, with its pay not yet in the
     // wallet; the persistent scene's analytics hear it as the income it is.
     game::won_level_pay::CreditUnsettled();
+    if (options.showRoom) {
+        engine::World& world = session->world_;
+        world.CreateObjectInScene("Skins Room Preview", world.persistentScene())
+            .AddComponent<game::SkinsRoomPreview>()
+            .view = *options.showRoom;
+    }
     return session;
 }
 

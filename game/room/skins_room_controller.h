@@ -5,9 +5,12 @@
 
 #include "engine/anim/animator.h"
 #include "engine/assets/link.h"
+#include "engine/core/connections.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
+#include "game/character/char_skin_view.h"
+#include "game/core/e_skin.h"
 #include "game/core/scene_singleton.h"
 
 namespace game {
@@ -17,6 +20,7 @@ namespace game {
 // the room off when they hide.
 class SkinsRoomController : public SceneSingleton<SkinsRoomController> {
 public:
+    engine::assets::Link<CharSkinView> skin;
     engine::assets::Link<engine::GameObject> skinObject;
     engine::assets::Link<engine::anim::Animator> chestIdle;
     engine::assets::Link<engine::GameObject> chestIdleObject;
@@ -32,6 +36,7 @@ public:
 
     template <class V>
     void Reflect(V& v) {
+        v("skin", skin);
         v("skinObject", skinObject);
         v("chestIdle", chestIdle);
         v("chestIdleObject", chestIdleObject);
@@ -49,6 +54,11 @@ public:
     // The picture the cameras draw; a raw image showing textureName shows it.
     const std::shared_ptr<engine::render::RenderTexture>& Texture() const { return _texture; }
 
+    // The fighter in newSkin (ESkin::None: the player's selected skin), with the selected hat
+    // or without a hat.
+    void ShowSkinCamera(ESkin newSkin, bool isShowHat);
+    // One hat alone; an empty id shows the selected hat.
+    void ShowHat(const std::string& id);
     void ShowChestIdle();
     void ShowChestOpening();
     void HideCamera();
@@ -57,13 +67,20 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     void DisableAllObject();
+    void ShowSkin(ESkin newSkin, bool isShowHat);
+    void ShowSkinHat(const std::string& hatId);
+    void LoadHat(const std::string& id);
+    void OnItemSelected(const std::string& id);
     void ShowChestCamera();
     void EnableCamera(engine::render::Camera* camera);
 
     std::shared_ptr<engine::render::RenderTexture> _texture;
+    engine::Connection _itemSelected;
+    int _hatRequests = 0;  // the last ShowHat wins: a hat that arrives later is not kept
 };
 
 }  // namespace game

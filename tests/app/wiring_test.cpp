@@ -45,16 +45,11 @@ const std::map<std::string, std::string>& Unplaced() {
         {"AudioPlayer",
          "plays a sound for a binding made by hand (a button's click, an animation event); the "
          "shipped screens sound their buttons themselves"},
-        {"CharSkinView",
-         "shows skins and hats on the skins room's figure; the skins room does not exist yet"},
         {"CopyRagdoll", "prepares a rig by hand in the editor; the game never runs it"},
         {"ObjectCapture",
-         "pictures an object into a texture for the skins room and the inventory, which do not "
-         "exist yet"},
+         "pictures one object into a texture for a screen; the skins room has cameras of its "
+         "own and nothing else asks yet"},
         {"ReplaceObject", "swaps an object for a template when asked; nothing asks yet"},
-        {"SkinRotation",
-         "turns the skins room's fighter by a drag over its picture; the screens that show the "
-         "picture come with the inventory"},
     };
     return unplaced;
 }

@@ -33,7 +33,8 @@ def box(size, position=(0, 0, 0), color=WOOD):
     return {"shape": "box", "size": list(size), "position": list(position), "color": color}
 
 
-# The chest faces -z, towards its camera; the lid turns about its back edge.
+# The chest faces -z, towards its camera; the lid turns about its back edge, up and back for a
+# turn about +x.
 CHEST_BASE = {"type": "Mesh", "parts": [
     box((1.0, 0.56, 0.7), (0, 0.28, 0)),
     box((1.04, 0.08, 0.74), (0, 0.04, 0), WOOD_DARK),
@@ -61,14 +62,14 @@ def positions(*keys):
 # Idle: the chest breathes and its lid rattles, as if something inside wanted out.
 CHEST_IDLE = {"type": "AnimationClip", "length": 1.8, "loop": True, "tracks": [
     {"bone": "Body", "positions": positions((0, 0), (0.5, 0.05), (1, 0))},
-    {"bone": "Lid", "rotations": rotations((0, 0), (0.42, 0), (0.48, -6), (0.54, 0), (0.6, -4),
+    {"bone": "Lid", "rotations": rotations((0, 0), (0.42, 0), (0.48, 6), (0.54, 0), (0.6, 4),
                                             (0.66, 0), (1, 0))},
 ]}
 # Opening: a hop, then the lid flies back past open and settles.
 CHEST_OPENING = {"type": "AnimationClip", "length": 1.2, "loop": False, "tracks": [
     {"bone": "Body", "positions": positions((0, 0), (0.2, 0.18), (0.4, 0), (1, 0))},
-    {"bone": "Lid", "rotations": rotations((0, 0), (0.3, 0), (0.55, -125), (0.75, -100),
-                                            (1, -108))},
+    {"bone": "Lid", "rotations": rotations((0, 0), (0.3, 0), (0.55, 125), (0.75, 100),
+                                            (1, 108))},
 ]}
 CHEST_CONTROLLER = {"type": "AnimatorController", "layers": [{
     "name": "Base",
@@ -100,6 +101,19 @@ def chest(name):
                        children=[body])
 
 
+def figure():
+    """The showcase fighter: a rig idling on the fighters' animations, whose look is the skin
+    and hat it is asked to show."""
+    here = {"path": "Skins Room/Skin/Figure"}
+    return OrderedDict(name="Figure", components=[
+        component("FighterRig", {"armature": {"id": "rig/humanoid"}}),
+        component("Animator", {"controller": {"id": "anim/fighter"}}),
+        component("CharArmatureSetup"),
+        component("CharVisualManager", {"charArmatureSetup": here}),
+        component("CharSkinView", {"charVisualManager": here}),
+    ])
+
+
 def camera(name, position, rotation):
     return OrderedDict(name=name, position=list(position), rotation=list(rotation), components=[
         component("Camera", {"fieldOfView": 30, "nearClipPlane": 0.1, "farClipPlane": 20,
@@ -111,6 +125,7 @@ def room():
     path = "Skins Room/"
     return OrderedDict(name="Skins Room", components=[
         component("SkinsRoomController", {
+            "skin": {"path": path + "Skin/Figure"},
             "skinObject": {"path": path + "Skin"},
             "chestIdle": {"path": path + "Chest Idle"},
             "chestIdleObject": {"path": path + "Chest Idle"},
@@ -122,12 +137,12 @@ def room():
             "roomCameraHat": {"path": path + "Camera Hat"},
         }),
     ], children=[
-        OrderedDict(name="Skin", active=False, position=[0, 0, 0]),
+        OrderedDict(name="Skin", active=False, position=[0, 0, 0], children=[figure()]),
         chest("Chest Idle"),
         chest("Chest Opening"),
         OrderedDict(name="Hat Root", position=[20, 0, 0], rotation=[0, 200, 0]),
         camera("Camera Skin", (0, 1.0, -5.2), (4, 0, 0)),
-        camera("Camera Chest", (10, 1.5, -3.6), (16, 0, 0)),
+        camera("Camera Chest", (10, 1.7, -4.8), (16, 0, 0)),
         camera("Camera Hat", (20, 0.35, -1.9), (8, 0, 0)),
     ])
 

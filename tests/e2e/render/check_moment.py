@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks a picture of one moment of level 1 by what must be in it, not against a golden image:
-the loading screen, the fade into the level, then four moments of play.
+the loading screen, the fade into the level, four moments of play, and the skins room's
+picture over the start screen. The run's trace says what each fighter wears.
 
     check_moment.py MOMENT PICTURE [-- GAME_COMMAND...]
 
@@ -9,6 +10,7 @@ the bot from a fresh data folder next to PICTURE and writes PICTURE after the mo
 Regions are fractions of the picture (left, top, right, bottom), so any portrait size works.
 """
 
+import json
 import os
 import shutil
 import subprocess
@@ -127,6 +129,13 @@ MOMENTS = {
         ("the two fighters on the road", (0.50, 0.47, 0.70, 0.65), not_road, 0.15),
         ("the road below the fight", (0.35, 0.92, 0.55, 0.97), road_grey, 0.8),
     ]),
+    # --show-room skin: the room's picture of the player's skin (the hero's blue shirt and dark
+    # trousers) in the middle of the start screen, the game around it.
+    "skins_room": (110, [
+        ("the hero's blue shirt in the room's picture", (0.42, 0.34, 0.58, 0.42), blue, 0.3),
+        ("the room's clear background shows the sky", (0.75, 0.20, 0.95, 0.30), sky, 0.9),
+        ("the words TAP TO START around it", (0.15, 0.61, 0.85, 0.66), white, 0.1),
+    ]),
     "win": (2370, [
         FADER_GONE,
         ("the words LEVEL COMPLETE", (0.06, 0.15, 0.94, 0.195), gold, 0.15),
@@ -137,9 +146,39 @@ MOMENTS = {
     ]),
 }
 
+# Extra arguments of a moment's run.
+RUN_WITH = {"skins_room": ["--show-room", "skin"]}
+
+
+def looks(trace):
+    """What each fighter wore last: name -> skin object."""
+    worn = {}
+    with open(trace) as lines:
+        for line in lines:
+            record = json.loads(line)
+            if record.get("kind") == "look":
+                worn[record["name"]] = record["skinObject"]
+    return worn
+
+
+def two_skins(trace):
+    worn = looks(trace)
+    ok = "Player" in worn and "Boss" in worn and worn["Player"] != worn["Boss"]
+    print(f"{'ok  ' if ok else 'MISS'} the player and the boss in different skins: {worn}")
+    return ok
+
+
+# What the run's trace must show at a moment.
+TRACE_CHECKS = {"fight": two_skins}
+
+
 def share(image, box, test):
     pixels = image.pixels(box, step=2)
     return sum(1 for p in pixels if test(*p)) / len(pixels)
+
+
+def trace_of(picture):
+    return os.path.splitext(picture)[0] + ".trace.jsonl"
 
 
 def capture(moment, picture, command):
@@ -149,7 +188,8 @@ def capture(moment, picture, command):
     if os.path.exists(picture):
         os.remove(picture)
     run = command + ["--autoplay", "--levels", "1", "--frames", str(frames),
-                     "--screenshot", picture, "--data-dir", data]
+                     "--screenshot", picture, "--data-dir", data,
+                     "--trace", trace_of(picture)] + RUN_WITH.get(moment, [])
     finished = subprocess.run(run, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     if finished.returncode != 0:
         print(f"{' '.join(run)}\nexited with {finished.returncode}:\n{finished.stdout}")
@@ -169,6 +209,8 @@ def check(moment, picture):
         verdict = "ok  " if seen >= least else "MISS"
         failures += seen < least
         print(f"{verdict} {what}: {seen:.0%} of region {box} (at least {least:.0%})")
+    if moment in TRACE_CHECKS and not TRACE_CHECKS[moment](trace_of(picture)):
+        failures += 1
     return failures == 0
 
 

@@ -3,10 +3,15 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/math/math.h"
 #include "engine/render/camera.h"
+#include "engine/render/model_renderer.h"
 #include "engine/render/render_scene.h"
+#include "game/character/skins_library.h"
+#include "game/character/wear_library.h"
 #include "game/room/skin_rotation.h"
 #include "game/room/skins_room_controller.h"
+#include "game/scenes/addressable_assets_loader.h"
 #include "tests/game/shipped_content.h"
 
 namespace game::testing {
@@ -16,6 +21,13 @@ namespace {
 class SkinsRoomTest : public ::testing::Test {
 protected:
     SkinsRoomTest() : content_(world_) {
+        // What a level scene brings beside the room: the loader and the skins and hats.
+        engine::GameObject& libraries = world_.CreateObject("Libraries");
+        libraries.SetActive(false);
+        libraries.AddComponent<AddressableAssetsLoader>();
+        libraries.AddComponent<SkinsLibrary>().skinsDataSetup.id = "skins/skins_data";
+        libraries.AddComponent<WearLibrary>().wearHatDataSetup.id = "skins/wear_hats_data";
+        libraries.SetActive(true);
         EXPECT_TRUE(content_.Place("templates/room/skins_room"));
         world_.Step(0.02f);
         room_ = SkinsRoomController::Instance();
@@ -38,6 +50,11 @@ protected:
     }
 
     bool Active(const engine::GameObject* object) { return object && object->activeSelf(); }
+
+    // Loads finish over a few frames.
+    void Settle() {
+        for (int frame = 0; frame < 10; ++frame) world_.Step(0.02f);
+    }
 
     engine::World world_;
     ShippedContent content_;
@@ -74,6 +91,33 @@ TEST_F(SkinsRoomTest, EachChestViewShowsItsChestPlayingItsState) {
         EXPECT_EQ(drawn.cameras, 1);
         EXPECT_GT(drawn.draws, 0) << "the chest camera sees the chest";
     }
+}
+
+TEST_F(SkinsRoomTest, TheSkinViewShowsTheFigureInTheSkinFacingTheCamera) {
+    room_->ShowSkinCamera(ESkin::Shark, false);
+    Settle();
+    engine::GameObject* stand = room_->skinObject.get();
+    ASSERT_TRUE(Active(stand));
+    EXPECT_NEAR(engine::math::EulerAngles(stand->transform().localRotation()).y, 180.0f, 1e-3);
+    const auto* model = stand->GetComponentInChildren<engine::render::ModelRenderer>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->gameObject().transform().parent()->gameObject().name(), "Shark");
+    const Drawn drawn = DrawnIntoRoomTexture();
+    EXPECT_EQ(drawn.cameras, 1);
+    EXPECT_GT(drawn.draws, 0);
+}
+
+TEST_F(SkinsRoomTest, ShowingAHatTwiceInARowLeavesExactlyOneHat) {
+    room_->ShowHat("hat_viking");
+    room_->ShowHat("hat_chef");
+    Settle();
+    const auto& hats = room_->hatRoot->transform().children();
+    ASSERT_EQ(hats.size(), 1u);
+    EXPECT_EQ(hats.front()->gameObject().name(), "Chef");
+    room_->ShowHat("hat_cap");
+    Settle();
+    ASSERT_EQ(room_->hatRoot->transform().children().size(), 1u);
+    EXPECT_EQ(room_->hatRoot->transform().children().front()->gameObject().name(), "Cap");
 }
 
 TEST_F(SkinsRoomTest, HidingSwitchesEveryCameraOffAndClearsItsTarget) {
