@@ -5,15 +5,10 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <filesystem>
 #include <new>
 
-#include "app/autoplay_bot_start.h"
-#include "app/command_line.h"
-#include "app/game_session.h"
+#include "bench/game/played_game.h"
 #include "engine/core/world.h"
-#include "engine/platform/device_clock.h"
-#include "engine/storage/key_value_store.h"
 
 namespace {
 
@@ -54,44 +49,12 @@ void operator delete(void* memory, std::size_t) noexcept {
 
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
 // Level 1 as the steady bot plays it: running from about frame 150, fighting from about 2260.
 constexpr long kRunningFrame = 900;
 constexpr long kFightingFrame = 2300;
 
-// The booted game played by the bot up to a frame, in a fresh data folder.
-class PlayedGame {
-public:
-    explicit PlayedGame(long upToFrame) {
-        folder_ = std::filesystem::temp_directory_path() / "frame_allocations_bench";
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        engine::KeyValueStore::InstallDevice(engine::KeyValueStore::Open(folder_));
-        engine::DeviceClock::InstallDevice(engine::DeviceClock::System());
-        options_.headless = true;
-        options_.autoplay = true;
-        auto booted = app::GameSession::Boot(options_, folder_, app::AdvertCloser::Policy);
-        if (!booted) return;
-        session_ = std::move(booted).value();
-        app::StartAutoplayBot(session_->world(), options_, won_);
-        for (long frame = 0; frame < upToFrame; ++frame) session_->world().Step(kStep);
-    }
-    ~PlayedGame() {
-        session_.reset();
-        std::filesystem::remove_all(folder_);
-    }
-
-    engine::World* world() { return session_ ? &session_->world() : nullptr; }
-
-private:
-    std::filesystem::path folder_;
-    app::Options options_;
-    std::unique_ptr<app::GameSession> session_;
-    int won_ = 0;
-};
-
 void CountFrames(benchmark::State& state, long upToFrame) {
-    PlayedGame game(upToFrame);
+    PlayedGame game("frame_allocations_bench", upToFrame);
     engine::World* world = game.world();
     if (world == nullptr) {
         state.SkipWithError("the game did not boot");
@@ -100,7 +63,7 @@ void CountFrames(benchmark::State& state, long upToFrame) {
     long counted = 0, frames = 0;
     for (auto _ : state) {
         const long before = allocations.load(std::memory_order_relaxed);
-        world->Step(kStep);
+        world->Step(PlayedGame::kStep);
         counted += allocations.load(std::memory_order_relaxed) - before;
         ++frames;
     }

@@ -68,10 +68,14 @@ private:
     std::shared_ptr<detail::TaskState<T>> state_;
 };
 
-// The near end: whoever does the work completes the task through it.
+// The near end: whoever does the work completes the task through it. Copies share the task;
+// when the last copy goes without completing it (the coroutine doing the work was destroyed
+// with its component, say), the task fails, so that nothing waits for it for ever.
 template <class T>
 class TaskSource {
 public:
+    TaskSource() : guard_(std::make_shared<Guard>(task_)) {}
+
     Task<T> task() const { return task_; }
     bool isDone() const { return task_.isDone(); }
 
@@ -86,17 +90,33 @@ public:
     }
     void Fail(std::string reason) { Complete(Result<T>(Error{std::move(reason)})); }
 
-    void Complete(Result<T> result) {
-        auto& state = *task_.state_;
+    void Complete(Result<T> result) { Settle(task_, std::move(result)); }
+
+private:
+    static void Settle(const Task<T>& task, Result<T> result) {
+        auto& state = *task.state_;
         if (state.result.has_value()) return;  // a task completes once
         state.result.emplace(std::move(result));
         for (auto& continuation : std::exchange(state.continuations, {})) {
-            PostToMainThread([s = task_.state_, c = std::move(continuation)] { c(*s->result); });
+            PostToMainThread([s = task.state_, c = std::move(continuation)] { c(*s->result); });
         }
     }
 
-private:
+    struct Guard {
+        explicit Guard(Task<T> watched) : task(std::move(watched)) {}
+        ~Guard() {
+            if (task.isDone()) return;
+            if (!IsMainThreadRunning()) {
+                // The world is going: nothing is left to continue; waiting coroutines go too.
+                task.state_->continuations.clear();
+            }
+            Settle(task, Result<T>(Error{"the work was stopped before it finished"}));
+        }
+        Task<T> task;
+    };
+
     Task<T> task_;
+    std::shared_ptr<Guard> guard_;
 };
 
 }  // namespace engine

@@ -33,6 +33,10 @@ void PostToMainThread(std::function<void()> work) {
     g_current->Post(std::move(work));
 }
 
+bool IsMainThreadRunning() {
+    return g_current != nullptr && !g_current->tearingDown();
+}
+
 World::World(WorldSettings settings)
     : settings_(std::move(settings)),
       random_(settings_.seed),
@@ -56,6 +60,9 @@ World::~World() {
         for (GameObject* root : std::vector<GameObject*>(scene->roots_)) Destroy(*root);
     }
     FlushDestroyed();
+    // Work still queued holds the last hands on some tasks; they settle now, with nothing to
+    // run after them.
+    std::exchange(posted_, {}).clear();
     std::erase(g_worlds, this);
     g_current = g_worlds.empty() ? nullptr : g_worlds.back();
 }

@@ -127,6 +127,7 @@ public:
     }
 
     void Post(std::function<void()> work) { posted_.push_back(std::move(work)); }
+    bool tearingDown() const { return tearingDown_; }
 
     // --- The frame ---
     // Runs one frame in which realDelta seconds passed:

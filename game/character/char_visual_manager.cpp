@@ -32,7 +32,8 @@ engine::Task<void> CharVisualManager::Initiate(ESkin skin, const std::vector<EEl
 engine::Task<void> CharVisualManager::ReloadSkin(ESkin newSkin) {
     engine::TaskSource<void> done;
     StartCoroutine(RunReloadSkin(newSkin, done));
-    return done.task();
+    _reloading = done.task();
+    return _reloading;
 }
 
 engine::Coroutine CharVisualManager::RunReloadSkin(ESkin newSkin, engine::TaskSource<void> done) {
@@ -93,6 +94,8 @@ engine::Coroutine CharVisualManager::LoadSkin(ESkin newSkin, engine::Result<void
 engine::Task<void> CharVisualManager::EquipHat(const std::string& hatId) {
     if (hatId == _currentHat) return engine::Task<void>::FromResult({});
     _currentHat = hatId;
+    // The skin on its way puts on the current hat itself; the one it replaces is going.
+    if (!_reloading.isDone()) return _reloading;
     SkinManager* skin = _skinManager.Get();
     if (skin == nullptr) return engine::Task<void>::FromResult({});
     engine::TaskSource<void> done;

@@ -70,6 +70,7 @@ private:
     std::vector<float> _amounts;
     ESkin _currentSkin = ESkin::None;
     std::string _currentHat;
+    engine::Task<void> _reloading = engine::Task<void>::FromResult({});
 };
 
 }  // namespace game

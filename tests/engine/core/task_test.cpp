@@ -112,3 +112,48 @@ TEST_F(TaskTest, ContinuationAddedByAContinuationRunsInTheNextFrame) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// Work that is stopped half-way (its coroutine destroyed with its component) drops the last
+// source of its task: the task fails then, and whoever waits hears it instead of waiting for
+// ever.
+TEST_F(TaskTest, ATaskWhoseLastSourceGoesUnfinishedFails) {
+    Task<int> task;
+    {
+        TaskSource<int> source;
+        task = source.task();
+        TaskSource<int> copy = source;
+    }
+    ASSERT_TRUE(task.isDone());
+    EXPECT_NE(task.result().error().find("stopped before it finished"), std::string::npos);
+    std::string heard;
+    task.Then([&](const Result<int>& result) { heard = result.error(); });
+    Step();
+    EXPECT_FALSE(heard.empty());
+}
+
+TEST_F(TaskTest, ASourceThatFinishedLeavesItsResultWhenItGoes) {
+    Task<int> task;
+    {
+        TaskSource<int> source;
+        task = source.task();
+        source.Succeed(7);
+    }
+    EXPECT_EQ(task.result().value(), 7);
+}
+
+TEST(TaskTeardownTest, AWorldGoingDropsTheContinuationsOfTasksLeftUnfinished) {
+    bool ran = false;
+    {
+        World world;
+        TaskSource<int> source;
+        source.task().Then([&](const Result<int>&) { ran = true; });
+        world.Post([source] {});  // the queued work holds the last source as the world ends
+    }
+    EXPECT_FALSE(ran);
+}
+
+}  // namespace
+}  // namespace engine::testing

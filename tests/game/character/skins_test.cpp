@@ -148,6 +148,20 @@ TEST_F(SkinsTest, SwitchingSkinKeepsLayersAndHat) {
     EXPECT_EQ(visuals_->transform().childCount(), 2) << "the rig's root and one skin";
 }
 
+// A hat asked for while another skin is on its way goes on that skin, and the request ends
+// with it rather than waiting for ever on the skin being replaced.
+TEST_F(SkinsTest, AHatAskedForDuringASkinChangeGoesOnTheNewSkin) {
+    ASSERT_TRUE(Await(visuals_->Initiate(ESkin::Hero, {}, {}, "hat_cap")).ok());
+    const auto reloaded = visuals_->ReloadSkin(ESkin::Shark);
+    const auto equipped = visuals_->EquipHat("hat_helmet");
+    EXPECT_TRUE(Await(equipped).ok());
+    EXPECT_TRUE(Await(reloaded).ok());
+    Settle();
+    ASSERT_NE(Skin(), nullptr);
+    EXPECT_EQ(Skin()->gameObject().name(), "Blue");
+    EXPECT_EQ(HatsOn(*Skin()), std::vector<std::string>{"Helmet"});
+}
+
 // A skin that cannot be worn fails the request with one warning; the skin worn stays on, and a
 // fighter that wore none keeps none.
 TEST_F(SkinsTest, ASkinThatCannotBeLoadedKeepsTheSkinWorn) {
