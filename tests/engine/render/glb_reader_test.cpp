@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -141,7 +142,9 @@ protected:
     }
     ~DamagedGlbTest() override { std::filesystem::remove(file); }
 
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "damaged_model.glb";
+    // One file per test process: CTest runs the cases of this fixture side by side.
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("damaged_model_" + std::to_string(getpid()) + ".glb");
 };
 
 TEST_F(DamagedGlbTest, EachDamageIsAnErrorNamingTheFileAndWhatIsWrong) {
