@@ -16,7 +16,7 @@ constexpr int kMaxSplits = 10;
 // Where a span is measured on every lookup: far below a millimetre, yet reached in one or two
 // Newton steps.
 constexpr double kDistanceTolerance = 1e-7;
-constexpr int kMaxRefineSteps = 8;
+constexpr int kMaxDistanceSteps = 8;
 
 int SamplesFor(const CubicBezier& curve) {
     const double hull = glm::length(curve.p1 - curve.p0) + glm::length(curve.p2 - curve.p1) +
@@ -114,7 +114,7 @@ double ArcLengthTable::MeasuredParameter(const BezierSpline& spline, const Span&
     double low = span.start;
     double high = span.end;
     double u = std::clamp(low + (high - low) * target / length, low, high);
-    for (int step = 0; step < kMaxRefineSteps; ++step) {
+    for (int step = 0; step < kMaxDistanceSteps; ++step) {
         const double error = spline.Length(span.start, u) - target;
         if (std::abs(error) < kDistanceTolerance) {
             break;

@@ -3,16 +3,17 @@
 #include <array>
 #include <string>
 
+#include "engine/render/material.h"
+
 namespace engine::render {
 namespace {
 
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kClear{0, 0, 0, 0};
-constexpr Vector4 kUnitTiling{1, 1, 0, 0};
 
 void AddTexture(PropertySheet& sheet, const std::string& name) {
     sheet.SetTexture(name, "white");
-    sheet.SetVector(name + "_ST", kUnitTiling);
+    sheet.SetVector(name + "_ST", Material::kUnitTiling);
 }
 
 PropertySheet UnlitProperties() {

@@ -4,7 +4,6 @@
 
 namespace engine::render {
 namespace {
-constexpr Vector4 kUnitTiling{1, 1, 0, 0};
 
 std::string TilingName(const PropertyId& texture) {
     return texture.name() + "_ST";

@@ -33,6 +33,7 @@ public:
     }
     void Set(const PropertyId& id, PropertyValue value) { own_.Set(id, std::move(value)); }
     // Tiling in xy, offset in zw, kept under the texture's name + "_ST".
+    static constexpr Vector4 kUnitTiling{1, 1, 0, 0};
     void SetTextureScaleOffset(const PropertyId& texture, const Vector4& scaleOffset);
 
     float GetFloat(const PropertyId& id) const;

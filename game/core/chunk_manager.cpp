@@ -3,18 +3,12 @@
 #include "game/core/level_flow_ports.h"
 
 namespace game {
-namespace {
-int CurrentLevel() {
-    const FlowSaveData* save = FlowSaveData::Instance();
-    return save ? save->Level() : 0;
-}
-}  // namespace
 
 void ChunkManager::TrackChunkStarted(const std::string& chunkName, bool isPreviousFailed) {
     TrackChunkCompleted(isPreviousFailed);
     _currentChunkName = chunkName;
     if (FlowPublisher* publisher = FlowPublisher::Instance()) {
-        publisher->TrackChunkStarted(chunkName, CurrentLevel());
+        publisher->TrackChunkStarted(chunkName, SavedLevel());
     }
 }
 
@@ -22,9 +16,9 @@ void ChunkManager::TrackChunkCompleted(bool isFailed) {
     if (_currentChunkName.empty()) return;
     if (FlowPublisher* publisher = FlowPublisher::Instance()) {
         if (isFailed) {
-            publisher->TrackChunkFailed(_currentChunkName, CurrentLevel());
+            publisher->TrackChunkFailed(_currentChunkName, SavedLevel());
         } else {
-            publisher->TrackChunkCompleted(_currentChunkName, CurrentLevel());
+            publisher->TrackChunkCompleted(_currentChunkName, SavedLevel());
         }
     }
     _currentChunkName.clear();

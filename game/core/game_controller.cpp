@@ -12,11 +12,6 @@ namespace game {
 namespace {
 constexpr int kMoneyWithoutBoss = 30;
 
-int CurrentLevel() {
-    const FlowSaveData* save = FlowSaveData::Instance();
-    return save ? save->Level() : 0;
-}
-
 void TrackChunkStarted(const char* chunk) {
     if (ChunkManager* chunks = ChunkManager::Instance()) chunks->TrackChunkStarted(chunk, false);
 }
@@ -102,7 +97,7 @@ void GameController::OnLevelStarted() {
     _isLevelStarted = true;
     TrackChunkStarted(ChunkType::Road);
     FlowPublisher* publisher = FlowPublisher::Instance();
-    if (publisher) publisher->TrackLevelStarted(CurrentLevel());
+    if (publisher) publisher->TrackLevelStarted(SavedLevel());
     GameEventManager::Instance().OnGamePlayStarted();
     if (publisher) {
         if (publisher->IsShowBanner()) {
@@ -143,7 +138,7 @@ void GameController::OnLevelCompleted(bool /*isEnemyDiedBySelf*/) {
     _isLevelStarted = false;
     FlowPublisher* publisher = FlowPublisher::Instance();
     FlowSaveData* save = FlowSaveData::Instance();
-    if (publisher) publisher->TrackLevelCompleted(CurrentLevel(), AdrenalinScore());
+    if (publisher) publisher->TrackLevelCompleted(SavedLevel(), AdrenalinScore());
     if (FlowStage* stage = FlowStage::Instance(); stage && _player) stage->ShowResult(*_player);
     if (save) save->SetSpawnIndex(0);
 
@@ -168,7 +163,7 @@ void GameController::OnLevelFailed(bool isPlayerDiedBySelf) {
     if (!_isLevelStarted) return;
     _isLevelStarted = false;
     if (FlowPublisher* publisher = FlowPublisher::Instance()) {
-        publisher->TrackLevelFailed(CurrentLevel(), AdrenalinScore());
+        publisher->TrackLevelFailed(SavedLevel(), AdrenalinScore());
     }
     if (FlowScreens* screens = FlowScreens::Instance()) {
         screens->ShowCompletedSequence(false, isPlayerDiedBySelf, std::nullopt, std::nullopt);
@@ -187,7 +182,7 @@ void GameController::OnLevelRestartedAfterFail() {
 
 void GameController::LoadLevelScene() {
     if (FlowScenes* scenes = FlowScenes::Instance()) {
-        scenes->LoadLevelScene(CurrentLevel());
+        scenes->LoadLevelScene(SavedLevel());
         return;
     }
     // Opened on its own, without the persistent scene: reload this scene by its build index.

@@ -34,6 +34,12 @@ public:
     virtual Settings LoadSettings() const = 0;
 };
 
+// The saved level, or 0 while no save is loaded.
+inline int SavedLevel() {
+    const FlowSaveData* save = FlowSaveData::Instance();
+    return save ? save->Level() : 0;
+}
+
 enum class FlowInterstitial { LevelCompletedBefore, LevelCompletedAfter, LevelFail };
 
 // Analytics, adverts and the remote flags that steer them.

@@ -5,6 +5,7 @@
 #include "engine/assets/asset_database.h"
 #include "engine/core/world.h"
 #include "test_types.h"
+#include "tests/support/frame.h"
 
 namespace {
 
@@ -13,7 +14,6 @@ using engine::ObjectHandle;
 using engine::assets::TemplateRef;
 using testing::HasSubstr;
 
-constexpr float kFrame = 1.0f / 60;
 const TemplateRef kRig{"templates/rig"};
 
 class AddressablesTest : public testing::Test {

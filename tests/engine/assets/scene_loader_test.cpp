@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "test_types.h"
+#include "tests/support/frame.h"
 
 namespace {
 
@@ -14,8 +15,6 @@ using assets_test::Spinner;
 using engine::GameObject;
 using engine::Scene;
 using testing::HasSubstr;
-
-constexpr float kFrame = 1.0f / 60;
 
 class SceneLoaderTest : public testing::Test {
 protected:

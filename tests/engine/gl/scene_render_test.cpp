@@ -17,8 +17,8 @@
 namespace engine::gl {
 namespace {
 
-constexpr int kWidth = 180;
-constexpr int kHeight = 320;
+constexpr int kViewWidth = 180;
+constexpr int kViewHeight = 320;
 
 // A grey floor with a red box on it, a sun and a camera looking down at the box from behind.
 class GlSceneRenderTest : public testing::GlRendererTest {
@@ -51,11 +51,11 @@ protected:
 
     // The rendered colour where the camera puts a world point (pixels are stored top row first).
     const std::uint8_t* PixelAt(const Pixels& pixels, Vector3 point) {
-        const Vector3 screen = camera->WorldToScreenPoint(point, kWidth, kHeight);
+        const Vector3 screen = camera->WorldToScreenPoint(point, kViewWidth, kViewHeight);
         const int x = static_cast<int>(screen.x);
-        const int y = kHeight - 1 - static_cast<int>(screen.y);
-        EXPECT_TRUE(x >= 0 && x < kWidth && y >= 0 && y < kHeight) << x << "," << y;
-        return pixels.at(std::clamp(x, 0, kWidth - 1), std::clamp(y, 0, kHeight - 1));
+        const int y = kViewHeight - 1 - static_cast<int>(screen.y);
+        EXPECT_TRUE(x >= 0 && x < kViewWidth && y >= 0 && y < kViewHeight) << x << "," << y;
+        return pixels.at(std::clamp(x, 0, kViewWidth - 1), std::clamp(y, 0, kViewHeight - 1));
     }
 
     static bool IsRed(const std::uint8_t* p) {
@@ -70,9 +70,9 @@ protected:
 };
 
 TEST_F(GlSceneRenderTest, TheBoxLandsWhereTheCameraProjectsIt) {
-    renderer->Render(world, kWidth, kHeight);
+    renderer->Render(world, kViewWidth, kViewHeight);
     const Pixels pixels = renderer->ReadFrame();
-    ASSERT_EQ(pixels.width, kWidth);
+    ASSERT_EQ(pixels.width, kViewWidth);
     EXPECT_TRUE(IsRed(PixelAt(pixels, {1.0f, 1.0f, 2.0f}))) << "the box's top";
     EXPECT_TRUE(IsRed(PixelAt(pixels, {1.0f, 0.5f, 1.5f}))) << "the box's face towards us";
     EXPECT_TRUE(IsGrey(PixelAt(pixels, {-2.0f, 0.0f, 2.0f}))) << "floor left of the box";
@@ -81,7 +81,7 @@ TEST_F(GlSceneRenderTest, TheBoxLandsWhereTheCameraProjectsIt) {
 
 TEST_F(GlSceneRenderTest, MovingTheBoxMovesItsPixels) {
     box->transform().SetPosition({-1.5f, 0.5f, 3.0f});
-    renderer->Render(world, kWidth, kHeight);
+    renderer->Render(world, kViewWidth, kViewHeight);
     const Pixels pixels = renderer->ReadFrame();
     EXPECT_TRUE(IsRed(PixelAt(pixels, {-1.5f, 1.0f, 3.0f})));
     EXPECT_FALSE(IsRed(PixelAt(pixels, {1.0f, 1.0f, 2.0f})));
@@ -89,16 +89,16 @@ TEST_F(GlSceneRenderTest, MovingTheBoxMovesItsPixels) {
 
 TEST_F(GlSceneRenderTest, ALodFadeShowsThatShareOfTheSurface) {
     auto* renderer3d = box->GetComponent<render::MeshRenderer>();
-    const Vector3 top = camera->WorldToScreenPoint({1.0f, 1.0f, 2.0f}, kWidth, kHeight);
+    const Vector3 top = camera->WorldToScreenPoint({1.0f, 1.0f, 2.0f}, kViewWidth, kViewHeight);
     for (const float fade : {1.0f, 0.5f, 0.0f}) {
         renderer3d->material()->SetFloat("_LodFade", fade);
-        renderer->Render(world, kWidth, kHeight);
+        renderer->Render(world, kViewWidth, kViewHeight);
         const Pixels pixels = renderer->ReadFrame();
         int red = 0, total = 0;
         for (int dy = -3; dy <= 3; ++dy) {
             for (int dx = -3; dx <= 3; ++dx, ++total) {
                 const int x = static_cast<int>(top.x) + dx;
-                const int y = kHeight - 1 - static_cast<int>(top.y) + dy;
+                const int y = kViewHeight - 1 - static_cast<int>(top.y) + dy;
                 red += IsRed(pixels.at(x, y)) ? 1 : 0;
             }
         }
@@ -115,7 +115,7 @@ TEST_F(GlSceneRenderTest, TheBodyShaderPaintsAnElementLayerByItsAmount) {
     }
     box->GetComponent<render::MeshRenderer>()->SetSharedMaterial(body);
     const auto centre = [&] {
-        renderer->Render(world, kWidth, kHeight);
+        renderer->Render(world, kViewWidth, kViewHeight);
         const Pixels pixels = renderer->ReadFrame();
         const std::uint8_t* p = PixelAt(pixels, {1.0f, 1.0f, 2.0f});
         return std::array<int, 3>{p[0], p[1], p[2]};
@@ -130,9 +130,9 @@ TEST_F(GlSceneRenderTest, TheBodyShaderPaintsAnElementLayerByItsAmount) {
 TEST_F(GlSceneRenderTest, TheSkyFillsWhatNoSurfaceCovers) {
     camera->clearFlags = render::CameraClear::SolidColor;
     camera->backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
-    renderer->Render(world, kWidth, kHeight);
+    renderer->Render(world, kViewWidth, kViewHeight);
     const Pixels frame = renderer->ReadFrame();
-    const std::uint8_t* top = frame.at(kWidth / 2, 0);
+    const std::uint8_t* top = frame.at(kViewWidth / 2, 0);
     EXPECT_GT(top[2], 240);
     EXPECT_LT(top[0], 10);
 }
@@ -140,9 +140,9 @@ TEST_F(GlSceneRenderTest, TheSkyFillsWhatNoSurfaceCovers) {
 TEST_F(GlSceneRenderTest, TheSkyGoesFromHorizonToTopAsTheCameraLooksUp) {
     const render::RenderSettings sky;
     camera->transform().SetRotation(math::Euler(-80, 0, 0));
-    renderer->Render(world, kWidth, kHeight);
+    renderer->Render(world, kViewWidth, kViewHeight);
     const Pixels frame = renderer->ReadFrame();
-    const std::uint8_t* up = frame.at(kWidth / 2, kHeight / 2);
+    const std::uint8_t* up = frame.at(kViewWidth / 2, kViewHeight / 2);
     EXPECT_NEAR(up[0], sky.skyTopColor.r * 255, 25);
     EXPECT_NEAR(up[2], sky.skyTopColor.b * 255, 25);
 }
@@ -151,7 +151,7 @@ TEST_F(GlSceneRenderTest, APostProcessMaterialPassesThePictureThroughItsShader) 
     auto tint = std::make_shared<render::Material>("Unlit");
     tint->SetColor("_MainColor", {0.0f, 1.0f, 0.0f, 1.0f});
     camera->postProcessMaterial = tint;
-    renderer->Render(world, kWidth, kHeight);
+    renderer->Render(world, kViewWidth, kViewHeight);
     const Pixels pixels = renderer->ReadFrame();
     // The floor's grey keeps only its green; the box's red goes black.
     const std::uint8_t* floor = PixelAt(pixels, {-2.0f, 0.0f, 2.0f});
@@ -165,7 +165,7 @@ TEST_F(GlSceneRenderTest, APostProcessMaterialPassesThePictureThroughItsShader) 
 // Strength 1 towards black from rim 0.5 to 1.5: the centre keeps its light, the middle of an
 // edge (rim 1) keeps half and a corner (rim 1.41) almost none.
 TEST_F(GlSceneRenderTest, AVignetteShadesThePictureTowardsItsRimOnly) {
-    renderer->Render(world, kWidth, kHeight);
+    renderer->Render(world, kViewWidth, kViewHeight);
     const Pixels plain = renderer->ReadFrame();
     auto vignette = std::make_shared<render::Material>("Vignette");
     vignette->SetColor("_VignetteColor", {0, 0, 0, 1});
@@ -173,7 +173,7 @@ TEST_F(GlSceneRenderTest, AVignetteShadesThePictureTowardsItsRimOnly) {
     vignette->SetFloat("_VignetteStart", 0.5f);
     vignette->SetFloat("_VignetteEnd", 1.5f);
     camera->postProcessMaterial = vignette;
-    renderer->Render(world, kWidth, kHeight);
+    renderer->Render(world, kViewWidth, kViewHeight);
     const Pixels shaded = renderer->ReadFrame();
 
     struct Case {
@@ -182,9 +182,9 @@ TEST_F(GlSceneRenderTest, AVignetteShadesThePictureTowardsItsRimOnly) {
         float kept;
     };
     const Case cases[] = {
-        {"centre", kWidth / 2, kHeight / 2, 1.0f},
-        {"middle of the left edge", 0, kHeight / 2, 0.5f},
-        {"middle of the top edge", kWidth / 2, 0, 0.5f},
+        {"centre", kViewWidth / 2, kViewHeight / 2, 1.0f},
+        {"middle of the left edge", 0, kViewHeight / 2, 0.5f},
+        {"middle of the top edge", kViewWidth / 2, 0, 0.5f},
         {"top left corner", 0, 0, 0.03f},
     };
     for (const Case& c : cases) {
@@ -198,7 +198,7 @@ TEST_F(GlSceneRenderTest, AVignetteShadesThePictureTowardsItsRimOnly) {
 }
 
 TEST_F(GlSceneRenderTest, TheInterfaceIsDrawnOverThePostProcessUnshaded) {
-    UseScreenWithFonts(kWidth, kHeight);
+    UseScreenWithFonts(kViewWidth, kViewHeight);
     GameObject& canvas = world.CreateObject("Canvas");
     canvas.AddComponent<ui::RectTransform>();
     canvas.AddComponent<ui::Canvas>();
@@ -211,17 +211,17 @@ TEST_F(GlSceneRenderTest, TheInterfaceIsDrawnOverThePostProcessUnshaded) {
     vignette->SetFloat("_VignetteStrength", 1.0f);
     camera->postProcessMaterial = vignette;
     world.Step(1.0f / 60.0f);
-    renderer->Render(world, kWidth, kHeight);
+    renderer->Render(world, kViewWidth, kViewHeight);
     const Pixels pixels = renderer->ReadFrame();
     // The badge sits in the bottom left corner, where the vignette is darkest.
-    const std::uint8_t* corner = pixels.at(5, kHeight - 6);
+    const std::uint8_t* corner = pixels.at(5, kViewHeight - 6);
     EXPECT_EQ(corner[0], 255);
     EXPECT_EQ(corner[1], 204);
     EXPECT_EQ(corner[2], 0);
 }
 
 TEST_F(GlSceneRenderTest, TheSunCastsTheBoxShadowOnTheFloor) {
-    renderer->Render(world, kWidth, kHeight);
+    renderer->Render(world, kViewWidth, kViewHeight);
     Pixels lit = renderer->ReadFrame();
     // Behind the box along the sun's direction, the floor is darker than in the open.
     const Vector3 sun = world.FindObjectOfType<render::Light>()->direction();

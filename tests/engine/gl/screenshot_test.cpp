@@ -25,8 +25,8 @@
 namespace engine::gl {
 namespace {
 
-constexpr int kWidth = 360;
-constexpr int kHeight = 640;
+constexpr int kShotWidth = 360;
+constexpr int kShotHeight = 640;
 
 // A small stage of everything the backend draws: a foggy road with a fighter in its element
 // layer, pick-ups and sparks, and over it a bar, icons, text and a second camera's picture.
@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         GlRendererTest::SetUp();
         if (Unready()) return;
-        UseScreenWithFonts(kWidth, kHeight);
+        UseScreenWithFonts(kShotWidth, kShotHeight);
         BuildStage();
         BuildHud();
     }
@@ -193,14 +193,14 @@ protected:
 
 TEST_F(GlScreenshotTest, TheFrameIsWrittenAsAPngThatReadsBackTheSame) {
     for (int i = 0; i < 20; ++i) world.Step(1.0f / 60.0f);
-    renderer->Render(world, kWidth, kHeight);
+    renderer->Render(world, kShotWidth, kShotHeight);
     const Pixels frame = renderer->ReadFrame();
     const auto file = std::filesystem::path(::testing::TempDir()) / "gl_screenshot_test.png";
     ASSERT_TRUE(WritePng(file, frame));
     const auto read = ReadPng(file);
     ASSERT_TRUE(read) << read.error();
-    EXPECT_EQ(read.value().width, kWidth);
-    EXPECT_EQ(read.value().height, kHeight);
+    EXPECT_EQ(read.value().width, kShotWidth);
+    EXPECT_EQ(read.value().height, kShotHeight);
     EXPECT_EQ(read.value().rgba, frame.rgba);
     EXPECT_GT(renderer->stats().drawCalls, 10);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
@@ -208,10 +208,10 @@ TEST_F(GlScreenshotTest, TheFrameIsWrittenAsAPngThatReadsBackTheSame) {
 
 TEST_F(GlScreenshotTest, ARawImageShowsWhatItsCameraSaw) {
     world.Step(1.0f / 60.0f);
-    renderer->Render(world, kWidth, kHeight);
+    renderer->Render(world, kShotWidth, kShotHeight);
     const Pixels frame = renderer->ReadFrame();
     // The portrait's corner shows the portrait camera's clear colour (41, 46, 66).
-    const int x = kWidth * 30 / 1080 + 14, y = kHeight * 40 / 1920 + 14;
+    const int x = kShotWidth * 30 / 1080 + 14, y = kShotHeight * 40 / 1920 + 14;
     const std::uint8_t* corner = frame.at(x, y);
     EXPECT_NEAR(corner[0], 41, 12);
     EXPECT_NEAR(corner[2], 66, 12);

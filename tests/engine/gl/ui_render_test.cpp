@@ -15,8 +15,8 @@
 namespace engine::gl {
 namespace {
 
-constexpr int kWidth = 200;
-constexpr int kHeight = 300;
+constexpr int kCanvasWidth = 200;
+constexpr int kCanvasHeight = 300;
 
 // One canvas over a 200 x 300 screen (canvas units are pixels) with nothing behind it.
 class GlUiRenderTest : public testing::GlRendererTest {
@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         GlRendererTest::SetUp();
         if (Unready()) return;
-        UseScreenWithFonts(kWidth, kHeight);
+        UseScreenWithFonts(kCanvasWidth, kCanvasHeight);
         canvas = &MakeCanvas("Canvas", 0);
     }
 
@@ -52,13 +52,13 @@ protected:
 
     Pixels Draw() {
         world.Step(1.0f / 60.0f);
-        renderer->Render(world, kWidth, kHeight);
+        renderer->Render(world, kCanvasWidth, kCanvasHeight);
         return renderer->ReadFrame();
     }
 
     // Screen pixels from the bottom left, as touches give them.
     static const std::uint8_t* At(const Pixels& pixels, int x, int y) {
-        return pixels.at(x, kHeight - 1 - y);
+        return pixels.at(x, kCanvasHeight - 1 - y);
     }
 
     ui::Canvas* canvas = nullptr;
@@ -145,8 +145,8 @@ TEST_F(GlUiRenderTest, TextInksOnlyInsideItsRectangle) {
     label.settings.fontSize = 30;
     const Pixels pixels = Draw();
     int inside = 0, outside = 0;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < kCanvasHeight; ++y) {
+        for (int x = 0; x < kCanvasWidth; ++x) {
             const bool ink = At(pixels, x, y)[0] < 60;
             const bool within = x >= 5 && x < 195 && y >= 100 && y < 160;
             (within ? inside : outside) += ink ? 1 : 0;

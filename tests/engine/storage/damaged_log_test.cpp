@@ -47,7 +47,7 @@ void Overwrite(const std::filesystem::path& log, std::size_t at, std::size_t len
     WriteFile(log, bytes);
 }
 
-struct Case {
+struct LogDamageCase {
     const char* name;
     bool checkpointed;
     Damage damage;
@@ -59,7 +59,7 @@ struct Case {
 // reported once and the damaged files kept beside the store, which goes on from what the log
 // still holds. Folding the log at every level bounds the loss to the level in play.
 TEST(KeyValueStoreDamagedLog, LostFramesAreReportedKeptAndCostOnlyTheWritesSinceTheCheckpoint) {
-    const Case cases[] = {
+    const LogDamageCase cases[] = {
         {"intact log", false, [](const auto&) {}, false, "6"},
         {"log cut in half", false,
          [](const auto& log) { Truncate(log, std::filesystem::file_size(log) / 2); }, true, "2"},
@@ -77,7 +77,7 @@ TEST(KeyValueStoreDamagedLog, LostFramesAreReportedKeptAndCostOnlyTheWritesSince
         {"checkpointed, log cut to its header", true, [](const auto& log) { Truncate(log, 32); },
          true, "5"},
     };
-    for (const Case& c : cases) {
+    for (const LogDamageCase& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder live;
         TempFolder killed;

@@ -24,14 +24,14 @@ struct Frame {
     float x;  // pixels; the screen is 1000 wide
 };
 
-struct Case {
+struct InputCase {
     const char* name;
     std::vector<Frame> frames;
     std::vector<float> axes;  // OnMoveAxis values, in screen widths
     int taps;
 };
 
-class CharInputTest : public ::testing::TestWithParam<Case> {};
+class CharInputTest : public ::testing::TestWithParam<InputCase> {};
 
 TEST_P(CharInputTest, FirstTouchBecomesDragAndTap) {
     engine::World world;
@@ -65,37 +65,38 @@ TEST_P(CharInputTest, FirstTouchBecomesDragAndTap) {
 INSTANTIATE_TEST_SUITE_P(
     Touches, CharInputTest,
     ::testing::Values(
-        Case{"PressSendsZeroAndTaps", {{Act::Press, 500}}, {0}, 1},
-        Case{"DragRightIsNegative",
-             {{Act::Press, 500}, {Act::Move, 600}, {Act::Move, 650}},
-             {0, -0.1f, -0.05f},
-             1},
-        Case{"HeldStillSendsZero",
-             {{Act::Press, 300}, {Act::None, 0}, {Act::None, 0}},
-             {0, 0, 0},
-             1},
-        Case{"ReleaseSendsZeroThenNothing",
-             {{Act::Press, 500}, {Act::Move, 400}, {Act::Release, 0}, {Act::None, 0}},
-             {0, 0.1f, 0},
-             1},
+        InputCase{"PressSendsZeroAndTaps", {{Act::Press, 500}}, {0}, 1},
+        InputCase{"DragRightIsNegative",
+                  {{Act::Press, 500}, {Act::Move, 600}, {Act::Move, 650}},
+                  {0, -0.1f, -0.05f},
+                  1},
+        InputCase{"HeldStillSendsZero",
+                  {{Act::Press, 300}, {Act::None, 0}, {Act::None, 0}},
+                  {0, 0, 0},
+                  1},
+        InputCase{"ReleaseSendsZeroThenNothing",
+                  {{Act::Press, 500}, {Act::Move, 400}, {Act::Release, 0}, {Act::None, 0}},
+                  {0, 0.1f, 0},
+                  1},
         // A cancelled touch ends the drag like a release; the next press starts afresh.
-        Case{"CancelEndsTheDrag",
-             {{Act::Press, 500},
-              {Act::Cancel, 0},
-              {Act::None, 0},
-              {Act::Press, 100},
-              {Act::Move, 150}},
-             {0, 0, 0, -0.05f},
-             2},
-        Case{"CancelAfterDragDoesNotJump",
-             {{Act::Press, 800}, {Act::Move, 700}, {Act::Cancel, 0}, {Act::None, 0}},
-             {0, 0.1f, 0},
-             1},
+        InputCase{"CancelEndsTheDrag",
+                  {{Act::Press, 500},
+                   {Act::Cancel, 0},
+                   {Act::None, 0},
+                   {Act::Press, 100},
+                   {Act::Move, 150}},
+                  {0, 0, 0, -0.05f},
+                  2},
+        InputCase{"CancelAfterDragDoesNotJump",
+                  {{Act::Press, 800}, {Act::Move, 700}, {Act::Cancel, 0}, {Act::None, 0}},
+                  {0, 0.1f, 0},
+                  1},
         // Only the first touch steers: a second finger neither taps nor drags.
-        Case{"SecondFingerIsIgnored",
-             {{Act::Press, 100}, {Act::PressSecond, 900}, {Act::ReleaseFirst, 0}, {Act::None, 0}},
-             {0, 0, 0},
-             1}),
+        InputCase{
+            "SecondFingerIsIgnored",
+            {{Act::Press, 100}, {Act::PressSecond, 900}, {Act::ReleaseFirst, 0}, {Act::None, 0}},
+            {0, 0, 0},
+            1}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

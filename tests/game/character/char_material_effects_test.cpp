@@ -9,11 +9,10 @@
 #include "game/character/amount_driven.h"
 #include "game/character/char_flame_controller.h"
 #include "game/character/char_stone_controller.h"
+#include "tests/support/frame.h"
 
 namespace game::testing {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 // Shows the curve through its keys: half the amount already shows 0.8.
 const CharLayerCurve kCurve{{{0, 0}, {0.5f, 0.8f}, {1, 1}}};

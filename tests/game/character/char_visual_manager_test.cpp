@@ -5,11 +5,10 @@
 #include "engine/core/world.h"
 #include "game/character/char_visual_manager.h"
 #include "game/character/hero_controller.h"
+#include "tests/support/frame.h"
 
 namespace game::testing {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 class CharVisualManagerTest : public ::testing::Test {
 protected:

@@ -10,10 +10,9 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_event_manager.h"
 #include "tests/game/core/flow_fakes.h"
+#include "tests/support/frame.h"
 
 namespace game::testing {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 // A persistent scene holding fakes of every collaborator, and a level scene with the controller.
 class LevelFlowTest : public ::testing::Test {

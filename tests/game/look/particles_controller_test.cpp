@@ -3,11 +3,10 @@
 #include "engine/anim/particle_system.h"
 #include "engine/core/world.h"
 #include "game/look/particles_controller.h"
+#include "tests/support/frame.h"
 
 namespace game::testing {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 class ParticlesControllerTest : public ::testing::Test {
 protected:

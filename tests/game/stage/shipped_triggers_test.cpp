@@ -19,11 +19,10 @@
 #include "game/stage/player_spawn.h"
 #include "game/stage/player_spawn_controller.h"
 #include "tests/game/shipped_content.h"
+#include "tests/support/frame.h"
 
 namespace game::testing {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 // A checkpoint as the level tool writes it: a spawn point with a trigger volume across the road.
 PlayerSpawn& MakeCheckpoint(engine::World& world, engine::Transform* parent, float distance) {

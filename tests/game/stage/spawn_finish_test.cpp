@@ -21,11 +21,10 @@
 #include "game/stage/finish_controller.h"
 #include "game/stage/player_spawn.h"
 #include "game/stage/player_spawn_controller.h"
+#include "tests/support/frame.h"
 
 namespace game::testing {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 class SpawnFinishTest : public ::testing::Test {
 public:
