@@ -2,7 +2,7 @@
 
 namespace game {
 
-void Cell::Awake() {
+void Cell::Start() {
     if (button) _connections += button->onClick.Subscribe<&Cell::OnButtonClicked>(this);
 }
 

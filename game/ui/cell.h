@@ -23,7 +23,8 @@ public:
     }
 
 protected:
-    void Awake() override;
+    // Links are bound after the cell is made, under a screen already shown.
+    void Start() override;
 
 private:
     void OnButtonClicked() { onClicked.Raise(*this); }

@@ -35,7 +35,7 @@ struct HudSetup {
     std::string remote = "{}";
     int level = 1;
     int money = 0;
-    std::optional<ItemsStacks> catalogue;
+    std::optional<ItemsStacks> catalogue{};
 };
 
 // The level scene of the result screens' tests with the screens around a run built beside

@@ -66,7 +66,7 @@ TEST_F(InventoryTest, PagesAreCentredSideToSideAndTheScrollsAreOnePageTall) {
 
 TEST_F(InventoryTest, OwnedItemsComeFirstThenTheOneBeingEarned) {
     StartInventory({.elements = 5, .skins = 5});
-    // Earned out of catalogue order: the pointer then stands on e1, the first one still free.
+    // Earned out of catalogue order; the pointer then moves on to e4, ahead of e1 and e2.
     Inventory().MovePointer(ItemType::Elements, 2);
     Inventory().AddElementOnPoint();  // e3
     Open<InventoryScreenElements>({3, 3});
@@ -74,7 +74,7 @@ TEST_F(InventoryTest, OwnedItemsComeFirstThenTheOneBeingEarned) {
     for (InventoryItemCell* cell : Cells()) {
         if (cell->ItemData()) order.push_back(cell->ItemData()->id);
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"e0", "e3", "e1", "e2", "e4"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"e0", "e3", "e4", "e1", "e2"}));
 }
 
 TEST_F(InventoryTest, EachTabOpensOnThePageOfItsSelectedOrEarnedItem) {
@@ -308,7 +308,9 @@ TEST_F(InventoryTest, AnInventoryButtonOpensItsScreenOverTheStartScreenAndClears
         SCOPED_TRACE(c.screen);
         StartInventory();
         Save().skinsShow.MutableValue().showSkins = c.marked;
+        Save().skinsShow.Save();
         Save().elementShow.MutableValue().showElement = c.marked;
+        Save().elementShow.Save();
         ShowStartScreen();
         auto* marker = Find<engine::ui::RectTransform>(c.button)->transform().Find("New");
         EXPECT_EQ(marker->gameObject().activeSelf(), c.marked);

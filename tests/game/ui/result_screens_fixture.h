@@ -53,7 +53,7 @@ struct ScreensSetup {
     bool otherScreens = true;
     bool chestGame = false;
     // In place of the small catalogue below.
-    std::optional<ItemsStacks> catalogue;
+    std::optional<ItemsStacks> catalogue{};
 };
 
 // A level scene with the panel manager on a 1080 x 1920 canvas holding the result screens,
