@@ -30,8 +30,10 @@ float EarnedFraction() {
 
 void InventoryItemCell::SetItemData(const game::ItemData& itemData) {
     _itemData = itemData;
-    Picture(itemIcon, itemData.iconOutlined);
-    Picture(itemIconProgress, itemData.icon);
+    // The catalogue's outlined pictures are silhouettes: they stand for an item still to be
+    // earned, and an item the player has shows its own picture.
+    Picture(itemIcon, itemData.icon);
+    Picture(itemIconProgress, itemData.iconOutlined);
     Picture(itemIconRewarded, itemData.icon);
     Picture(itemIconRewardedInactive, itemData.icon);
 }

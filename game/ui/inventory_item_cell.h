@@ -31,8 +31,8 @@ public:
     engine::assets::Link<engine::GameObject> rewardedStateObject;
     engine::assets::Link<engine::GameObject> progresStateObject;
     engine::assets::Link<engine::GameObject> rewardedInactiveState;
-    engine::assets::Link<engine::ui::Image> itemIcon;
-    engine::assets::Link<engine::ui::Image> itemIconProgress;
+    engine::assets::Link<engine::ui::Image> itemIcon;          // the item's picture
+    engine::assets::Link<engine::ui::Image> itemIconProgress;  // its silhouette, being earned
     engine::assets::Link<engine::ui::Image> itemIconRewarded;
     engine::assets::Link<engine::ui::Image> itemIconRewardedInactive;
     engine::assets::Link<engine::ui::Image> progressFill;

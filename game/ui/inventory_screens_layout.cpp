@@ -30,12 +30,11 @@ constexpr float kCellSpacing = 24.0f;
 constexpr float kGridMargin = 20.0f;  // above and below the cells of a page
 
 constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
-constexpr engine::Color kBackdrop{0.07f, 0.08f, 0.14f, 0.97f};
+constexpr engine::Color kBackdrop{0.07f, 0.08f, 0.14f, 1.0f};
 constexpr engine::Color kCellOpen{0.25f, 0.30f, 0.44f, 1.0f};
 constexpr engine::Color kCellClosed{0.11f, 0.12f, 0.18f, 1.0f};
 constexpr engine::Color kCellLocked{0.36f, 0.24f, 0.52f, 1.0f};
 constexpr engine::Color kDimmed{0.25f, 0.25f, 0.30f, 0.9f};
-constexpr engine::Color kSilhouette{0.0f, 0.0f, 0.0f, 0.55f};
 
 template <class TLink>
 void BindTo(TLink& link, engine::Component& part) {
@@ -103,7 +102,7 @@ InventoryItemCell& BuildCell(engine::Transform& grid) {
     cell.rewardedStateObject.Bind(rewarded.gameObject());
 
     RectTransform& progress = CellState("Progress", root.transform(), kCellClosed);
-    BindTo(cell.itemIconProgress, CellIcon("Icon", progress.transform(), 150.0f, kSilhouette));
+    BindTo(cell.itemIconProgress, CellIcon("Icon", progress.transform(), 150.0f));
     RectTransform& track =
         Element("Track", progress.transform(), {0.5f, 0.0f}, {0.0f, 26.0f}, {170.0f, 26.0f});
     Picture(track, palette::kShade, "rounded");
@@ -155,6 +154,7 @@ engine::ui::Toggle& BuildPageToggle(engine::Transform& row) {
                                     palette::kGold, "symbol:");
     auto& toggle = dot.gameObject().AddComponent<engine::ui::Toggle>();
     toggle.graphic = engine::Handle<engine::ui::Graphic>(on);
+    on.SetEnabled(toggle.isOn());
     toggle.SetInteractable(false);  // shows the page; swiping turns it
     return toggle;
 }
@@ -279,8 +279,8 @@ void BuildSkinsScreen(engine::Transform& parent) {
     picture.gameObject().AddComponent<SkinRotation>();
     BindTo(screen.renderTexture, raw);
     BuildGridRows(screen, column, true);
-    screen.scrollTabSettings = {{ItemType::Skins, {4.0f, 2.0f}, BuildCell},
-                                {ItemType::Hats, {4.0f, 2.0f}, BuildCell}};
+    screen.scrollTabSettings = {{ItemType::Skins, {4.0f, 3.0f}, BuildCell},
+                                {ItemType::Hats, {4.0f, 3.0f}, BuildCell}};
 }
 
 // A round button on a side of the start screen with a marker on its corner.

@@ -123,10 +123,10 @@ TEST_F(InventoryTest, SkinCellsAreClosedOpenedSelectedOrLockedByWhatThePlayerOwn
         InventoryItemCell* cell = CellOf(id);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->CurrentState(), state);
-        // What an owned cell shows is the item's outlined icon.
+        // What an owned cell shows is the item's own picture.
         const bool iconShown = state == State::Selected || state == State::Opened;
         EXPECT_EQ(cell->itemIcon->gameObject().activeSelf(), iconShown);
-        EXPECT_EQ(cell->itemIcon->sprite, std::string("outline:") + id);
+        EXPECT_EQ(cell->itemIcon->sprite, std::string("symbol:") + id);
     }
     EXPECT_TRUE(CellOf("s2")->rewardedStateObject->activeSelf());
     EXPECT_EQ(CellOf("s2")->itemIconRewarded->sprite, "symbol:s2");
@@ -161,7 +161,7 @@ TEST_F(InventoryTest, ElementCellsFollowTheAdvertLockAndTheElementBeingEarned) {
         InventoryItemCell* earning = CellOf("e2");
         EXPECT_EQ(earning->CurrentState(), State::InProgress);
         EXPECT_FLOAT_EQ(earning->progressFill->fillAmount(), 0.25f);
-        EXPECT_EQ(earning->itemIconProgress->sprite, "symbol:e2");
+        EXPECT_EQ(earning->itemIconProgress->sprite, "outline:e2");
         EXPECT_EQ(CellOf("e3")->CurrentState(), State::Closed);
         EXPECT_EQ(IsShown(inventory_buttons::kUnlockElements), c.unlockButton);
         EXPECT_EQ(IsShown("PlayToDiscover"), !c.unlockButton);
