@@ -20,6 +20,7 @@ game::AutoplayBot& StartAutoplayBot(engine::World& world, const Options& options
     bot.style = options.bot == "random" ? game::BotStyle::Random : game::BotStyle::Steady;
     bot.seed = options.seed;
     bot.tryAdverts = options.ads != engine::AdvertPolicy::Unavailable;
+    bot.pickItem = options.botPick;
     bot.onLevelEnded = [&won](const game::BotLevelReport& report) {
         if (report.won) ++won;
         PrintLevel(report);

@@ -53,6 +53,13 @@ const std::map<std::string, Flag>& Flags() {
               o.bot = v;
               return std::string();
           }}},
+        {"--bot-pick",
+         {true,
+          [](Options& o, const std::string& v) {
+              if (v.empty()) return std::string("--bot-pick needs an item id");
+              o.botPick = v;
+              return std::string();
+          }}},
         {"--check-assets", Switch(&Options::checkAssets)},
         {"--help", Switch(&Options::showHelp)},
         {"--version", Switch(&Options::showVersion)},
@@ -240,6 +247,8 @@ std::string Usage() {
            "  --autoplay            the bot plays (taps, steers, fights, presses buttons)\n"
            "  --levels N            with --autoplay: stop after N levels\n"
            "  --bot steady|random   how the bot plays (default steady)\n"
+           "  --bot-pick ID         with --autoplay: on the first start screen the bot opens\n"
+           "                        the inventory and presses the item's cell (skin_shark)\n"
            "  --runs N              with --headless --autoplay: N fresh players, seeds from\n"
            "                        --seed on, each in its own process; their level lines merged\n"
            "  --jobs N              with --runs: at most N processes at once (default: the cores)\n"

@@ -29,6 +29,7 @@ struct Options {
     bool autoplay = false;       // the bot plays
     std::optional<int> levels;   // with the bot: stop after this many levels
     std::string bot = "steady";  // steady or random
+    std::string botPick;         // with the bot: an item it picks in the inventory first
     std::optional<int> runs;     // with the bot: this many fresh players, one process each
     int jobs = DefaultJobs();    // with runs: at most this many processes at once
     std::string screenshot;  // window build: write the frame after --frames N as this PNG and exit

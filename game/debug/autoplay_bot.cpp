@@ -9,12 +9,14 @@
 #include "game/character/character.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_event_manager.h"
+#include "game/economy/inventory_manager.h"
 #include "game/elements/element_generator.h"
 #include "game/obstacles/key.h"
 #include "game/persistence/player_data.h"
 #include "game/pickups/element.h"
 #include "game/road/path_manager.h"
 #include "game/ui/hud_button_names.h"
+#include "game/ui/inventory_button_names.h"
 #include "game/ui/result_screens_pilot.h"
 
 namespace game {
@@ -23,10 +25,12 @@ namespace {
 constexpr float kStartTapEvery = 1.0f;  // seconds between taps until the run starts
 constexpr float kStartTapDelay = 0.5f;  // seconds the start screen is in view before a tap
 constexpr float kSteadyFightTapEvery = 0.12f;
-constexpr float kButtonEvery = 0.5f;   // seconds between tries at a result screen
-constexpr float kSteerGain = 0.6f;     // screen widths of drag per road unit per second
-constexpr float kFingerMargin = 0.1f;  // the finger re-anchors this close to a screen edge
-constexpr float kLookAhead = 40.0f;    // road units within which the bot aims at a pick-up
+constexpr float kButtonEvery = 0.5f;     // seconds between tries at a result screen
+constexpr float kSteerGain = 0.6f;       // screen widths of drag per road unit per second
+constexpr float kFingerMargin = 0.1f;    // the finger re-anchors this close to a screen edge
+constexpr float kLookAhead = 40.0f;      // road units within which the bot aims at a pick-up
+constexpr float kVisitStepEvery = 0.6f;  // seconds between the presses of an inventory visit
+constexpr float kVisitLook = 2.0f;       // seconds the bot looks at its pick before closing
 
 // How far along the road the player stands; 0 without one.
 float PlayerDistance() {
@@ -60,8 +64,13 @@ void AutoplayBot::Update() {
         case Phase::WaitingForLevel: break;
         case Phase::StartTap:
             // The fader keeps every touch off the start screen until the level is in view; a
-            // person then takes a moment before tapping.
-            if (!engine::ui::Pointer(world()).FindClickPoint(hud_buttons::kStartTapArea)) {
+            // person then takes a moment before tapping. An inventory visit under way covers
+            // the start screen itself.
+            if (_visitStep == 0 &&
+                !engine::ui::Pointer(world()).FindClickPoint(hud_buttons::kStartTapArea)) {
+                _nextTapAt = _phaseTime + kStartTapDelay;
+                _nextVisitStepAt = _nextTapAt;
+            } else if (VisitInventory()) {
                 _nextTapAt = _phaseTime + kStartTapDelay;
             } else if (_phaseTime >= _nextTapAt) {
                 if (style == BotStyle::Random) TryUpgrade();
@@ -99,6 +108,7 @@ void AutoplayBot::BeginLevel(GameController& level) {
     _phase = Phase::StartTap;
     _phaseTime = 0;
     _nextTapAt = 0;
+    PlanInventoryVisit();
 }
 
 void AutoplayBot::EndLevel() {
@@ -210,6 +220,63 @@ void AutoplayBot::TryUpgrade() {
     const PumpingType type = _random.Range(0, 2) == 0 ? PumpingType::HEALTH : PumpingType::DAMAGE;
     // A button the wallet cannot pay for refuses the press, as it would a finger's.
     std::ignore = engine::ui::Pointer(world()).Click(hud_buttons::PumpingButton(type));
+}
+
+void AutoplayBot::PlanInventoryVisit() {
+    _visitStep = 0;
+    _nextVisitStepAt = 0;
+    _visitItem.clear();
+    if (!pickItem.empty() && _levelsPlayed == 0) {
+        _visitItem = pickItem;
+    } else if (style == BotStyle::Random && _random.Range(0, 4) == 0) {
+        _visitItem = RandomOwnedItem();
+    }
+}
+
+std::string AutoplayBot::RandomOwnedItem() {
+    const ItemType type = static_cast<ItemType>(_random.Range(0, 3));
+    const auto owned = InventoryManager::Instance().GetInventoryByType(type);
+    if (owned.empty()) return {};
+    return owned[static_cast<size_t>(_random.Range(0, static_cast<int>(owned.size())))].id;
+}
+
+// Open the item's screen, turn to its tab, press its cell, look, close. A step whose button
+// cannot be pressed (the inventory not opened yet at this level, the cell on another page)
+// ends the visit there; the close button is always tried last.
+bool AutoplayBot::VisitInventory() {
+    if (_visitItem.empty() || _phaseTime < _nextVisitStepAt) return !_visitItem.empty();
+    const auto item = InventoryManager::Instance().AllItems().find(_visitItem);
+    if (item == InventoryManager::Instance().AllItems().end()) {
+        _visitItem.clear();
+        return false;
+    }
+    const ItemType type = item->second.itemType;
+    engine::ui::Pointer pointer(world());
+    float wait = kVisitStepEvery;
+    switch (_visitStep++) {
+        case 0: {
+            const char* button = type == ItemType::Elements ? inventory_buttons::kElements
+                                                            : inventory_buttons::kSkins;
+            if (!pointer.Click(button)) _visitItem.clear();
+            break;
+        }
+        case 1:
+            if (const ItemsStack* stack = InventoryManager::Instance().GetStackByType(type)) {
+                // A screen of one tab has no headers to press.
+                std::ignore = pointer.Click(inventory_buttons::Tab(stack->itemName));
+            }
+            break;
+        case 2:
+            std::ignore = pointer.Click(inventory_buttons::Cell(_visitItem));
+            wait = kVisitLook;
+            break;
+        default:
+            std::ignore = pointer.Click(inventory_buttons::kClose);
+            _visitItem.clear();
+            break;
+    }
+    _nextVisitStepAt = _phaseTime + wait;
+    return !_visitItem.empty();
 }
 
 void AutoplayBot::PressResultButton() {

@@ -39,6 +39,9 @@ public:
     // Whether the bot takes the adverts the result screens offer (whether one is then watched
     // is the advert service's policy).
     bool tryAdverts = true;
+    // An item the bot picks in the inventory on the first start screen, as a person would:
+    // it opens the item's screen, turns to its tab, presses its cell and closes the screen.
+    std::string pickItem;
     std::function<void(const BotLevelReport&)> onLevelEnded;
 
     int levelsPlayed() const { return _levelsPlayed; }
@@ -64,6 +67,12 @@ private:
     void PressResultButton();
     // The random player sometimes buys an upgrade on the start screen.
     void TryUpgrade();
+    // Before a level's start tap: whether to look through the inventory first, and what for.
+    void PlanInventoryVisit();
+    // One step of the visit at a time; true while the visit is still going.
+    bool VisitInventory();
+    // An owned item of a random type, or none.
+    std::string RandomOwnedItem();
 
     engine::Random _random;
     Phase _phase = Phase::WaitingForLevel;
@@ -79,6 +88,9 @@ private:
     bool _fingerDown = false;
     float _fingerX = 0;
     int _levelsPlayed = 0;
+    std::string _visitItem;  // what the inventory visit picks; empty: no visit
+    int _visitStep = 0;
+    float _nextVisitStepAt = 0;
     engine::Connections _connections;
 };
 

@@ -8,7 +8,7 @@ namespace game {
 
 class SkinsRoomController;
 
-// A look into the skins room with no screen that shows it yet: the chosen view of every
+// A look into the skins room whatever the screens show: the chosen view of every
 // level's room, its picture over the game and turnable by a drag, for whoever checks the
 // room's content.
 class SkinsRoomPreview : public engine::Component {

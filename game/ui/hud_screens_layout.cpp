@@ -12,6 +12,7 @@
 #include "game/ui/hud_button_names.h"
 #include "game/ui/hud_manager.h"
 #include "game/ui/hud_screen.h"
+#include "game/ui/inventory_screens_layout.h"
 #include "game/ui/level_counter.h"
 #include "game/ui/level_currency.h"
 #include "game/ui/level_restart_button.h"
@@ -236,6 +237,7 @@ void BuildLevelStartScreen(engine::Transform& parent) {
          "symbol:⚙")
         .raycastTarget = false;
     InHudGroup(settings, HudType::Menu);
+    InventoryScreensLayout::BuildInventoryButtons(screen);
 
     RectTransform& row = Element("Pumping", screen, kBottom, {0.0f, 330.0f}, {1000.0f, 400.0f});
     auto& group = row.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();

@@ -8,6 +8,7 @@
 #include "game/ui/element_currency.h"
 #include "game/ui/hud_manager.h"
 #include "game/ui/hud_screens_layout.h"
+#include "game/ui/inventory_screens_layout.h"
 #include "game/ui/level_counter.h"
 #include "game/ui/level_currency.h"
 #include "game/ui/level_restart_button.h"
@@ -36,6 +37,7 @@ void RegisterUiAssetTypes(engine::assets::AssetDatabase& database) {
     components.Register<MoneyCounter>("MoneyCounter");
     components.Register<Result>("Result");
     components.Register<HudScreensLayout>("HudScreensLayout");
+    components.Register<InventoryScreensLayout>("InventoryScreensLayout");
     components.Register<HudManager>("HudManager");
     components.Register<Currency>("Currency");
     components.Register<LevelCurrency>("LevelCurrency");

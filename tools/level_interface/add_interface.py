@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Gives every level scene its interface: the canvas with the panel manager and the screens it
-builds, the layer of floating texts above it, the reward managers the result screens settle
-through with the keys and hat models the road asks for, and the slow-motion toggle testers use.
+builds (results, the HUD, the inventory), the layer of floating texts above it, the reward
+managers the result screens settle through with the keys and hat models the road asks for, and
+the slow-motion toggle testers use.
 
 Run from anywhere: python3 tools/level_interface/add_interface.py
 Idempotent: the objects it owns (by name) are replaced, every other object is kept in place.
@@ -23,6 +24,7 @@ OWNED = [
         {"type": "PanelManager"},
         {"type": "ResultScreensLayout"},
         {"type": "HudScreensLayout"},
+        {"type": "InventoryScreensLayout"},
     ]),
     # Above every screen: the layer floating texts such as damage numbers are placed in.
     OrderedDict(name="Floating Texts", components=[

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct HudSetup {
     std::string remote = "{}";
     int level = 1;
     int money = 0;
+    std::optional<ItemsStacks> catalogue{};
 };
 
 // The level scene of the result screens' tests with the screens around a run built beside
@@ -43,8 +45,10 @@ protected:
     ~HudTest() override { engine::Haptics::Device().SetEnabled(true); }
 
     PanelManager& StartHud(const HudSetup& setup = {}) {
-        PanelManager& panels =
-            Start({.adverts = setup.adverts, .remote = setup.remote, .otherScreens = false});
+        PanelManager& panels = Start({.adverts = setup.adverts,
+                                      .remote = setup.remote,
+                                      .otherScreens = false,
+                                      .catalogue = setup.catalogue});
         Save().level.SetValue(setup.level);
         Save().SetMoney(setup.money - Save().GetMoney());
         world_->CreateObject("Upgrades").AddComponent<PlayerPumpingController>();

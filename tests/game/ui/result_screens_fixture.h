@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ struct ScreensSetup {
     // Empty stand-ins for the screens of the other parts of the interface.
     bool otherScreens = true;
     bool chestGame = false;
+    // In place of the small catalogue below.
+    std::optional<ItemsStacks> catalogue{};
 };
 
 // A level scene with the panel manager on a 1080 x 1920 canvas holding the result screens,
@@ -78,7 +81,7 @@ protected:
         configuration.advertDuration = 0.5;
         configuration.advertPolicy = setup.adverts;
         boot_.Start(*world_, configuration, setup.remote);
-        ItemsCatalogue::Install(Catalogue());
+        ItemsCatalogue::Install(setup.catalogue ? *setup.catalogue : Catalogue());
 
         world_->CreateObject("EventSystem").AddComponent<engine::ui::EventSystem>();
         world_->CreateObject("Chunks").AddComponent<ChunkManager>();

@@ -1,0 +1,39 @@
+#include "game/ui/tab_toggle.h"
+
+#include "engine/core/handle.h"
+#include "engine/tween/value_tweens.h"
+#include "game/economy/inventory_manager.h"
+#include "game/ui/inventory_button_names.h"
+
+namespace game {
+
+void TabToggle::Initialize(ItemType type) {
+    if (text) {
+        const ItemsStack* stack = InventoryManager::Instance().GetStackByType(type);
+        text->text = stack != nullptr ? stack->itemName : std::string();
+        gameObject().SetName(inventory_buttons::Tab(text->text));
+    }
+    ChangeToggleValue(false, true);
+}
+
+void TabToggle::ChangeToggleValue(bool isOn, bool isImmediately) {
+    _textTween.Kill(true);
+    _fadeTween.Kill(true);
+    const float duration = isImmediately ? 0.0f : tweenSpeed;
+    if (text) {
+        engine::Handle<engine::ui::Text> label(text.get());
+        _textTween = engine::tween::To([label] { return label->color; },
+                                       [label](const engine::Color& c) { label->color = c; },
+                                       isOn ? textOnColor : textOffColor, duration)
+                         .SetTarget(*text.get());
+    }
+    if (back) {
+        engine::Handle<engine::ui::Image> faded(back.get());
+        _fadeTween = engine::tween::FadeTo([faded] { return faded->color; },
+                                           [faded](const engine::Color& c) { faded->color = c; },
+                                           isOn ? 1.0f : 0.0f, duration)
+                         .SetTarget(*back.get());
+    }
+}
+
+}  // namespace game
