@@ -10,6 +10,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_event_manager.h"
 #include "game/elements/element_generator.h"
+#include "game/obstacles/hat.h"
 #include "game/obstacles/key.h"
 #include "game/persistence/player_data.h"
 #include "game/pickups/element.h"
@@ -198,9 +199,12 @@ float AutoplayBot::NextTargetOffset(float distance) {
             aimAt(element->transform());
         }
     }
-    // A key shown on the road is worth a detour as much as a wanted element.
+    // A key or a hat shown on the road is worth a detour as much as a wanted element.
     for (const Key* key : world().FindObjectsOfType<Key>()) {
         if (key->IsActive()) aimAt(key->transform());
+    }
+    for (const Hat* hat : world().FindObjectsOfType<Hat>()) {
+        if (hat->IsActive()) aimAt(hat->transform());
     }
     return offset;
 }

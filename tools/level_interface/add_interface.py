@@ -22,6 +22,7 @@ OWNED = [
         {"type": "CanvasScaleController"},
         {"type": "PanelManager"},
         {"type": "ResultScreensLayout"},
+        {"type": "RewardScreensLayout"},
         {"type": "HudScreensLayout"},
     ]),
     # Above every screen: the layer floating texts such as damage numbers are placed in.
