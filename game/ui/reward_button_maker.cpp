@@ -19,8 +19,8 @@ RewardButton& MakeRewardButton(const std::string& name, engine::Transform& scree
     engine::ui::RectTransform& ready =
         Element("Ready", face, {0.0f, 0.5f}, {70.0f, 0.0f}, {84.0f, 84.0f});
     engine::ui::Image& advert = Fill(ready, palette::kText, "symbol:▶");
-    engine::ui::Text& unavailable = Label("NotReady", face, "no advert yet", 30.0f, {0.5f, 0.0f},
-                                          {0.0f, 24.0f}, {600.0f, 40.0f});
+    engine::ui::Text& unavailable = Label("NotReady", face, "no advert yet", 26.0f, {0.5f, 0.0f},
+                                          {0.0f, 17.0f}, {600.0f, 30.0f});
     engine::ui::Text& message = Label("NoAdsMessage", screen, "No advert is ready. Try again soon.",
                                       40.0f, kTop, {0.0f, y - 120.0f}, {900.0f, 60.0f});
     message.gameObject().SetActive(false);

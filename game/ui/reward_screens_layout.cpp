@@ -24,6 +24,9 @@ constexpr float kCardY = -860.0f;
 constexpr Vector2 kCardSize{900.0f, 980.0f};
 constexpr float kPictureY = -40.0f;  // inside the card, from its centre
 constexpr float kPictureSize = 760.0f;
+constexpr float kIconY = 40.0f;  // inside the card, from its centre
+constexpr float kIconSize = 500.0f;
+constexpr float kGlowSize = 640.0f;
 constexpr float kNameY = -410.0f;  // inside the card, from its centre
 constexpr float kTakeY = -1510.0f;
 constexpr float kPassY = -1740.0f;
@@ -98,16 +101,16 @@ void BuildNewHatScreen(engine::Transform& parent) {
     hat.newHatPanel.Bind(panel.gameObject());
 }
 
-// The element's icon on a soft glow of light, in the icon's own colours.
+// The element's icon on a soft disc of light, in the icon's own colours, clear of the name.
 NewElementPanel& ElementPicture(engine::Transform& screen) {
     engine::ui::Text* name = nullptr;
     engine::ui::RectTransform& card = Card(screen, name);
-    engine::ui::RectTransform& glow =
-        Element("Glow", card.transform(), kCentre, {0.0f, kPictureY}, {kPictureSize, kPictureSize});
-    Fill(glow, {1.0f, 0.86f, 0.45f, 0.22f}, "symbol: ").raycastTarget = false;
-    engine::ui::RectTransform& icon =
-        Element("Icon", card.transform(), kCentre, {0.0f, kPictureY}, {560.0f, 560.0f});
-    engine::ui::Image& picture = Fill(icon, palette::kText);
+    const Vector2 at{0.0f, kIconY};
+    Fill(Element("Glow", card.transform(), kCentre, at, {kGlowSize, kGlowSize}),
+         {1.0f, 1.0f, 1.0f, 0.09f}, "symbol: ")
+        .raycastTarget = false;
+    engine::ui::Image& picture = Fill(
+        Element("Icon", card.transform(), kCentre, at, {kIconSize, kIconSize}), palette::kText);
     picture.raycastTarget = false;
     auto& panel = card.gameObject().AddComponent<NewElementPanel>();
     panel.image.Bind(picture.gameObject());
