@@ -199,12 +199,17 @@ float AutoplayBot::NextTargetOffset(float distance) {
             aimAt(element->transform());
         }
     }
-    // A key or a hat shown on the road is worth a detour as much as a wanted element.
+    // A key shown on the road is worth a detour as much as a wanted element.
     for (const Key* key : world().FindObjectsOfType<Key>()) {
         if (key->IsActive()) aimAt(key->transform());
     }
+    // A hat shown on the road is worth more than anything near it: the bot lines up for it as
+    // soon as it is in sight, since a small pick-up in the middle of others is easily missed.
     for (const Hat* hat : world().FindObjectsOfType<Hat>()) {
-        if (hat->IsActive()) aimAt(hat->transform());
+        if (!hat->IsActive()) continue;
+        nearest = kLookAhead;
+        aimAt(hat->transform());
+        if (nearest < kLookAhead) return offset;
     }
     return offset;
 }
