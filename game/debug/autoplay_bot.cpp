@@ -11,6 +11,7 @@
 #include "game/core/game_event_manager.h"
 #include "game/economy/inventory_manager.h"
 #include "game/elements/element_generator.h"
+#include "game/obstacles/hat.h"
 #include "game/obstacles/key.h"
 #include "game/persistence/player_data.h"
 #include "game/pickups/element.h"
@@ -211,6 +212,14 @@ float AutoplayBot::NextTargetOffset(float distance) {
     // A key shown on the road is worth a detour as much as a wanted element.
     for (const Key* key : world().FindObjectsOfType<Key>()) {
         if (key->IsActive()) aimAt(key->transform());
+    }
+    // A hat shown on the road is worth more than anything near it: the bot lines up for it as
+    // soon as it is in sight, since a small pick-up in the middle of others is easily missed.
+    for (const Hat* hat : world().FindObjectsOfType<Hat>()) {
+        if (!hat->IsActive()) continue;
+        nearest = kLookAhead;
+        aimAt(hat->transform());
+        if (nearest < kLookAhead) return offset;
     }
     return offset;
 }

@@ -12,5 +12,12 @@ inline constexpr const char* kCombatLoseRestart = "CombatLoseRestartButton";
 inline constexpr const char* kCombatLoseMultiply = "CombatLoseMultiplyButton";
 inline constexpr const char* kRevive = "ReviveButton";
 inline constexpr const char* kReviveNo = "ReviveNoButton";
+inline constexpr const char* kNewSkinReward = "NewSkinRewardButton";
+inline constexpr const char* kNewSkinDiscard = "NewSkinDiscardButton";
+inline constexpr const char* kNewHatReward = "NewHatRewardButton";
+inline constexpr const char* kNewHatDiscard = "NewHatDiscardButton";
+inline constexpr const char* kNewElementReward = "NewElementRewardButton";
+inline constexpr const char* kNewElementDiscard = "NewElementDiscardButton";
+inline constexpr const char* kNewElementClaim = "NewElementClaimButton";
 
 }  // namespace game::result_buttons

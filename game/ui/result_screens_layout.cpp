@@ -10,6 +10,7 @@
 #include "game/ui/result.h"
 #include "game/ui/result_button_names.h"
 #include "game/ui/revive_screen.h"
+#include "game/ui/reward_button_maker.h"
 #include "game/ui/ui_kit.h"
 #include "game/ui/win_screen.h"
 
@@ -22,14 +23,6 @@ using namespace ui_kit;
 template <class TLink>
 void BindTo(TLink& link, engine::Component& part) {
     link.Bind(part.gameObject());
-}
-
-// A hidden full-screen screen object with a shade that keeps touches off the game below.
-engine::ui::RectTransform& ScreenRoot(const std::string& name, engine::Transform& parent) {
-    engine::ui::RectTransform& root = FullScreen(name, parent);
-    root.gameObject().SetActive(false);
-    Fill(root, palette::kShade);
-    return root;
 }
 
 void Title(engine::Transform& screen, const std::string& text, engine::Color color) {
@@ -93,37 +86,6 @@ InventoryProgressBar& Bar(const std::string& name, engine::Transform& screen, fl
     return bar;
 }
 
-// A reward button with an advert mark while an advert is ready and a note while none is.
-RewardButton& Reward(const std::string& name, engine::Transform& screen, const std::string& text,
-                     engine::Color color, float y) {
-    const Vector2 size{680.0f, 160.0f};
-    engine::ui::Button& button = MakeButton(name, screen, text, color, kTop, {0.0f, y}, size);
-    engine::Transform& face = button.transform();
-    // The caption moves over to make room for the advert mark on the left.
-    auto& caption = *button.gameObject()
-                         .GetComponentInChildren<engine::ui::Text>(true)
-                         ->GetComponent<engine::ui::RectTransform>();
-    caption.anchoredPosition.x = 50.0f;
-    caption.sizeDelta.x = size.x - 200.0f;
-    engine::ui::RectTransform& ready =
-        Element("Ready", face, {0.0f, 0.5f}, {70.0f, 0.0f}, {84.0f, 84.0f});
-    engine::ui::Image& advert = Fill(ready, palette::kText, "symbol:▶");
-    engine::ui::Text& unavailable = Label("NotReady", face, "no advert yet", 30.0f, {0.5f, 0.0f},
-                                          {0.0f, 24.0f}, {600.0f, 40.0f});
-    engine::ui::Text& message = Label("NoAdsMessage", screen, "No advert is ready. Try again soon.",
-                                      40.0f, kTop, {0.0f, y - 120.0f}, {900.0f, 60.0f});
-    message.gameObject().SetActive(false);
-    auto& reward = button.gameObject().AddComponent<RewardButton>();
-    reward.activeState.Bind(ready.gameObject());
-    reward.inactiveState.Bind(unavailable.gameObject());
-    BindTo(reward.buttonBackground, *button.GetComponent<engine::ui::Image>());
-    reward.inactiveBackgroundSprite = "rounded";
-    BindTo(reward.icon, advert);
-    reward.noAdsMessage.Bind(message.gameObject());
-    BindTo(reward.button, button);
-    return reward;
-}
-
 // On the boost button's corner: how much of a whole element the boost gives.
 void BoostShare(engine::Transform& button) {
     engine::ui::RectTransform& badge =
@@ -135,18 +97,18 @@ void BoostShare(engine::Transform& button) {
 }
 
 void BuildWinScreen(engine::Transform& parent) {
-    engine::ui::RectTransform& root = ScreenRoot("WinScreen", parent);
+    engine::ui::RectTransform& root = ShadedScreen("WinScreen", parent);
     engine::Transform& screen = root.transform();
     Header(screen, true, "LEVEL FAILED");
     MoneyCounter& money = Money(screen, -560.0f);
     InventoryProgressBar& elementBar = Bar("ElementBar", screen, -780.0f);
     InventoryProgressBar& skinBar = Bar("SkinBar", screen, -940.0f);
     InventoryProgressBar& oneBar = Bar("OneBar", screen, -860.0f);
-    RewardButton& boost =
-        Reward(result_buttons::kWinBoost, screen, "BOOST ELEMENT", palette::kBlue, -1150.0f);
+    RewardButton& boost = MakeRewardButton(result_buttons::kWinBoost, screen, "BOOST ELEMENT",
+                                           palette::kBlue, -1150.0f);
     BoostShare(boost.transform());
-    RewardButton& multiply =
-        Reward(result_buttons::kWinMultiply, screen, "x3 MONEY", palette::kGreen, -1390.0f);
+    RewardButton& multiply = MakeRewardButton(result_buttons::kWinMultiply, screen, "x3 MONEY",
+                                              palette::kGreen, -1390.0f);
     engine::ui::Button& next = MakeButton(result_buttons::kWinContinue, screen, "CONTINUE",
                                           palette::kGrey, kTop, {0.0f, -1640.0f}, {480.0f, 120.0f});
     auto& win = root.gameObject().AddComponent<WinScreen>();
@@ -160,7 +122,7 @@ void BuildWinScreen(engine::Transform& parent) {
 }
 
 void BuildLoseScreen(engine::Transform& parent) {
-    engine::ui::RectTransform& root = ScreenRoot("LoseScreen", parent);
+    engine::ui::RectTransform& root = ShadedScreen("LoseScreen", parent);
     engine::Transform& screen = root.transform();
     Header(screen, false, "LEVEL FAILED");
     MoneyCounter& money = Money(screen, -600.0f);
@@ -173,15 +135,15 @@ void BuildLoseScreen(engine::Transform& parent) {
 }
 
 void BuildCombatLoseScreen(engine::Transform& parent) {
-    engine::ui::RectTransform& root = ScreenRoot("CombatLoseScreen", parent);
+    engine::ui::RectTransform& root = ShadedScreen("CombatLoseScreen", parent);
     engine::Transform& screen = root.transform();
     Header(screen, false, "DEFEATED");
     MoneyCounter& money = Money(screen, -600.0f);
     engine::ui::Text& hint =
         Label("PumpingDescription", screen, "Upgrade health and damage to beat the boss", 46.0f,
               kTop, {0.0f, -860.0f}, {900.0f, 130.0f}, false, palette::kGold);
-    RewardButton& multiply =
-        Reward(result_buttons::kCombatLoseMultiply, screen, "x3 MONEY", palette::kGreen, -1200.0f);
+    RewardButton& multiply = MakeRewardButton(result_buttons::kCombatLoseMultiply, screen,
+                                              "x3 MONEY", palette::kGreen, -1200.0f);
     engine::ui::Button& restart =
         MakeButton(result_buttons::kCombatLoseRestart, screen, "RESTART", palette::kGrey, kTop,
                    {0.0f, -1500.0f}, {480.0f, 120.0f});
@@ -193,7 +155,7 @@ void BuildCombatLoseScreen(engine::Transform& parent) {
 }
 
 void BuildReviveScreen(engine::Transform& parent) {
-    engine::ui::RectTransform& root = ScreenRoot("ReviveScreen", parent);
+    engine::ui::RectTransform& root = ShadedScreen("ReviveScreen", parent);
     engine::Transform& screen = root.transform();
     Title(screen, "REVIVE?", palette::kText);
     engine::ui::RectTransform& dial =
@@ -207,7 +169,7 @@ void BuildReviveScreen(engine::Transform& parent) {
     engine::ui::Text& seconds =
         Label("Seconds", dial.transform(), "5", 180.0f, kCentre, {}, {300.0f, 240.0f}, true);
     RewardButton& revive =
-        Reward(result_buttons::kRevive, screen, "REVIVE", palette::kGreen, -1260.0f);
+        MakeRewardButton(result_buttons::kRevive, screen, "REVIVE", palette::kGreen, -1260.0f);
     engine::ui::Button& no = MakeButton(result_buttons::kReviveNo, screen, "NO, THANKS",
                                         palette::kGrey, kTop, {0.0f, -1520.0f}, {480.0f, 120.0f});
     auto& screenComponent = root.gameObject().AddComponent<ReviveScreen>();

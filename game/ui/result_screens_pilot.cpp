@@ -3,8 +3,12 @@
 #include <initializer_list>
 
 #include "engine/core/world.h"
+#include "engine/platform/publishing_sdk.h"
 #include "game/remote/brennik_wrapper.h"
 #include "game/ui/combat_lose_screen.h"
+#include "game/ui/new_element_screen.h"
+#include "game/ui/new_hat_screen.h"
+#include "game/ui/new_skin_screen.h"
 #include "game/ui/result_button_names.h"
 #include "game/ui/revive_screen.h"
 #include "game/ui/win_screen.h"
@@ -64,6 +68,42 @@ std::string OnRevive(const ReviveScreen& revive, bool tryAdverts) {
                                                             : result_buttons::kReviveNo;
 }
 
+// A reward screen: the advert that takes the item while one is ready and none was turned down
+// on this showing, else the plain claim where there is one, else passing.
+std::string OnItemReward(const ItemRewardScreen& screen, const RewardButton* reward,
+                         const engine::Component* claim, bool tryAdverts, const char* rewardName,
+                         const char* claimName, const char* passName) {
+    if (screen.isAdvertOpen() || screen.isLeft() || IsSettling({reward})) return {};
+    if (tryAdverts && !screen.isAdvertDeclined() && IsReady(reward)) return rewardName;
+    return IsShown(claim) ? claimName : passName;
+}
+
+// A reward screen may come up while the win's interstitial still covers it; the bot waits for
+// the advert to close, as a finger would, rather than pass on an advert not yet ready.
+bool IsAdvertCovering(engine::World& world) {
+    const auto* sdk = world.System<engine::PublishingSdk>();
+    return sdk != nullptr && sdk->showingAdvert() != nullptr;
+}
+
+std::string OnRewardScreens(engine::World& world, bool tryAdverts) {
+    if (IsAdvertCovering(world)) return {};
+    if (const NewHatScreen* hat = world.FindObjectOfType<NewHatScreen>()) {
+        return OnItemReward(*hat, hat->newHatRewardButton.get(), nullptr, tryAdverts,
+                            result_buttons::kNewHatReward, "", result_buttons::kNewHatDiscard);
+    }
+    if (const NewSkinScreen* skin = world.FindObjectOfType<NewSkinScreen>()) {
+        return OnItemReward(*skin, skin->newSkinRewardButton.get(), nullptr, tryAdverts,
+                            result_buttons::kNewSkinReward, "", result_buttons::kNewSkinDiscard);
+    }
+    if (const NewElementScreen* element = world.FindObjectOfType<NewElementScreen>()) {
+        return OnItemReward(*element, element->newElementRewardButton.get(),
+                            element->newElementClaimButton.get(), tryAdverts,
+                            result_buttons::kNewElementReward, result_buttons::kNewElementClaim,
+                            result_buttons::kNewElementDiscard);
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string NextButton(engine::World& world, bool tryAdverts) {
@@ -75,7 +115,7 @@ std::string NextButton(engine::World& world, bool tryAdverts) {
         return OnCombatLose(*lose, tryAdverts);
     }
     if (world.FindObjectOfType<LoseScreen>()) return result_buttons::kLoseRestart;
-    return {};
+    return OnRewardScreens(world, tryAdverts);
 }
 
 }  // namespace game::result_pilot

@@ -20,6 +20,11 @@ void RewardButton::OnEnable() {
     StartCoroutine(CheckAdsAvailability());
 }
 
+// The message's timer stops with the button; a screen shown again must not find it still up.
+void RewardButton::OnDisable() {
+    HideNoAdsMessage();
+}
+
 void RewardButton::Initialize(std::string advertPlacement) {
     placement = std::move(advertPlacement);
     RefreshState();
@@ -51,15 +56,26 @@ void RewardButton::SetState(bool newState) {
 
 void RewardButton::OnClickReward() {
     if (!_state) {
-        if (noAdsMessage) StartCoroutine(ShowNoAdsMessage());
+        if (noAdsMessage) ShowNoAdsMessage();
         return;
     }
     if (OnClickAction) OnClickAction();
 }
 
-engine::Coroutine RewardButton::ShowNoAdsMessage() {
+// Each press shows the message for its own full two seconds.
+void RewardButton::ShowNoAdsMessage() {
+    if (_noAdsMessageTimer) StopCoroutine(*_noAdsMessageTimer);
     noAdsMessage->SetActive(true);
+    _noAdsMessageTimer = StartCoroutine(HideNoAdsMessageLater());
+}
+
+engine::Coroutine RewardButton::HideNoAdsMessageLater() {
     co_await engine::WaitSeconds(kNoAdsMessageSeconds);
+    _noAdsMessageTimer.reset();
+    HideNoAdsMessage();
+}
+
+void RewardButton::HideNoAdsMessage() {
     if (noAdsMessage) noAdsMessage->SetActive(false);
 }
 

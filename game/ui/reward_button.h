@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/assets/link.h"
@@ -57,15 +58,19 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void RefreshState();
     engine::Coroutine CheckAdsAvailability();
-    engine::Coroutine ShowNoAdsMessage();
+    void ShowNoAdsMessage();
+    engine::Coroutine HideNoAdsMessageLater();
+    void HideNoAdsMessage();
 
     bool _state = false;
     std::string _activeBackgroundSprite;
     engine::Color _activeIconColor;
+    std::optional<engine::CoroutineId> _noAdsMessageTimer;
     engine::Connections _connections;
 };
 

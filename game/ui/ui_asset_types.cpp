@@ -12,11 +12,15 @@
 #include "game/ui/level_counter.h"
 #include "game/ui/level_currency.h"
 #include "game/ui/level_restart_button.h"
+#include "game/ui/new_element_screen.h"
+#include "game/ui/new_hat_screen.h"
+#include "game/ui/new_skin_screen.h"
 #include "game/ui/panel_manager.h"
 #include "game/ui/pumping_activator.h"
 #include "game/ui/result.h"
 #include "game/ui/result_screens_layout.h"
 #include "game/ui/revive_screen.h"
+#include "game/ui/reward_screens_layout.h"
 #include "game/ui/start_elements_panel.h"
 #include "game/ui/win_screen.h"
 
@@ -32,6 +36,13 @@ void RegisterUiAssetTypes(engine::assets::AssetDatabase& database) {
     components.Register<LoseScreen>("LoseScreen");
     components.Register<CombatLoseScreen>("CombatLoseScreen");
     components.Register<ReviveScreen>("ReviveScreen");
+    components.Register<RewardScreensLayout>("RewardScreensLayout");
+    components.Register<NewSkinScreen>("NewSkinScreen");
+    components.Register<NewHatScreen>("NewHatScreen");
+    components.Register<NewElementScreen>("NewElementScreen");
+    components.Register<NewSkinPanel>("NewSkinPanel");
+    components.Register<NewHatPanel>("NewHatPanel");
+    components.Register<NewElementPanel>("NewElementPanel");
     components.Register<InventoryProgressBar>("InventoryProgressBar");
     components.Register<RewardButton>("RewardButton");
     components.Register<MoneyCounter>("MoneyCounter");

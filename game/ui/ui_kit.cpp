@@ -23,6 +23,13 @@ engine::ui::RectTransform& FullScreen(const std::string& name, engine::Transform
     return element;
 }
 
+engine::ui::RectTransform& ShadedScreen(const std::string& name, engine::Transform& parent) {
+    engine::ui::RectTransform& root = FullScreen(name, parent);
+    root.gameObject().SetActive(false);
+    Fill(root, palette::kShade);
+    return root;
+}
+
 engine::ui::Image& Fill(engine::ui::RectTransform& element, engine::Color color,
                         const std::string& sprite) {
     auto& image = element.gameObject().AddComponent<engine::ui::Image>();

@@ -33,6 +33,8 @@ engine::ui::RectTransform& Element(const std::string& name, engine::Transform& p
                                    engine::Vector2 size);
 // Covers the whole parent.
 engine::ui::RectTransform& FullScreen(const std::string& name, engine::Transform& parent);
+// A hidden full-screen screen object with a shade that keeps touches off the game below.
+engine::ui::RectTransform& ShadedScreen(const std::string& name, engine::Transform& parent);
 engine::ui::Image& Fill(engine::ui::RectTransform& element, engine::Color color,
                         const std::string& sprite = {});
 engine::ui::Text& Label(const std::string& name, engine::Transform& parent, const std::string& text,

@@ -34,9 +34,19 @@ def check(lines, events, dump):
         assert 0 <= end["score"] <= 100, end
         assert (end["event"] == "level_completed") == (": won" in line), (end, line)
     chunks = [e["name"] for e in events if e["event"] == "chunk_started"]
-    for level in range(LEVELS):
-        assert chunks[3 * level:3 * level + 3] == ["road", "combat", "result"] or \
-            chunks[3 * level:3 * level + 2] == ["road", "combat"], chunks
+    # Each level: the road and the fight, then at most one result among the reward screens'
+    # chunks the level brought.
+    per_level = []
+    for name in chunks:
+        if name == "road":
+            per_level.append([])
+        assert per_level, chunks
+        per_level[-1].append(name)
+    assert len(per_level) >= LEVELS, chunks
+    for level_chunks in per_level[:LEVELS]:
+        after = level_chunks[2:]
+        assert level_chunks[:2] == ["road", "combat"] and after.count("result") <= 1 and \
+            set(after) <= {"result", "new_hat", "new_skin", "new_element", "chest"}, chunks
     won = sum(1 for line in lines if ": won" in line)
     saved = [row.split("\t", 1)[1] for row in dump.splitlines() if row.startswith("level\t")]
     assert saved and json.loads(saved[0])["m_Value"] == 1 + won, (saved, won)

@@ -5,10 +5,10 @@ Reads each level's road (the PathObject's bezier points and the RoadBuilder's ga
 element points (the LevelSetup's generationInfos), then places: the level flow's managers, the
 player's start and, on the longer roads, a checkpoint half-way, one element spawner per point in
 road order, obstacles that grow in number with the level (barrels that roll at the runner,
-rockets, roulettes, crates that break, the key, the hat on the levels the hat table gives one),
-adrenalin pads and puddles that splash, a row of trampolines before every gap, money, mud across
-the road that slows the runner (from level 7), and the finish with its burst, the boss and a road
-enemy shortly before it. Nothing stands over a gap or where a trampoline throws the runner.
+rockets, roulettes, crates that break, the key), adrenalin pads and puddles that splash, a row
+of trampolines before every gap, money, mud across the road that slows the runner (from level 7),
+the hat (on every road: it shows itself only on the hat reward's levels), and the finish with its
+burst, the boss and a road enemy shortly before it. Nothing stands over a gap or where a trampoline throws the runner.
 
 The scene's other objects are kept; the objects this tool owns (named in OWNED) are replaced in
 place, or added at the end. Running it again gives the same files.
@@ -28,7 +28,6 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
 from level_scene import ROOT, component, read_scene, scene_path, write_objects  # noqa: E402
 
 LEVELS = ROOT / "assets" / "levels"
-HAT_TABLE = ROOT / "assets" / "remote" / "add_hats_manager_setup.json"
 
 PLAYER_START = 4.0  # the fighter set-up's start distance
 FIRST_CONTENT = 22.0  # the run-up stays clear: the player taps and gets going
@@ -55,6 +54,8 @@ CHECKPOINT_CLEAR = 3.0  # a runner starting again at the checkpoint meets nothin
 CRATES_FROM_LEVEL = 2
 LIFTERS_FROM_LEVEL = 3
 SPLASHES_FROM_LEVEL = 5
+HAT_AT = 0.6  # of the content's stretch: the hat comes after the run has got going
+HAT_CLEARANCE = 8.0  # road free in every lane either side: room to steer to the middle for it
 
 
 def enum_values(header, name):
@@ -148,8 +149,10 @@ class Road:
     def crosses_gap(self, start, end):
         return any(s - GAP_CLEAR_BEFORE < end and start < e + GAP_CLEAR_AFTER for s, e in self.gaps)
 
-    def free(self, distance, offset, clear_behind=0.0):
+    def free(self, distance, offset, clear_behind=0.0, clear_across=0.0):
         if distance < FIRST_CONTENT or distance > self.last or self.near_gap(distance):
+            return False
+        if clear_across and any(abs(d - distance) < clear_across for d, _ in self.taken):
             return False
         if clear_behind and (
             distance - clear_behind < MOVEMENT_START_FIRST
@@ -169,12 +172,13 @@ class Road:
     def take(self, distance, offset):
         self.taken.append((distance, offset))
 
-    def place(self, wanted, offset, clear_behind=0.0, step=0.5):
+    def place(self, wanted, offset, clear_behind=0.0, step=0.5, clear_across=0.0):
         """The free distance nearest to wanted in the offset's lane, the later one first (None
-        when the lane is full); clear_behind keeps that much road before it off the gaps too."""
+        when the lane is full); clear_behind keeps that much road before it off the gaps too,
+        clear_across keeps that much road either side free in every lane."""
         for shift in range(int(self.length / step)):
             for distance in (wanted + shift * step, wanted - shift * step)[: 2 if shift else 1]:
-                if self.free(distance, offset, clear_behind):
+                if self.free(distance, offset, clear_behind, clear_across):
                     self.take(distance, offset)
                     return distance
         return None
@@ -221,31 +225,15 @@ def element_spawners(road, infos):
     return {"name": "Element Spawners", "children": children}
 
 
-def is_hat_level(level, table):
-    """Whether the hat reward lays a hat on this level's road: the running sums of the table,
-    then every further multiple of its last entry."""
-    for span in table:
-        if level < span:
-            return level == 0
-        level -= span
-    return level % table[-1] == 0
-
-
-def hat_table():
-    return json.loads(HAT_TABLE.read_text())["data"]["levelsToNewHat"]
-
-
 def obstacle_counts(level):
     """Barrels from the first level, rockets from the third, a roulette every fourth level, a
-    key on every level (it shows itself only when the chest game wants one), a hat on the hat
-    levels (it shows itself only when the hat reward has one), crates, adrenalin pads and
-    splashing puddles from the early levels on."""
+    key on every level (it shows itself only when the chest game wants one), crates, adrenalin
+    pads and splashing puddles from the early levels on."""
     return {
         "Barrel": min(6, 1 + level // 3),
         "Rocket": 0 if level < 3 else min(4, 1 + (level - 3) // 4),
         "Roulette": 1 if level % 4 == 2 else 0,
         "Key": 1,
-        "Hat": 1 if is_hat_level(level, hat_table()) else 0,
         "Crate": 0 if level < CRATES_FROM_LEVEL else min(3, 1 + level // 8),
         "Lifter": 0 if level < LIFTERS_FROM_LEVEL else min(2, 1 + level // 12),
         "Splash": 0 if level < SPLASHES_FROM_LEVEL else min(2, 1 + level // 14),
@@ -309,6 +297,15 @@ def obstacles(road, level):
         else:
             children.append(spawner(name, kind, at, offset))
     return {"name": "Obstacles", "children": children}
+
+
+def road_hat(road):
+    """The hat on every road, in the middle lane a little past half-way with room around it to
+    steer for it. Which levels are hat levels is the hat reward's to say at run time (its table
+    is remotely tunable, and levels past the last scene play the scenes again under other
+    numbers); the hat hides itself on the others. None when the road has no room left."""
+    at = road.place(road.last * HAT_AT, 0.0, clear_across=HAT_CLEARANCE)
+    return None if at is None else spawner("Hat 01", "Hat", at, 0.0)
 
 
 def money(road, level):
@@ -569,6 +566,9 @@ def owned_objects(level, scene):
     # Placed after the rest, so they move nothing else; a road without room goes without.
     objects["Player Spawns"] = player_spawns(checkpoint_distances(road))
     objects["Slow Zones"] = slow_zones(road, level)
+    hat = road_hat(road)
+    if hat:
+        objects["Obstacles"]["children"].append(hat)
     return [objects[name] for name in OWNED]
 
 

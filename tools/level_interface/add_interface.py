@@ -23,6 +23,7 @@ OWNED = [
         {"type": "CanvasScaleController"},
         {"type": "PanelManager"},
         {"type": "ResultScreensLayout"},
+        {"type": "RewardScreensLayout"},
         {"type": "HudScreensLayout"},
         {"type": "InventoryScreensLayout"},
     ]),

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -160,6 +161,19 @@ TEST_P(ShippedLevelsTest, NothingStandsOverAGapAndTheFinishComesBeforeTheRoadsEn
     EXPECT_GT(finishLine, PlacedWith<ElementSpawner>().back().distance);
     EXPECT_LT(finishLine + finish.enemyOffset, roadLength_) << "the boss stands on the road";
     EXPECT_TRUE(finish.enemyTemplate.isSet());
+}
+
+// Which levels are hat levels is only known at run time (a remote table, and levels past the
+// last scene replay scenes under other numbers), so every road carries the hat it may show.
+TEST_P(ShippedLevelsTest, EveryRoadCarriesOneHatInReachOfTheRunner) {
+    ASSERT_TRUE(Load());
+    std::vector<Placed> hats;
+    for (const Placed& spawner : PlacedWith<ObstacleSpawner>()) {
+        if (spawner.Get<ObstacleSpawner>()->obstacleType == EObstacle::Hat) hats.push_back(spawner);
+    }
+    ASSERT_EQ(hats.size(), 1u);
+    EXPECT_LT(hats.front().distance, PlacedWith<FinishController>().front().distance);
+    EXPECT_LE(std::abs(hats.front().offset), 1.5f) << "the fighter steers up to 1.5 either way";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevelsTest, ::testing::ValuesIn(ShippedLevels()),

@@ -87,5 +87,35 @@ TEST_F(ResultPilotTest, TheReviveIsTakenOnlyWhenTheAdvertIsWatched) {
     }
 }
 
+TEST_F(ResultPilotTest, TheRewardScreensAreTakenForAWatchedAdvertAndPassedOtherwise) {
+    struct RewardOutcome {
+        engine::AdvertPolicy adverts;
+        bool tryAdverts;
+        bool isTaken;  // the skin unlocked and the hat owned
+    };
+    const RewardOutcome outcomes[] = {
+        {engine::AdvertPolicy::Watch, true, true},
+        {engine::AdvertPolicy::Cancel, true, false},
+        {engine::AdvertPolicy::Unavailable, true, false},
+        {engine::AdvertPolicy::Watch, false, false},
+    };
+    for (const RewardOutcome& o : outcomes) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(o.adverts)) + std::to_string(o.tryAdverts));
+        Start({.adverts = o.adverts,
+               .remote = reward_states::kHatOnEveryLevel,
+               .rewardScreens = true});
+        InventoryManager::Instance().AddSkinOnPoint(true);
+        AddHatsManager& hats = *AddHatsManager::Instance();
+        ASSERT_TRUE(hats.TryGetCurrentHat());
+        hats.OpenCurrentHat();
+        Panels().ShowCompletedSequence(true, false, std::nullopt,
+                                       ProgressBarInfo{0.5f, 1.0f, "", true});
+        Play(o.tryAdverts);
+        EXPECT_EQ(events_, std::vector<std::string>{"continue"});
+        EXPECT_EQ(SavedItem("s0")->isRewarded, !o.isTaken);
+        EXPECT_EQ(SavedItem("h0").has_value(), o.isTaken);
+    }
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -36,10 +36,21 @@
 #include "game/ui/panel_ports.h"
 #include "game/ui/result_button_names.h"
 #include "game/ui/result_screens_layout.h"
+#include "game/ui/reward_screens_layout.h"
 #include "game/ui/settings_screen.h"
 #include "tests/support/test_boot.h"
 
 namespace game::testing {
+
+// Remote configurations that bring the reward screens into the result queue.
+namespace reward_states {
+inline constexpr const char* kChestsAndSkinBarOff =
+    R"({"isChestsAvailable": 0, "isNewSkinBarAvailable": 0})";
+// Every level is a hat level, and the skin comes before the win.
+inline constexpr const char* kHatOnEveryLevel =
+    R"({"isChestsAvailable": 0, "isNewSkinBarAvailable": 0,)"
+    R"( "addHatsManager": "{\"levelsToNewHat\":[1]}"})";
+}  // namespace reward_states
 
 class FakeChestGame : public ChestGamePort {
 public:
@@ -54,6 +65,8 @@ struct ScreensSetup {
     bool chestGame = false;
     // In place of the small catalogue below.
     std::optional<ItemsStacks> catalogue{};
+    // The shipped new-skin, new-hat and new-element screens instead of empty stand-ins.
+    bool rewardScreens = false;
 };
 
 // A level scene with the panel manager on a 1080 x 1920 canvas holding the result screens,
@@ -97,7 +110,8 @@ protected:
         panels.showWinPanelDelay = 0.5f;
         panels.showLosePanelDelay = 0.5f;
         canvas.AddComponent<ResultScreensLayout>();
-        if (setup.otherScreens) AddOtherScreens(canvas.transform());
+        if (setup.rewardScreens) canvas.AddComponent<RewardScreensLayout>();
+        if (setup.otherScreens) AddOtherScreens(canvas.transform(), !setup.rewardScreens);
 
         GameEventManager& bus = GameEventManager::Instance();
         busConnections_ +=
@@ -115,11 +129,13 @@ protected:
         object.SetActive(false);
         object.AddComponent<TScreen>();
     }
-    static void AddOtherScreens(engine::Transform& parent) {
+    static void AddOtherScreens(engine::Transform& parent, bool withRewardScreens) {
         AddScreen<CombatHudScreen>(parent, "CombatHudScreen");
-        AddScreen<NewHatScreen>(parent, "NewHatScreen");
-        AddScreen<NewSkinScreen>(parent, "NewSkinScreen");
-        AddScreen<NewElementScreen>(parent, "NewElementScreen");
+        if (withRewardScreens) {
+            AddScreen<NewHatScreen>(parent, "NewHatScreen");
+            AddScreen<NewSkinScreen>(parent, "NewSkinScreen");
+            AddScreen<NewElementScreen>(parent, "NewElementScreen");
+        }
         AddScreen<ChestReadyScreen>(parent, "ChestReadyScreen");
         AddScreen<ChestScreen>(parent, "ChestScreen");
     }
@@ -144,6 +160,7 @@ protected:
         ItemData item;
         item.id = id;
         item.itemType = type;
+        item.itemName = "Item " + id;
         item.icon = "symbol:" + id;
         item.elementType = type == ItemType::Elements ? EElement::Fire : EElement::None;
         item.skin = type == ItemType::Skins ? ESkin::Hero : ESkin::None;
@@ -187,6 +204,13 @@ protected:
         return element && element->gameObject().activeInHierarchy();
     }
     static PlayerData& Save() { return PlayerData::Instance(); }
+    // The inventory's saved record of the item; none while it is not owned.
+    static std::optional<save::ItemSaveData> SavedItem(const std::string& id) {
+        for (const save::ItemSaveData& item : InventoryManager::Instance().Inventory()) {
+            if (item.id == id) return item;
+        }
+        return std::nullopt;
+    }
     static void SetLevelMoney(int money) {
         Save().moneyAmountReceived.SetValue(money);
         Save().moneyAmountReceived.Save();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ui/reward_button.h"
+#include "game/ui/win_screen.h"
 #include "result_screens_fixture.h"
 
 namespace game::testing {
@@ -52,6 +53,27 @@ TEST_F(RewardButtonTest, APressWithoutAnAdvertShowsTheMessageForTwoSecondsAndGra
     EXPECT_EQ(Save().moneyAmountReceived.Value(), 40);
     EXPECT_TRUE(events_.empty());
     EXPECT_EQ(ShownScreens(), std::vector<std::string>{"WinScreen"});
+}
+
+TEST_F(RewardButtonTest, EveryPressWithoutAnAdvertShowsTheMessageForItsOwnTwoSeconds) {
+    RewardButton& button = ShowMultiply(engine::AdvertPolicy::Unavailable, false);
+    EXPECT_TRUE(Press(result_buttons::kWinMultiply));
+    Seconds(1.5f);
+    EXPECT_TRUE(Press(result_buttons::kWinMultiply));
+    Seconds(1.5f);
+    EXPECT_TRUE(button.noAdsMessage->activeSelf());
+    Seconds(0.6f);
+    EXPECT_FALSE(button.noAdsMessage->activeSelf());
+}
+
+TEST_F(RewardButtonTest, AScreenShownAgainDoesNotFindTheMessageOfItsLastShowing) {
+    RewardButton& button = ShowMultiply(engine::AdvertPolicy::Unavailable, false);
+    EXPECT_TRUE(Press(result_buttons::kWinMultiply));
+    Panels().HideAllScreens();
+    Seconds(0.5f);
+    Panels().ShowScreen<WinScreen>(WinScreenIntent{});
+    Frame();
+    EXPECT_FALSE(button.noAdsMessage->activeSelf());
 }
 
 }  // namespace
