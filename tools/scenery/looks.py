@@ -4,8 +4,6 @@ Each prop is built in its own space (origin on the ground, y up) as two part lis
 look seen near the road and a plain one of only its big shapes for the distance. `rng` is the
 tool's own random stream, so the same level always gets the same props."""
 
-import math
-
 
 def box(size, position, color, yaw=0.0):
     return {"shape": "box", "size": list(size), "position": list(position), "rotation": [0, yaw, 0],
@@ -161,9 +159,7 @@ def volcano_cone(rng, far):
     radius, height = rng.uniform(18, 30), rng.uniform(25, 45)
     body = cone(radius, height, (0, height / 2, 0), ROCK, segments=10)
     crater = cylinder(radius * 0.18, 1.0, (0, height * 0.93, 0), LAVA, segments=8)
-    flow = box((2.0, height * 0.7, 1.2), (0, height * 0.42, -radius * 0.45), LAVA, yaw=0)
-    flow["rotation"] = [-math.degrees(math.atan2(radius, height)) * 0.9, 0, 0]
-    return [body, crater, flow], [body, crater], radius
+    return [body, crater], [body, crater], radius
 
 
 # A location's ground and its two rows of props: (builder, weight) near the road and far off.
