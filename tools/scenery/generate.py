@@ -96,23 +96,11 @@ class Prop:
         self.detail, self.simple, self.yaw = detail, simple, yaw
 
 
-def low_props(look):
-    """The builders that stay low enough for a bend's inside."""
-    near = dict(look["near"])
-    low = {
-        "city": ["city_tree"], "harbour": ["harbour_boat"], "desert": ["desert_cactus"],
-        "volcano": ["volcano_lava", "volcano_rocks"],
-    }
-    return [(builder, weight) for builder, weight in near.items() if builder.__name__ in low[look["name"]]]
-
-
 def scatter(level, curve):
-    location = roads.location_of(level)
-    look = dict(LOOKS[location], name=location)
+    look = LOOKS[roads.location_of(level)]
     rng = random.Random(f"scenery {level}")
     half = road_width(level) / 2.0
     props = []
-    low = low_props(look)
     for row in ("near", "far"):
         spacing = look[f"{row}_spacing"]
         low_offset, high_offset = look[f"{row}_offset"]
@@ -120,12 +108,12 @@ def scatter(level, curve):
             distance = -BEFORE_START + rng.uniform(0, spacing)
             while distance < curve.length + PAST_FINISH:
                 inside = turn_towards(curve, distance, side) > BEND_ANGLE
-                builders = low if inside else look[row]
-                builder = pick(rng, builders) if builders else None
+                builders = look["low"] if inside else look[row]
+                builder = pick(rng, builders)
                 offset = half + rng.uniform(low_offset, high_offset)
                 along = distance
                 distance += spacing * rng.uniform(0.7, 1.3)
-                if builder is None or (inside and row == "far"):
+                if inside and row == "far":
                     continue
                 detail, simple, radius = builder(rng, row == "far")
                 position, _, right = curve.frame(along)

@@ -162,27 +162,31 @@ def volcano_cone(rng, far):
     return [body, crater], [body, crater], radius
 
 
-# A location's ground and its two rows of props: (builder, weight) near the road and far off.
+# A location's ground and its two rows of props: (builder, weight) near the road and far off,
+# and the near row's low props, all that stands on the inside of a bend.
 LOOKS = {
     "city": {
         "ground": (0.36, 0.40, 0.34, 1), "material": "materials/scenery",
         "near": [(city_block, 3), (city_tree, 2)], "near_spacing": 11.0, "near_offset": (6, 14),
+        "low": [(city_tree, 2)],
         "far": [(city_block, 1)], "far_spacing": 13.0, "far_offset": (24, 46),
     },
     "harbour": {
         "ground": (0.16, 0.36, 0.52, 1), "material": "materials/scenery_water",
         "near": [(harbour_containers, 2), (harbour_crane, 1), (harbour_boat, 1)], "near_spacing": 17.0,
-        "near_offset": (8, 18),
+        "near_offset": (8, 18), "low": [(harbour_boat, 1)],
         "far": [(harbour_crane, 1), (harbour_boat, 2)], "far_spacing": 22.0, "far_offset": (30, 60),
     },
     "desert": {
         "ground": SAND, "material": "materials/scenery",
         "near": [(desert_cactus, 3), (desert_dune, 1)], "near_spacing": 8.0, "near_offset": (4, 16),
+        "low": [(desert_cactus, 3)],
         "far": [(desert_dune, 3), (desert_mesa, 1)], "far_spacing": 20.0, "far_offset": (28, 70),
     },
     "volcano": {
         "ground": (0.24, 0.18, 0.17, 1), "material": "materials/scenery",
         "near": [(volcano_rocks, 3), (volcano_lava, 2)], "near_spacing": 10.0, "near_offset": (5, 16),
+        "low": [(volcano_rocks, 3), (volcano_lava, 2)],
         "far": [(volcano_cone, 1), (volcano_rocks, 2)], "far_spacing": 26.0, "far_offset": (40, 90),
     },
 }
