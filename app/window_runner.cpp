@@ -77,12 +77,14 @@ void PollEvents(const engine::World& world, WindowState& state, engine::gl::Mous
     if (state.paused()) touch.Lift();
 }
 
-bool Save(const engine::gl::Pixels& pixels, const std::filesystem::path& file) {
-    if (const auto written = engine::gl::WritePng(file, pixels); !written) {
+// The frame's draw calls go with it: the render checks hold them to the budget.
+bool Save(const engine::gl::GlRenderer& renderer, const std::filesystem::path& file) {
+    if (const auto written = engine::gl::WritePng(file, renderer.ReadFrame()); !written) {
         std::fprintf(stderr, "game: %s\n", written.error().c_str());
         return false;
     }
-    std::printf("screenshot written to %s\n", file.string().c_str());
+    std::printf("screenshot written to %s (%d draw calls)\n", file.string().c_str(),
+                renderer.stats().drawCalls);
     return true;
 }
 
@@ -153,10 +155,10 @@ int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
 
         if (state.screenshotWanted) {
             state.screenshotWanted = false;
-            Save(renderer.ReadFrame(),
+            Save(renderer,
                  dataFolder / "screenshots" / ("frame_" + std::to_string(frame) + ".png"));
         }
-        if (capturing && frame == lastFrame && !Save(renderer.ReadFrame(), options.screenshot)) {
+        if (capturing && frame == lastFrame && !Save(renderer, options.screenshot)) {
             exitCode = 1;
         }
         if (!window.vsync() && !capturing) {

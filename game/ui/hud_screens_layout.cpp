@@ -37,6 +37,10 @@ constexpr Vector2 kBottom{0.5f, 0.0f};
 constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr engine::Color kHealthRed{0.93f, 0.30f, 0.34f, 1.0f};
 constexpr engine::Color kDamageOrange{1.0f, 0.58f, 0.18f, 1.0f};
+// A light rim around the dark panels that sit straight on the level: against a night sky a dark
+// panel alone all but vanishes.
+constexpr engine::Color kBacking{1.0f, 1.0f, 1.0f, 0.6f};
+constexpr float kBackingRim = 10.0f;
 
 using HudType = HudManager::EHudType;
 
@@ -48,6 +52,16 @@ void BindTo(TLink& link, engine::Component& part) {
 // Puts the part in a group of HUD objects that can be hidden by kind.
 void InHudGroup(engine::Component& part, HudType type) {
     part.gameObject().AddComponent<HudManager>().hudType = type;
+}
+
+// Laid before the part it backs, so the part is drawn over it.
+engine::ui::Image& Backing(const std::string& name, engine::Transform& parent, Vector2 anchor,
+                           Vector2 position, Vector2 size) {
+    const Vector2 rim{2.0f * kBackingRim, 2.0f * kBackingRim};
+    engine::ui::Image& backing =
+        Fill(Element(name, parent, anchor, position, size + rim), kBacking, "rounded");
+    backing.raycastTarget = false;
+    return backing;
 }
 
 // A hidden full-screen object; its components wake when the panel manager first shows it,
@@ -231,6 +245,8 @@ void BuildLevelStartScreen(engine::Transform& parent) {
     Label("TapToStart", screen, "TAP TO START", 96.0f, kCentre, {0.0f, -260.0f}, {900.0f, 140.0f},
           true);
     MoneyBadge(screen, HudType::Menu);
+    InHudGroup(Backing("SettingsBacking", screen, kTopLeft, {110.0f, -110.0f}, {130.0f, 130.0f}),
+               HudType::Menu);
     engine::ui::Button& settings = MakeButton(hud_buttons::kSettings, screen, "", palette::kPanel,
                                               kTopLeft, {110.0f, -110.0f}, {130.0f, 130.0f});
     Fill(Element("Gear", settings.transform(), kCentre, {}, {90.0f, 90.0f}), palette::kText,
@@ -256,6 +272,7 @@ void BuildLevelStartScreen(engine::Transform& parent) {
 void BuildAdrenalinBar(AdrenalinPanel& panel, engine::Transform& parent) {
     RectTransform& root =
         Element("AdrenalinBar", parent, {0.0f, 0.5f}, {110.0f, 0.0f}, {110.0f, 760.0f});
+    Backing("TrackBacking", root.transform(), kTop, {0.0f, -300.0f}, {70.0f, 600.0f});
     RectTransform& track =
         Element("Track", root.transform(), kTop, {0.0f, -300.0f}, {70.0f, 600.0f});
     Fill(track, palette::kShade, "rounded").raycastTarget = false;
@@ -356,6 +373,8 @@ void BuildHudScreen(engine::Transform& parent) {
     levelCurrency.isShowAddSymbol = true;
     InHudGroup(levelMoney, HudType::GamePlay);
 
+    InHudGroup(Backing("RestartBacking", screen, kTopLeft, {110.0f, -110.0f}, {130.0f, 130.0f}),
+               HudType::GamePlay);
     engine::ui::Button& restart =
         MakeButton(hud_buttons::kLevelRestart, screen, "", palette::kPanel, kTopLeft,
                    {110.0f, -110.0f}, {130.0f, 130.0f});

@@ -1,18 +1,22 @@
 #!/usr/bin/env python3
-"""Checks a picture of one moment of level 1 by what must be in it, not against a golden image:
-the loading screen, the fade into the level, four moments of play, and the skins room's
-picture over the start screen. The run's trace says what each fighter wears.
+"""Checks a picture of one moment of play by what must be in it, not against a golden image:
+the loading screen, the fade into level 1, four moments of its play, the skins room's picture
+over the start screen, the world around a harbour road, and a night level's interface measured
+for contrast against the dark scene behind it. The run's trace says what each fighter wears.
 
     check_moment.py MOMENT PICTURE [-- GAME_COMMAND...]
 
-With a game command (the game binary, perhaps behind xvfb-run), the game first plays level 1 with
-the bot from a fresh data folder next to PICTURE and writes PICTURE after the moment's frame.
+With a game command (the game binary, perhaps behind xvfb-run), the game first plays the moment's
+level with the bot from a data folder next to PICTURE (fresh, or holding only that level number)
+and writes PICTURE after the moment's frame; the frame's draw calls are held to the budget.
 Regions are fractions of the picture (left, top, right, bottom), so any portrait size works.
 """
 
 import json
 import os
+import re
 import shutil
+import sqlite3
 import subprocess
 import sys
 
@@ -69,9 +73,19 @@ def track(r, g, b):
     return 30 <= b <= 90 and b >= r + 15
 
 
-# The sky behind a fader halfway through its fade: neither black nor the sky's full light.
-def dimmed_sky(r, g, b):
+# The level behind a fader halfway through its fade: neither black nor its full light.
+def dimmed(r, g, b):
     return 40 <= min(r, g, b) and max(r, g, b) <= 115 and b >= r
+
+
+# The city's grey-green ground, seen below the road's edge.
+def city_ground(r, g, b):
+    return g >= b + 8 and g >= r and max(r, g, b) <= 200
+
+
+# The harbour's water.
+def water(r, g, b):
+    return b >= r + 40 and b >= g
 
 
 # (what must be seen, region, colour test, least share of the region's pixels that pass)
@@ -79,7 +93,8 @@ MONEY_BADGE = [
     ("the money badge's panel", (0.65, 0.03, 0.96, 0.085), panel, 0.5),
     ("the money amount's digits", (0.76, 0.035, 0.95, 0.085), gold, 0.02),
 ]
-SKY = ("the sky, light and not black", (0.75, 0.20, 0.95, 0.30), sky, 0.9)
+SKY = ("the sky above the city, light and not black", (0.2, 0.0, 0.3, 0.02), sky, 0.9)
+CITY_GROUND_LEFT = ("the city's ground left of the road", (0.0, 0.45, 0.04, 0.6), city_ground, 0.8)
 ROAD_UNDER_FIGHTER = ("the road's grey under the fighter", (0.38, 0.79, 0.62, 0.85), road_grey, 0.8)
 TOP_LEFT_BUTTON = ("the round button's panel, top left", (0.045, 0.025, 0.16, 0.09), panel, 0.35)
 
@@ -97,7 +112,7 @@ MOMENTS = {
     ]),
     # The level has spawned its player: the bar is gone and the level shows through the fader.
     "fade_in": (60, [
-        ("the sky through the half-faded fader", (0.75, 0.20, 0.95, 0.30), dimmed_sky, 0.9),
+        ("the sky through the half-faded fader", (0.2, 0.0, 0.3, 0.02), dimmed, 0.9),
         ("no loading bar any more", (0.15, 0.74, 0.85, 0.77),
          lambda r, g, b: not gold(r, g, b), 0.99),
     ]),
@@ -106,6 +121,8 @@ MOMENTS = {
         SKY,
         ROAD_UNDER_FIGHTER,
         ("the fighter's legs", (0.47, 0.68, 0.53, 0.72), not_road, 0.3),
+        CITY_GROUND_LEFT,
+        ("the city's ground right of the road", (0.9, 0.4, 1.0, 0.5), city_ground, 0.8),
         ("the words TAP TO START", (0.15, 0.61, 0.85, 0.66), white, 0.15),
         ("the level title", (0.33, 0.095, 0.67, 0.13), white, 0.1),
         TOP_LEFT_BUTTON,
@@ -120,6 +137,7 @@ MOMENTS = {
         ("the level title below the top row", (0.33, 0.105, 0.67, 0.145), white, 0.1),
         TOP_LEFT_BUTTON,
         ("the adrenalin bar's red fill", (0.08, 0.57, 0.13, 0.61), red, 0.8),
+        CITY_GROUND_LEFT,
     ] + MONEY_BADGE),
     "fight": (2260, [
         FADER_GONE,
@@ -127,13 +145,14 @@ MOMENTS = {
         ("the boss's health bar, red where it is left", (0.80, 0.085, 0.95, 0.12), red, 0.6),
         ("the words TAP TO HIT", (0.25, 0.82, 0.75, 0.86), gold, 0.15),
         ("the two fighters on the road", (0.50, 0.47, 0.70, 0.65), not_road, 0.15),
-        ("the road below the fight", (0.35, 0.92, 0.55, 0.97), road_grey, 0.8),
+        ("the road below the fight", (0.65, 0.92, 0.85, 0.97), road_grey, 0.8),
+        ("the city's ground beside the fight", (0.05, 0.6, 0.2, 0.7), city_ground, 0.8),
     ]),
     # --show-room skin: the room's picture of the player's skin (the hero's blue shirt and dark
     # trousers) in the middle of the start screen, the game around it.
     "skins_room": (110, [
         ("the hero's blue shirt in the room's picture", (0.42, 0.34, 0.58, 0.42), blue, 0.3),
-        ("the room's clear background shows the sky", (0.75, 0.20, 0.95, 0.30), sky, 0.9),
+        ("the room's clear background shows the level", (0.0, 0.45, 0.04, 0.6), city_ground, 0.8),
         ("the words TAP TO START around it", (0.15, 0.61, 0.85, 0.66), white, 0.1),
     ]),
     "win": (2370, [
@@ -144,10 +163,91 @@ MOMENTS = {
         ("the green x3 MONEY button", (0.20, 0.69, 0.80, 0.76), green, 0.6),
         ("the grey CONTINUE button", (0.30, 0.83, 0.70, 0.88), button_grey, 0.6),
     ]),
+    # Level 6 (the harbour): the road runs over open water.
+    "harbour_run": (960, [
+        FADER_GONE,
+        ("the water left of the road", (0.0, 0.42, 0.03, 0.55), water, 0.9),
+        ("the water right of the road", (0.93, 0.45, 1.0, 0.6), water, 0.9),
+    ]),
+    # Level 5 (the city at night, the darkest preset): the interface stays readable.
+    "night_start": (110, [
+        FADER_GONE,
+        ("the words TAP TO START", (0.15, 0.61, 0.85, 0.66), white, 0.15),
+    ]),
+    "night_run": (960, [
+        FADER_GONE,
+        ("the adrenalin bar's red fill", (0.08, 0.57, 0.13, 0.61), red, 0.8),
+    ]),
 }
 
 # Extra arguments of a moment's run.
 RUN_WITH = {"skins_room": ["--show-room", "skin"]}
+
+# The level a moment is played on, from a save holding only that level number; level 1 otherwise.
+LEVEL_OF = {"harbour_run": 6, "night_start": 5, "night_run": 5}
+
+# The most draw calls a frame of play may take.
+DRAW_CALL_BUDGET = 300
+
+# Contrast (relative luminance, (lighter + 0.05) / (darker + 0.05)) that must be measured:
+# text against the backdrop around it in its region, at least 4.5; a panel's light rim against
+# the scene just outside it, at least 3.
+TOP_LEFT_RIM = (0.034, 0.035, 0.040, 0.08)
+LEFT_OF_TOP_LEFT_RIM = (0.005, 0.035, 0.028, 0.08)
+TRACK_RIM = (0.061, 0.35, 0.067, 0.55)
+LEFT_OF_TRACK_RIM = (0.035, 0.35, 0.055, 0.55)
+TEXT_CONTRASTS = {
+    "night_start": [("the level title against the night", (0.3, 0.09, 0.7, 0.14), white, 4.5)],
+    "night_run": [("the level title against the night", (0.3, 0.1, 0.7, 0.15), white, 4.5)],
+}
+EDGE_CONTRASTS = {
+    "night_start": [("the settings button's rim against the scene", TOP_LEFT_RIM,
+                     LEFT_OF_TOP_LEFT_RIM, 3.0)],
+    "night_run": [
+        ("the restart button's rim against the scene", TOP_LEFT_RIM, LEFT_OF_TOP_LEFT_RIM, 3.0),
+        ("the adrenalin bar's rim against the scene", TRACK_RIM, LEFT_OF_TRACK_RIM, 3.0),
+    ],
+}
+
+
+def luminance(r, g, b):
+    def linear(c):
+        c /= 255.0
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b)
+
+
+def median_luminance(pixels):
+    values = sorted(luminance(*p) for p in pixels)
+    return values[len(values) // 2]
+
+
+def contrast(a, b):
+    lighter, darker = max(a, b), min(a, b)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+def text_contrast(image, box, test):
+    """The text's pixels (those passing test) against the rest of the region; 1 without text."""
+    pixels = image.pixels(box)
+    ink = [p for p in pixels if test(*p)]
+    backdrop = [p for p in pixels if not test(*p)]
+    if not ink or not backdrop:
+        return 1.0
+    return contrast(median_luminance(ink), median_luminance(backdrop))
+
+
+def contrasts(moment, image):
+    """How many of the moment's contrasts fall short."""
+    measured = [(what, text_contrast(image, box, test), least)
+                for what, box, test, least in TEXT_CONTRASTS.get(moment, [])]
+    measured += [(what, contrast(median_luminance(image.pixels(inner)),
+                                 median_luminance(image.pixels(outer))), least)
+                 for what, inner, outer, least in EDGE_CONTRASTS.get(moment, [])]
+    for what, ratio, least in measured:
+        print(f"{'ok  ' if ratio >= least else 'MISS'} {what}: contrast {ratio:.1f}:1 "
+              f"(at least {least}:1)")
+    return sum(1 for _, ratio, least in measured if ratio < least)
 
 
 def looks(trace):
@@ -181,10 +281,33 @@ def trace_of(picture):
     return os.path.splitext(picture)[0] + ".trace.jsonl"
 
 
+def prepare_level(data, level):
+    """A save holding only the level number, as the game stores it."""
+    os.makedirs(data)
+    with sqlite3.connect(os.path.join(data, "prefs.sqlite")) as db:
+        db.execute("CREATE TABLE kv (key TEXT PRIMARY KEY, value TEXT)")
+        text = json.dumps({"m_Version": "", "m_Value": level}, separators=(",", ":"))
+        db.execute("INSERT INTO kv VALUES (?, ?)", ("level", text))
+
+
+def within_draw_budget(output):
+    """The captured frame's draw calls, as the game reports them, against the budget."""
+    found = re.search(r"\((\d+) draw calls\)", output)
+    if not found:
+        print("MISS the game reported no draw calls for its picture")
+        return False
+    calls = int(found.group(1))
+    ok = calls < DRAW_CALL_BUDGET
+    print(f"{'ok  ' if ok else 'MISS'} {calls} draw calls (fewer than {DRAW_CALL_BUDGET})")
+    return ok
+
+
 def capture(moment, picture, command):
     frames, _ = MOMENTS[moment]
     data = os.path.join(os.path.dirname(os.path.abspath(picture)), moment + "_data")
     shutil.rmtree(data, ignore_errors=True)
+    if moment in LEVEL_OF:
+        prepare_level(data, LEVEL_OF[moment])
     if os.path.exists(picture):
         os.remove(picture)
     run = command + ["--autoplay", "--levels", "1", "--frames", str(frames),
@@ -194,7 +317,7 @@ def capture(moment, picture, command):
     if finished.returncode != 0:
         print(f"{' '.join(run)}\nexited with {finished.returncode}:\n{finished.stdout}")
         return False
-    return True
+    return within_draw_budget(finished.stdout)
 
 
 def check(moment, picture):
@@ -211,6 +334,7 @@ def check(moment, picture):
         print(f"{verdict} {what}: {seen:.0%} of region {box} (at least {least:.0%})")
     if moment in TRACE_CHECKS and not TRACE_CHECKS[moment](trace_of(picture)):
         failures += 1
+    failures += contrasts(moment, image)
     return failures == 0
 
 
