@@ -44,8 +44,12 @@ bool Approximately(float a, float b) {
 
 int RoundToInt(float value) {
     const double x = value;
+    if (std::isnan(x)) return 0;
     double rounded = std::floor(x + 0.5);
     if (rounded - x == 0.5 && std::fmod(rounded, 2.0) != 0.0) rounded -= 1.0;
+    // Numbers from outside (a save, a remote record) may lie beyond any int: they saturate.
+    rounded = std::clamp(rounded, static_cast<double>(std::numeric_limits<int>::min()),
+                         static_cast<double>(std::numeric_limits<int>::max()));
     return static_cast<int>(rounded);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/haptics.h"
 #include "engine/tween/value_tweens.h"
+#include "game/ui/image_fade.h"
 
 namespace game {
 
@@ -20,13 +21,7 @@ void SettingsToggle::ChangeToggleValue(bool isOn, bool isImmediately) {
                                .SetTarget(*knob);
         }
     }
-    if (back) {
-        engine::Handle<engine::ui::Image> faded(back.get());
-        _fadeTween = engine::tween::FadeTo([faded] { return faded->color; },
-                                           [faded](const engine::Color& c) { faded->color = c; },
-                                           isOn ? 1.0f : 0.0f, duration)
-                         .SetTarget(*back.get());
-    }
+    if (back) _fadeTween = FadeImage(*back.get(), isOn ? 1.0f : 0.0f, duration);
     if (!isImmediately && isOn) engine::Haptics::Device().Impact(engine::ImpactStyle::Light);
 }
 

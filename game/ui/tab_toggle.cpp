@@ -3,6 +3,7 @@
 #include "engine/core/handle.h"
 #include "engine/tween/value_tweens.h"
 #include "game/economy/inventory_manager.h"
+#include "game/ui/image_fade.h"
 #include "game/ui/inventory_button_names.h"
 
 namespace game {
@@ -27,13 +28,7 @@ void TabToggle::ChangeToggleValue(bool isOn, bool isImmediately) {
                                        isOn ? textOnColor : textOffColor, duration)
                          .SetTarget(*text.get());
     }
-    if (back) {
-        engine::Handle<engine::ui::Image> faded(back.get());
-        _fadeTween = engine::tween::FadeTo([faded] { return faded->color; },
-                                           [faded](const engine::Color& c) { faded->color = c; },
-                                           isOn ? 1.0f : 0.0f, duration)
-                         .SetTarget(*back.get());
-    }
+    if (back) _fadeTween = FadeImage(*back.get(), isOn ? 1.0f : 0.0f, duration);
 }
 
 }  // namespace game

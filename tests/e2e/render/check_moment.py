@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Checks a picture of one moment of play by what must be in it, not against a golden image:
 the loading screen, the fade into level 1, four moments of its play, the skins room's picture
-over the start screen, the world around a harbour road, and a night level's interface measured
-for contrast against the dark scene behind it. The run's trace says what each fighter wears.
+over the start screen, a new skin's reward screen, the inventory's skins screen, the world around
+a harbour road, and a night level's interface measured for contrast against the dark scene
+behind it. The run's trace says what each fighter wears.
 
     check_moment.py MOMENT PICTURE [-- GAME_COMMAND...]
 
 With a game command (the game binary, perhaps behind xvfb-run), the game first plays the moment's
-level with the bot from a data folder next to PICTURE (fresh, or holding only that level number)
+level with the bot from a data folder next to PICTURE (fresh, or holding the moment's values)
 and writes PICTURE after the moment's frame; the frame's draw calls are held to the budget.
 Regions are fractions of the picture (left, top, right, bottom), so any portrait size works.
 """
@@ -122,7 +123,7 @@ MOMENTS = {
         ROAD_UNDER_FIGHTER,
         ("the fighter's legs", (0.47, 0.68, 0.53, 0.72), not_road, 0.3),
         CITY_GROUND_LEFT,
-        ("the city's ground right of the road", (0.9, 0.4, 1.0, 0.5), city_ground, 0.8),
+        ("the city's ground right of the road, below the skins button", (0.9, 0.48, 1.0, 0.56), city_ground, 0.8),
         ("the words TAP TO START", (0.15, 0.61, 0.85, 0.66), white, 0.15),
         ("the level title", (0.33, 0.095, 0.67, 0.13), white, 0.1),
         TOP_LEFT_BUTTON,
@@ -163,6 +164,21 @@ MOMENTS = {
         ("the green x3 MONEY button", (0.20, 0.69, 0.80, 0.76), green, 0.6),
         ("the grey CONTINUE button", (0.30, 0.83, 0.70, 0.88), button_grey, 0.6),
     ]),
+    # A full skin bar after level 1's win: the new skin on the room's fighter, its name, the
+    # advert that unlocks it.
+    "reward_new_skin": (2586, [
+        ("the words NEW SKIN!", (0.16, 0.1, 0.84, 0.155), gold, 0.15),
+        ("the won shark skin's blue in the room's picture", (0.44, 0.35, 0.56, 0.55), blue, 0.3),
+        ("the skin's name", (0.33, 0.64, 0.67, 0.68), white, 0.1),
+        ("the green UNLOCK button", (0.22, 0.75, 0.80, 0.82), green, 0.6),
+    ]),
+    # The inventory's skins screen over a level-5 start screen, opened by the bot's pointer.
+    "inventory_skins": (230, [
+        ("the title SKINS", (0.35, 0.043, 0.65, 0.09), gold, 0.15),
+        ("the worn hero's blue shirt in the room's picture", (0.46, 0.18, 0.54, 0.22), blue, 0.15),
+        ("the Skins tab switched on", (0.13, 0.46, 0.47, 0.50), blue, 0.6),
+        ("the worn skin's cell, blue behind its icon", (0.08, 0.60, 0.24, 0.64), blue, 0.3),
+    ]),
     # Level 6 (the harbour): the road runs over open water.
     "harbour_run": (960, [
         FADER_GONE,
@@ -181,10 +197,21 @@ MOMENTS = {
 }
 
 # Extra arguments of a moment's run.
-RUN_WITH = {"skins_room": ["--show-room", "skin"]}
+RUN_WITH = {
+    "skins_room": ["--show-room", "skin"],
+    "reward_new_skin": ["--ads", "watch"],
+    "inventory_skins": ["--bot-pick", "skin_hero"],
+}
 
-# The level a moment is played on, from a save holding only that level number; level 1 otherwise.
-LEVEL_OF = {"harbour_run": 6, "night_start": 5, "night_run": 5}
+# What the save holds before a moment's run; a fresh save plays level 1.
+SAVE_OF = {
+    "harbour_run": {"level": 6},
+    "night_start": {"level": 5},
+    "night_run": {"level": 5},
+    # The skin bar one win short of full.
+    "reward_new_skin": {"CurrentSkin": 99},
+    "inventory_skins": {"level": 5},
+}
 
 # The most draw calls a frame of play may take.
 DRAW_CALL_BUDGET = 300
@@ -281,13 +308,14 @@ def trace_of(picture):
     return os.path.splitext(picture)[0] + ".trace.jsonl"
 
 
-def prepare_level(data, level):
-    """A save holding only the level number, as the game stores it."""
+def prepare_save(data, values):
+    """A save holding only these values, as the game stores them."""
     os.makedirs(data)
     with sqlite3.connect(os.path.join(data, "prefs.sqlite")) as db:
         db.execute("CREATE TABLE kv (key TEXT PRIMARY KEY, value TEXT)")
-        text = json.dumps({"m_Version": "", "m_Value": level}, separators=(",", ":"))
-        db.execute("INSERT INTO kv VALUES (?, ?)", ("level", text))
+        for key, value in values.items():
+            text = json.dumps({"m_Version": "", "m_Value": value}, separators=(",", ":"))
+            db.execute("INSERT INTO kv VALUES (?, ?)", (key, text))
 
 
 def within_draw_budget(output):
@@ -306,8 +334,8 @@ def capture(moment, picture, command):
     frames, _ = MOMENTS[moment]
     data = os.path.join(os.path.dirname(os.path.abspath(picture)), moment + "_data")
     shutil.rmtree(data, ignore_errors=True)
-    if moment in LEVEL_OF:
-        prepare_level(data, LEVEL_OF[moment])
+    if moment in SAVE_OF:
+        prepare_save(data, SAVE_OF[moment])
     if os.path.exists(picture):
         os.remove(picture)
     run = command + ["--autoplay", "--levels", "1", "--frames", str(frames),

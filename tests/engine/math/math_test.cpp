@@ -25,6 +25,23 @@ TEST(MathTest, RoundToIntRoundsHalvesToEven) {
     }
 }
 
+// A number beyond an int, as a damaged save or remote record may hold, saturates.
+TEST(MathTest, RoundToIntSaturatesBeyondTheIntRange) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        float value;
+        int expected;
+    };
+    for (const Case& c : {Case{2.3e18f, kMax},
+                          {-2.3e18f, kMin},
+                          {std::numeric_limits<float>::infinity(), kMax},
+                          {-std::numeric_limits<float>::infinity(), kMin},
+                          {std::numeric_limits<float>::quiet_NaN(), 0}}) {
+        EXPECT_EQ(math::RoundToInt(c.value), c.expected) << c.value;
+    }
+}
+
 TEST(MathTest, LerpClampsItsFactor) {
     EXPECT_FLOAT_EQ(math::Lerp(2.0f, 4.0f, 0.5f), 3.0f);
     EXPECT_FLOAT_EQ(math::Lerp(2.0f, 4.0f, -1.0f), 2.0f);

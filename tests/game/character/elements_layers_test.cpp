@@ -22,7 +22,7 @@ constexpr float kMax = 100;
 const std::vector<ElementSpawnerSetupData> kPoints = {
     {EElement::Fire, true, 1},  {EElement::Stone, true, 2},  {EElement::Ice, true, 0},
     {EElement::Void, false, 0}, {EElement::Light, false, 1}, {EElement::Death, false, 2}};
-enum Point { kWanted1, kWanted2, kWanted0, kWrong0, kWrong1, kWrong2 };
+enum Point : int { kWanted1, kWanted2, kWanted0, kWrong0, kWrong1, kWrong2 };
 
 struct PickUp {
     Point point;

@@ -20,7 +20,7 @@ struct Outcome {
     bool owned, locked, selected;
 };
 
-struct Case {
+struct RewardCase {
     const char* name;
     AdvertPolicy adverts;
     const char* button;
@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(RewardScreensTest, TheNewSkinIsUnlockedAndPutOnOnlyForAWatchedAdvert) {
-    const Case cases[] = {
+    const RewardCase cases[] = {
         {"watched",
          AdvertPolicy::Watch,
          result_buttons::kNewSkinReward,
@@ -76,7 +76,7 @@ TEST_F(RewardScreensTest, TheNewSkinIsUnlockedAndPutOnOnlyForAWatchedAdvert) {
          result_buttons::kNewSkinDiscard,
          {{"WinScreen"}, true, true, false}},
     };
-    for (const Case& c : cases) {
+    for (const RewardCase& c : cases) {
         SCOPED_TRACE(c.name);
         StartRewards(c.adverts, kChestsAndSkinBarOff);
         InventoryManager::Instance().AddSkinOnPoint(true);
@@ -91,7 +91,7 @@ TEST_F(RewardScreensTest, TheNewSkinIsUnlockedAndPutOnOnlyForAWatchedAdvert) {
 }
 
 TEST_F(RewardScreensTest, TheHatTriedOnIsGrantedOnlyForAWatchedAdvert) {
-    const Case cases[] = {
+    const RewardCase cases[] = {
         {"watched",
          AdvertPolicy::Watch,
          result_buttons::kNewHatReward,
@@ -105,7 +105,7 @@ TEST_F(RewardScreensTest, TheHatTriedOnIsGrantedOnlyForAWatchedAdvert) {
          result_buttons::kNewHatDiscard,
          {{"WinScreen"}, false, false, false}},
     };
-    for (const Case& c : cases) {
+    for (const RewardCase& c : cases) {
         SCOPED_TRACE(c.name);
         StartRewards(c.adverts, kHatOnEveryLevel);
         AddHatsManager& hats = *AddHatsManager::Instance();
