@@ -55,6 +55,10 @@ CHECKPOINT_CLEAR = 3.0  # a runner starting again at the checkpoint meets nothin
 CRATES_FROM_LEVEL = 2
 LIFTERS_FROM_LEVEL = 3
 SPLASHES_FROM_LEVEL = 5
+# Everything the runner sets off through a collider stands on the default layer; the road (9)
+# and the fighters' ragdolls (8) are left out of the trigger sweep, so it never tests the road's
+# mesh or the runner's own bones.
+TRIGGER_LAYERS = 1 << 0
 
 
 def enum_values(header, name):
@@ -372,7 +376,7 @@ def level_flow(held_elsewhere):
         component("PlayerRoadRunner"),
         component("LevelProgress"),
         component("CharInput"),
-        component("TriggersProcessor"),
+        component("TriggersProcessor", {"raycastLayer": TRIGGER_LAYERS}),
         component("PlayerPumpingController"),
     ] + element_generator()
     return {
