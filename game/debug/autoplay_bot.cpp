@@ -99,6 +99,7 @@ void AutoplayBot::BeginLevel(GameController& level) {
     _phase = Phase::StartTap;
     _phaseTime = 0;
     _nextTapAt = 0;
+    _points.clear();
 }
 
 void AutoplayBot::EndLevel() {
@@ -180,7 +181,8 @@ float AutoplayBot::NextTargetOffset(float distance) {
     const engine::BezierPath* road = paths ? paths->CurrentPath() : nullptr;
     ElementGenerator* generator = ElementGenerator::Instance();
     if (road == nullptr || generator == nullptr) return 0;
-    const auto points = generator->LevelElementsData();
+    if (_points.empty()) _points = generator->LevelElementsData();
+    const std::vector<ElementSpawnerSetupData>& points = _points;
     float nearest = kLookAhead;
     float offset = 0;
     const auto aimAt = [&](const engine::Transform& wanted) {
@@ -192,16 +194,16 @@ float AutoplayBot::NextTargetOffset(float distance) {
         // The fighter's offset counts to the left of the road.
         offset = -glm::dot(at - frame.position, frame.right);
     };
-    for (const Element* element : world().FindObjectsOfType<Element>()) {
-        const int index = element->ElementIndex();
+    world().ForEachObjectOfType<Element>([&](const Element& element) {
+        const int index = element.ElementIndex();
         if (index >= 0 && index < static_cast<int>(points.size()) && points[index].isTarget) {
-            aimAt(element->transform());
+            aimAt(element.transform());
         }
-    }
+    });
     // A key shown on the road is worth a detour as much as a wanted element.
-    for (const Key* key : world().FindObjectsOfType<Key>()) {
-        if (key->IsActive()) aimAt(key->transform());
-    }
+    world().ForEachObjectOfType<Key>([&](const Key& key) {
+        if (key.IsActive()) aimAt(key.transform());
+    });
     return offset;
 }
 
