@@ -8,6 +8,7 @@
 #include "app/game_asset_types.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/scene_asset.h"
+#include "engine/physics/layer_mask.h"
 #include "game/character/ragdoll_builder.h"
 #include "game/obstacles/obstacle_spawner.h"
 #include "game/pickups/element_spawner.h"
