@@ -15,9 +15,9 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-// The shipped assets, found from this file's place in the source tree.
+// The shipped assets of this checkout.
 std::filesystem::path ShippedAssets() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+    return GAME_ASSETS_DIR;
 }
 
 // Takes the run's footstep events, as the fighter's step effects would.

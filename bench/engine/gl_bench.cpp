@@ -33,7 +33,7 @@ constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
 
 std::filesystem::path ShippedAssets() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+    return GAME_ASSETS_DIR;
 }
 
 void AddMesh(World& world, const std::shared_ptr<const render::Mesh>& mesh,

@@ -18,12 +18,13 @@
 #include "game/character/fighter_builder.h"
 #include "game/combat/combat_fighter.h"
 #include "game/combat/enemy_controller.h"
+#include "game/remote/assets_root.h"
 
 namespace {
 
-// The shipped assets beside this file's folder: bench/game/ -> assets/.
+// The shipped assets of this checkout.
 std::filesystem::path ShippedAssets() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+    return game::DefaultAssetsRoot();
 }
 
 constexpr float kFrame = 1.0f / 60.0f;

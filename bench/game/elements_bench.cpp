@@ -10,12 +10,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/elements/elements_data_setup.h"
+#include "game/remote/assets_root.h"
 
 namespace {
 
-// The shipped assets, found from this file's place in the source tree.
+// The shipped assets of this checkout.
 std::filesystem::path ShippedAssets() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+    return game::DefaultAssetsRoot();
 }
 
 struct ElementContent {

@@ -31,7 +31,7 @@ struct ShippedContent {
     engine::World world;
 };
 
-void LoadAndActivate(benchmark::State& state, bool cached) {
+void LoadAndActivate(benchmark::State& state, const char* scene, bool cached) {
     ShippedContent shipped;
     engine::World& world = shipped.world;
     long frames = 0;
@@ -41,7 +41,7 @@ void LoadAndActivate(benchmark::State& state, bool cached) {
             shipped.content().database().ReleaseUnused();
             state.ResumeTiming();
         }
-        const auto operation = shipped.content().scenes().LoadSceneAsync("Level_05");
+        const auto operation = shipped.content().scenes().LoadSceneAsync(scene);
         while (!operation.isDone()) {
             world.Step(kFrame);
             ++frames;
@@ -56,15 +56,18 @@ void LoadAndActivate(benchmark::State& state, bool cached) {
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 
-void BM_LevelSceneLoadFromFiles(benchmark::State& state) {
-    LoadAndActivate(state, false);
+// Level_05 as before; Level_24 is the densest level shipped (the most objects on its road).
+void BM_LevelSceneLoadFromFiles(benchmark::State& state, const char* scene) {
+    LoadAndActivate(state, scene, false);
 }
-BENCHMARK(BM_LevelSceneLoadFromFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelSceneLoadFromFiles, Level_05, "Level_05")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelSceneLoadFromFiles, Level_24, "Level_24")->Unit(benchmark::kMicrosecond);
 
-void BM_LevelSceneLoadCached(benchmark::State& state) {
-    LoadAndActivate(state, true);
+void BM_LevelSceneLoadCached(benchmark::State& state, const char* scene) {
+    LoadAndActivate(state, scene, true);
 }
-BENCHMARK(BM_LevelSceneLoadCached)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelSceneLoadCached, Level_05, "Level_05")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelSceneLoadCached, Level_24, "Level_24")->Unit(benchmark::kMicrosecond);
 
 void BM_LevelSequenceFromFiles(benchmark::State& state) {
     ShippedContent shipped;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -56,13 +57,8 @@ public:
     template <class T>
     T* GetComponent() const {
         const TypeLookup& lookup = LookUp<T>();
-        if (lookup.first == nullptr) return nullptr;
-        if (!IsGone(*lookup.first)) return static_cast<T*>(lookup.typed);
-        if (!lookup.several) return nullptr;
-        for (const auto& component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) {
-                if (!IsGone(*component)) return typed;
-            }
+        for (const TypeLookup::Match& match : lookup.matches) {
+            if (!IsGone(*match.component)) return static_cast<T*>(match.typed);
         }
         return nullptr;
     }
@@ -70,25 +66,33 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        const TypeLookup& lookup = LookUp<T>();
-        if (lookup.first == nullptr) return found;
-        if (!lookup.several) {
-            if (!IsGone(*lookup.first)) found.push_back(static_cast<T*>(lookup.typed));
-            return found;
-        }
-        for (const auto& component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) {
-                if (!IsGone(*component)) found.push_back(typed);
-            }
-        }
+        ForEachComponent<T>([&](T& typed) { found.push_back(&typed); });
         return found;
+    }
+
+    // Calls visit with every live component that is a T, in order, without building a list and
+    // without a cast: the interface asks this of its elements every frame. visit takes the T,
+    // or the T and the same object as a Component (for a T that is an interface). The
+    // components are those the object had when the visit began; visit may add or remove some.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const {
+        const std::vector<TypeLookup::Match>& matches = LookUp<T>().matches;
+        if (matches.size() == 1) {  // the common case, and nothing to keep if visit changes them
+            const TypeLookup::Match only = matches.front();
+            if (!IsGone(*only.component)) VisitMatch<T>(only, visit);
+            return;
+        }
+        const std::vector<TypeLookup::Match> taken = matches;
+        for (const TypeLookup::Match& match : taken) {
+            if (!IsGone(*match.component)) VisitMatch<T>(match, visit);
+        }
     }
 
     // Whether a component is a T, counting one destroyed this frame: a quick no before a walk
     // over the components.
     template <class T>
     bool MayHaveComponent() const {
-        return LookUp<T>().first != nullptr;
+        return !LookUp<T>().matches.empty();
     }
 
     // This object first, then its children depth-first.
@@ -141,10 +145,12 @@ private:
     // component is added or removed, since the user interface and the game ask the same
     // objects for the same types every frame.
     struct TypeLookup {
+        struct Match {
+            Component* component;  // destroyed this frame or not
+            void* typed;           // component as that type: a base may lie at an offset
+        };
         const void* key;
-        Component* first;  // the first component that is one, destroyed this frame or not
-        void* typed;       // first as that type: a base may lie at an offset
-        bool several;
+        std::vector<Match> matches;  // in the order of the components
     };
     template <class T>
     static constexpr char kTypeKey = 0;  // its address names T
@@ -155,21 +161,24 @@ private:
         for (const TypeLookup& lookup : lookups_) {
             if (lookup.key == key) return lookup;
         }
-        TypeLookup made{key, nullptr, nullptr, false};
+        TypeLookup made{key, {}};
         for (const auto& component : components_) {
             if (auto* typed = dynamic_cast<T*>(component.get())) {
-                if (made.first != nullptr) {
-                    made.several = true;
-                    break;
-                }
-                made.first = component.get();
-                made.typed = typed;
+                made.matches.push_back({component.get(), typed});
             }
         }
-        lookups_.push_back(made);
+        lookups_.push_back(std::move(made));
         return lookups_.back();
     }
 
+    template <class T, class Visit>
+    static void VisitMatch(const TypeLookup::Match& match, Visit& visit) {
+        if constexpr (std::is_invocable_v<Visit&, T&, Component&>) {
+            visit(*static_cast<T*>(match.typed), *match.component);
+        } else {
+            visit(*static_cast<T*>(match.typed));
+        }
+    }
     static bool IsGone(const Component& component);
     void Attach(std::unique_ptr<Component> component);
     void ChangeParent(Transform* parent);

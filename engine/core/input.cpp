@@ -40,8 +40,11 @@ void Input::BeginFrame() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = Vector2(0.0f);
     }
-    std::vector<Pending> later;
-    for (const Pending& p : pending_) {
+    // What waits for the next frame stays at the front of the list, which keeps its room: the
+    // bot moves its finger every frame.
+    size_t later = 0;
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        const Pending p = pending_[i];
         Touch* touch = FindTouch(p.fingerId);
         switch (p.kind) {
             case Pending::Kind::Press:
@@ -60,7 +63,7 @@ void Input::BeginFrame() {
             case Pending::Kind::Cancel:
                 // A tap pressed and released between two frames still shows its press first.
                 if (touch != nullptr && touch->phase == TouchPhase::Began) {
-                    later.push_back(p);
+                    pending_[later++] = p;
                 } else if (touch != nullptr) {
                     touch->phase =
                         p.kind == Pending::Kind::Release ? TouchPhase::Ended : TouchPhase::Canceled;
@@ -68,7 +71,7 @@ void Input::BeginFrame() {
                 break;
         }
     }
-    pending_ = std::move(later);
+    pending_.resize(later);
     if (!touches_.empty()) mousePosition_ = touches_.front().position;
 
     buttonsDown_ = pendingButtonsDown_;

@@ -238,7 +238,10 @@ void World::ForEachLive(void (Component::*step)()) {
 }
 
 void World::RunPosted() {
-    for (auto& work : std::exchange(posted_, {})) work();
+    // Work posted while this runs waits for the next frame, as it always has.
+    running_.swap(posted_);
+    for (auto& work : running_) work();
+    running_.clear();
 }
 
 void World::RunFixedSteps() {

@@ -101,6 +101,15 @@ public:
         return found;
     }
 
+    // Calls visit with each findable component that is a T, as FindObjectsOfType lists them,
+    // without building the list: for what asks every frame.
+    template <class T, class Visit>
+    void ForEachObjectOfType(Visit&& visit, bool includeInactive = false) const {
+        for (const ComponentTypeCache::Match& match : typeCache_.Of<T>(components_)) {
+            if (Findable(*match.component, includeInactive)) visit(*static_cast<T*>(match.typed));
+        }
+    }
+
     // --- Services ---
     // The first service added that is a T; null when there is none. Services die with their
     // world, so none outlives the world it serves and each world has its own.
@@ -188,6 +197,7 @@ private:
     std::vector<ObjectHandle> destroyQueue_;
     std::vector<Handle<Component>> componentDestroyQueue_;
     std::vector<std::function<void()>> posted_;
+    std::vector<std::function<void()>> running_;  // the posted work being run, kept for its room
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     SlotTable<GameObject> objectSlots_;
     SlotTable<Component> componentSlots_;

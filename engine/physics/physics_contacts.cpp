@@ -71,7 +71,19 @@ Collision State::CollisionWith(Collider& self, Collider& other, const Touch* tou
     return collision;
 }
 
-void State::CollectPairs(std::map<PairKey, Touch>& found) const {
+bool State::InTouch(const PairKey& key) const {
+    return std::binary_search(pairs.begin(), pairs.end(), key);
+}
+
+const Touch* State::FoundTouch(const PairKey& key) const {
+    const auto at =
+        std::lower_bound(stepPairs.begin(), stepPairs.end(), key,
+                         [](const FoundPair& pair, const PairKey& k) { return pair.key < k; });
+    return at != stepPairs.end() && at->key == key ? &at->touch : nullptr;
+}
+
+void State::CollectPairs() {
+    stepPairs.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
@@ -89,27 +101,35 @@ void State::CollectPairs(std::map<PairKey, Touch>& found) const {
             const bool swap = idB < idA;
             const PairKey key{swap ? idB : idA, swap ? idA : idB, trigger};
             const Vector3 normal = FromBullet(point.m_normalWorldOnB);
-            found.try_emplace(
-                key, Touch{FromBullet(point.getPositionWorldOnB()), swap ? -normal : normal});
+            stepPairs.push_back(
+                {key, Touch{FromBullet(point.getPositionWorldOnB()), swap ? -normal : normal},
+                 static_cast<int>(stepPairs.size())});
         }
     }
+    // By key, each pair once with the first point found for it.
+    std::sort(stepPairs.begin(), stepPairs.end(), [](const FoundPair& a, const FoundPair& b) {
+        return a.key != b.key ? a.key < b.key : a.order < b.order;
+    });
+    stepPairs.erase(
+        std::unique(stepPairs.begin(), stepPairs.end(),
+                    [](const FoundPair& a, const FoundPair& b) { return a.key == b.key; }),
+        stepPairs.end());
 }
 
 void State::DeliverPairs() {
-    std::map<PairKey, Touch> found;
-    CollectPairs(found);
-    std::vector<PairKey> exited;
+    CollectPairs();
+    exitedPairs.clear();
     for (const PairKey& key : pairs) {
-        if (!found.contains(key)) exited.push_back(key);
+        if (FoundTouch(key) == nullptr) exitedPairs.push_back(key);
     }
-    std::vector<PairKey> entered;
-    for (const auto& [key, touch] : found) {
-        if (!pairs.contains(key)) entered.push_back(key);
+    enteredPairs.clear();
+    for (const FoundPair& pair : stepPairs) {
+        if (!InTouch(pair.key)) enteredPairs.push_back(pair.key);
     }
     pairs.clear();
-    for (const auto& [key, touch] : found) pairs.insert(key);
+    for (const FoundPair& pair : stepPairs) pairs.push_back(pair.key);
 
-    for (const PairKey& key : exited) {
+    for (const PairKey& key : exitedPairs) {
         Collider* a = static_cast<Collider*>(world.ResolveComponent(std::get<0>(key)));
         Collider* b = static_cast<Collider*>(world.ResolveComponent(std::get<1>(key)));
         if (a == nullptr || b == nullptr) continue;
@@ -120,12 +140,12 @@ void State::DeliverPairs() {
         Tell(*a, *b, std::get<2>(key), false, CollisionWith(*a, *b, nullptr, true), alive);
         Tell(*b, *a, std::get<2>(key), false, CollisionWith(*b, *a, nullptr, false), alive);
     }
-    for (const PairKey& key : entered) {
-        const auto holds = [&] { return pairs.contains(key); };
+    for (const PairKey& key : enteredPairs) {
+        const auto holds = [&] { return InTouch(key); };
         Collider* a = static_cast<Collider*>(world.ResolveComponent(std::get<0>(key)));
         Collider* b = static_cast<Collider*>(world.ResolveComponent(std::get<1>(key)));
         if (a == nullptr || b == nullptr || !holds()) continue;
-        const Touch& touch = found.at(key);
+        const Touch& touch = *FoundTouch(key);
         Tell(*a, *b, std::get<2>(key), true, CollisionWith(*a, *b, &touch, true), holds);
         Tell(*b, *a, std::get<2>(key), true, CollisionWith(*b, *a, &touch, false), holds);
     }
@@ -137,7 +157,9 @@ void State::Leave(Collider& collider) {
     for (const PairKey& key : pairs) {
         if (std::get<0>(key) == leaving || std::get<1>(key) == leaving) ended.push_back(key);
     }
-    for (const PairKey& key : ended) pairs.erase(key);
+    std::erase_if(pairs, [&](const PairKey& key) {
+        return std::get<0>(key) == leaving || std::get<1>(key) == leaving;
+    });
     for (const PairKey& key : ended) {
         const bool leavingFirst = std::get<0>(key) == leaving;
         const SlotId otherId = leavingFirst ? std::get<1>(key) : std::get<0>(key);

@@ -99,7 +99,7 @@ void State::Step(float step) {
         }
     }
     dynamics.stepSimulation(step, 0, step);
-    std::vector<PhysicsObject*> moved = DynamicByDepth();
+    std::vector<PhysicsObject*>& moved = DynamicByDepth();
     for (PhysicsObject* entry : moved) {
         entry->previous = entry->current;
         entry->current = Pose::FromBullet(entry->body->getWorldTransform());
@@ -111,7 +111,7 @@ void State::Step(float step) {
 
 void State::Interpolate() {
     const float alpha = world.fixedStepFraction();
-    std::vector<PhysicsObject*> moved = DynamicByDepth();
+    std::vector<PhysicsObject*>& moved = DynamicByDepth();
     std::erase_if(moved, [](PhysicsObject* entry) {
         const Rigidbody* rigidbody = entry->rigidbody.Get();
         return rigidbody == nullptr || !rigidbody->interpolate();
@@ -119,8 +119,8 @@ void State::Interpolate() {
     WriteBack(moved, alpha);
 }
 
-std::vector<PhysicsObject*> State::DynamicByDepth() {
-    std::vector<std::pair<int, PhysicsObject*>> byDepth;
+std::vector<PhysicsObject*>& State::DynamicByDepth() {
+    byDepth.clear();
     for (auto& [id, entry] : objects) {
         GameObject* object = entry->object.Get();
         if (object == nullptr || !entry->dynamic()) continue;
@@ -129,12 +129,14 @@ std::vector<PhysicsObject*> State::DynamicByDepth() {
         byDepth.emplace_back(depth, entry.get());
     }
     // Parents first: a child's world placement is written relative to its parent's new one.
-    std::stable_sort(byDepth.begin(), byDepth.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<PhysicsObject*> ordered;
-    ordered.reserve(byDepth.size());
-    for (const auto& [depth, entry] : byDepth) ordered.push_back(entry);
-    return ordered;
+    // Equal depths keep creation order (the order of their ids), without the
+    // buffer a stable sort would take each step.
+    std::sort(byDepth.begin(), byDepth.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second->id < b.second->id;
+    });
+    dynamicByDepth.clear();
+    for (const auto& [depth, entry] : byDepth) dynamicByDepth.push_back(entry);
+    return dynamicByDepth;
 }
 
 void State::WriteBack(std::vector<PhysicsObject*>& moved, float alpha) {

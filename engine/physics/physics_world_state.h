@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <tuple>
 #include <vector>
 
@@ -84,6 +83,12 @@ struct Touch {
     Vector3 normal{0.0f};  // from the second collider towards the first
 };
 
+struct FoundPair {
+    PairKey key;
+    Touch touch;
+    int order;  // which contact point of the step it was: the first one found counts
+};
+
 // Keeps bullet from pairing two static colliders: they never meet, and every two that share a
 // spot (a level's pick-ups made at their parent before they are placed) would hold a pair
 // until the broadphase happened to clean it.
@@ -114,7 +119,12 @@ public:
 
     std::map<SlotId, std::unique_ptr<PhysicsObject>> objects;  // creation order
     std::map<SlotId, JointEntry> joints;
-    std::set<PairKey> pairs;
+    // The pairs in touch after the last step, sorted. Sorted lists rather than trees: a step
+    // rebuilds them, and reusing their room keeps a steady step from allocating.
+    std::vector<PairKey> pairs;
+    std::vector<FoundPair> stepPairs;  // the step's pairs, sorted by key
+    std::vector<PairKey> exitedPairs;
+    std::vector<PairKey> enteredPairs;
     std::vector<SlotId> movedSinceRead;  // reused from one read to the next
     std::uint64_t layerChanges = 0;
     bool anyDirty = false;
@@ -139,7 +149,9 @@ public:
     void ApplyForces();
     void WriteBack(std::vector<PhysicsObject*>& moved, float alpha);
 
-    void CollectPairs(std::map<PairKey, Touch>& found) const;
+    bool InTouch(const PairKey& key) const;
+    void CollectPairs();
+    const Touch* FoundTouch(const PairKey& key) const;
     void DeliverPairs();
     Vector3 VelocityBeforeStep(const Collider& collider) const;
     Collision CollisionWith(Collider& self, Collider& other, const Touch* touch, bool first) const;
@@ -147,7 +159,10 @@ public:
 
     int FilterGroup(const PhysicsObject& entry) const;
     int FilterMask(const PhysicsObject& entry) const;
-    std::vector<PhysicsObject*> DynamicByDepth();
+    // The dynamic bodies, parents first; the list is refilled by every call.
+    std::vector<PhysicsObject*>& DynamicByDepth();
+    std::vector<std::pair<int, PhysicsObject*>> byDepth;  // room for DynamicByDepth
+    std::vector<PhysicsObject*> dynamicByDepth;
 };
 
 // The collider behind a collision object, or null. childIndex picks the child of a compound.

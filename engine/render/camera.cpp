@@ -10,12 +10,15 @@
 namespace engine::render {
 
 Camera* Camera::main(World& world) {
-    for (Camera* camera : world.FindObjectsOfType<Camera>()) {
-        if (camera->isActiveAndEnabled() && camera->gameObject().CompareTag(kMainCameraTag)) {
-            return camera;
+    // Asked every frame (level of detail, effects facing the view): no list is built.
+    Camera* found = nullptr;
+    world.ForEachObjectOfType<Camera>([&](Camera& camera) {
+        if (found == nullptr && camera.isActiveAndEnabled() &&
+            camera.gameObject().CompareTag(kMainCameraTag)) {
+            found = &camera;
         }
-    }
-    return nullptr;
+    });
+    return found;
 }
 
 bool Camera::Sees(int layer) const {

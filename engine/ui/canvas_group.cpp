@@ -14,9 +14,8 @@ GroupState CanvasGroup::Apply(GroupState inherited) const {
 GroupState InheritedGroupState(const GameObject& object) {
     GroupState state;
     for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
-        for (const CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>()) {
-            state = group->Apply(state);
-        }
+        t->gameObject().ForEachComponent<CanvasGroup>(
+            [&](const CanvasGroup& group) { state = group.Apply(state); });
     }
     return state;
 }

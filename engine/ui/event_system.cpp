@@ -89,6 +89,8 @@ void EventSystem::OnDisable() {
 }
 
 void EventSystem::Hover(PointerEventData& pointer, GameObject* over) {
+    // A finger held over the same element (most frames of a drag) enters and leaves nothing.
+    if (pointer.pointerEnter.Get() == over) return;
     const std::vector<GameObject*> before = Chain(pointer.pointerEnter.Get());
     const std::vector<GameObject*> after = Chain(over);
     pointer.pointerEnter = ObjectHandle(over);

@@ -52,7 +52,7 @@ LayoutSizes GridLayoutGroup::CalculateLayoutSizes(int axis) const {
 }
 
 void GridLayoutGroup::SetLayout() {
-    const std::vector<RectTransform*> children = LayoutChildren();
+    const std::vector<RectTransform*>& children = LayoutChildren();
     if (children.empty()) return;
     const int count = static_cast<int>(children.size());
     const Vector2 inner = InnerSize();

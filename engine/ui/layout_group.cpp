@@ -5,13 +5,13 @@
 
 namespace engine::ui {
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-    std::vector<RectTransform*> children;
+const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
+    children_.clear();
     for (Transform* child : transform().children()) {
         auto* element = child->gameObject().GetComponent<RectTransform>();
-        if (element != nullptr && TakesPartInLayout(*element)) children.push_back(element);
+        if (element != nullptr && TakesPartInLayout(*element)) children_.push_back(element);
     }
-    return children;
+    return children_;
 }
 
 float LayoutGroup::AlignmentOn(int axis) const {

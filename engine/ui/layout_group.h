@@ -39,7 +39,9 @@ public:
     ChildAlignment childAlignment = ChildAlignment::UpperLeft;
 
 protected:
-    std::vector<RectTransform*> LayoutChildren() const;
+    // The children it places, in order. The list is the group's own, filled again by each
+    // call: the layout pass asks for it every frame.
+    const std::vector<RectTransform*>& LayoutChildren() const;
     // Where leftover room goes along an axis: 0 before the children, 1 after them.
     float AlignmentOn(int axis) const;
     float PaddingStart(int axis) const { return axis == 0 ? padding.left : padding.top; }
@@ -50,6 +52,9 @@ protected:
     Vector2 InnerSize() const;
     // Puts the child at offset from the group's left (axis 0) or top (axis 1) edge.
     static void PlaceChild(RectTransform& child, int axis, float offset, float size);
+
+private:
+    mutable std::vector<RectTransform*> children_;
 };
 
 }  // namespace engine::ui

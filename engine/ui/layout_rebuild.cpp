@@ -1,6 +1,7 @@
 #include "engine/ui/layout_rebuild.h"
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/ui/layout_controller.h"
 
 namespace engine::ui {
@@ -8,12 +9,10 @@ namespace engine::ui {
 namespace {
 
 void LayOutOwn(GameObject& object) {
-    for (const auto& component : object.components()) {
-        auto* controller = dynamic_cast<LayoutController*>(component.get());
-        if (controller != nullptr && component->enabled() && !component->isDestroying()) {
-            controller->SetLayout();
-        }
-    }
+    object.ForEachComponent<LayoutController>(
+        [](LayoutController& controller, Component& component) {
+            if (component.enabled()) controller.SetLayout();
+        });
 }
 
 }  // namespace

@@ -19,15 +19,12 @@ const LayoutElement* EnabledLayoutElement(const GameObject& object) {
 LayoutSizes LayoutSizesOf(const RectTransform& element, int axis) {
     LayoutSizes sizes;
     const GameObject& object = element.gameObject();
-    if (object.MayHaveComponent<LayoutSource>()) {
-        for (const auto& component : object.components()) {
-            const auto* source = dynamic_cast<const LayoutSource*>(component.get());
-            if (source != nullptr && component->enabled()) {
-                sizes = source->CalculateLayoutSizes(axis);
-                break;
-            }
-        }
-    }
+    bool found = false;
+    object.ForEachComponent<LayoutSource>([&](const LayoutSource& source, Component& component) {
+        if (found || !component.enabled()) return;
+        sizes = source.CalculateLayoutSizes(axis);
+        found = true;
+    });
     if (const LayoutElement* wish = EnabledLayoutElement(element.gameObject())) {
         const float min = axis == 0 ? wish->minWidth : wish->minHeight;
         const float preferred = axis == 0 ? wish->preferredWidth : wish->preferredHeight;

@@ -20,7 +20,7 @@ LayoutSizes LinearLayoutGroup::ChildSizes(const RectTransform& child, int axis) 
 }
 
 LayoutSizes LinearLayoutGroup::CalculateLayoutSizes(int axis) const {
-    const std::vector<RectTransform*> children = LayoutChildren();
+    const std::vector<RectTransform*>& children = LayoutChildren();
     LayoutSizes total;
     for (const RectTransform* child : children) {
         const LayoutSizes sizes = ChildSizes(*child, axis);
@@ -42,7 +42,7 @@ LayoutSizes LinearLayoutGroup::CalculateLayoutSizes(int axis) const {
 }
 
 void LinearLayoutGroup::SetLayout() {
-    const std::vector<RectTransform*> children = LayoutChildren();
+    const std::vector<RectTransform*>& children = LayoutChildren();
     if (children.empty()) return;
     const Vector2 inner = InnerSize();
     LayOutAlongMainAxis(children, inner[mainAxis_]);
@@ -52,7 +52,8 @@ void LinearLayoutGroup::SetLayout() {
 void LinearLayoutGroup::LayOutAlongMainAxis(const std::vector<RectTransform*>& children,
                                             float inner) const {
     const int axis = mainAxis_;
-    std::vector<LayoutSizes> sizes;
+    std::vector<LayoutSizes>& sizes = sizes_;
+    sizes.clear();
     LayoutSizes sum;
     for (const RectTransform* child : children) {
         sizes.push_back(ChildSizes(*child, axis));
@@ -68,7 +69,8 @@ void LinearLayoutGroup::LayOutAlongMainAxis(const std::vector<RectTransform*>& c
                              : 1.0f;
     const float perFlexible =
         room > sum.preferred && sum.flexible > 0.0f ? (room - sum.preferred) / sum.flexible : 0.0f;
-    std::vector<float> lengths;
+    std::vector<float>& lengths = lengths_;
+    lengths.clear();
     float used = gaps;
     for (const LayoutSizes& s : sizes) {
         const float length = room >= sum.preferred ? s.preferred + s.flexible * perFlexible

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/layout_group.h"
 
 namespace engine::ui {
@@ -28,6 +30,9 @@ private:
     void LayOutAcross(const std::vector<RectTransform*>& children, float inner) const;
 
     int mainAxis_;
+    // Room for a pass's sizes, kept from one frame's pass to the next.
+    mutable std::vector<LayoutSizes> sizes_;
+    mutable std::vector<float> lengths_;
 };
 
 }  // namespace engine::ui

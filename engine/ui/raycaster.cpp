@@ -1,6 +1,5 @@
 #include "engine/ui/raycaster.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -15,17 +14,19 @@ namespace engine::ui {
 namespace {
 
 bool LetsTouchesThrough(const GameObject& object) {
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (group->enabled() && !group->blocksRaycasts) return true;
-    }
-    return false;
+    bool through = false;
+    object.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+        through = through || (group.enabled() && !group.blocksRaycasts);
+    });
+    return through;
 }
 
 bool IsTouchTarget(const GameObject& object) {
-    for (const Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->raycastTarget && graphic->isActiveAndEnabled()) return true;
-    }
-    return false;
+    bool target = false;
+    object.ForEachComponent<Graphic>([&](const Graphic& graphic) {
+        target = target || (graphic.raycastTarget && graphic.isActiveAndEnabled());
+    });
+    return target;
 }
 
 bool HasMask(const GameObject& object) {
@@ -55,12 +56,23 @@ void Visit(GameObject& object, const RectFrame& parentFrame, Rect clip, Vector2 
 }  // namespace
 
 GameObject* RaycastTopmost(World& world, Vector2 screenPoint) {
-    std::vector<Canvas*> canvases;
-    for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
-        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) canvases.push_back(canvas);
+    // A held finger asks this every frame: the list keeps its room from one call to the next
+    // (everything runs on the main thread, and a hit test starts no other).
+    thread_local std::vector<Canvas*> canvases;
+    canvases.clear();
+    world.ForEachObjectOfType<Canvas>([](Canvas& canvas) {
+        if (canvas.isActiveAndEnabled() && canvas.isRootCanvas()) canvases.push_back(&canvas);
+    });
+    // Stable by sort order, without the buffer a library stable sort would take: a screen has
+    // a handful of canvases.
+    for (size_t i = 1; i < canvases.size(); ++i) {
+        Canvas* moving = canvases[i];
+        size_t at = i;
+        for (; at > 0 && canvases[at - 1]->sortOrder > moving->sortOrder; --at) {
+            canvases[at] = canvases[at - 1];
+        }
+        canvases[at] = moving;
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     GameObject* hit = nullptr;
     for (Canvas* canvas : canvases) {
         const RectFrame frame = canvas->screenFrame();

@@ -21,7 +21,9 @@ void CharStoneController::Update() {
     _currentAmount = amount;
     const float shown = amountCurve.Evaluate(amount);
     const float pattern = LayerRangeFraction(shown, range);
-    for (const auto& material : _materials) material->SetFloat("_LayerLit_Amount_01", pattern);
+    // Named once: a name this long would be copied to the heap on every change.
+    static const engine::render::PropertyId kLitAmount{"_LayerLit_Amount_01"};
+    for (const auto& material : _materials) material->SetFloat(kLitAmount, pattern);
     for (const StoneObject& stone : objects) {
         if (stone.object) {
             stone.object->transform().SetLocalScale(

@@ -109,6 +109,7 @@ void AutoplayBot::BeginLevel(GameController& level) {
     _phase = Phase::StartTap;
     _phaseTime = 0;
     _nextTapAt = 0;
+    _points.clear();
     PlanInventoryVisit();
 }
 
@@ -191,7 +192,8 @@ float AutoplayBot::NextTargetOffset(float distance) {
     const engine::BezierPath* road = paths ? paths->CurrentPath() : nullptr;
     ElementGenerator* generator = ElementGenerator::Instance();
     if (road == nullptr || generator == nullptr) return 0;
-    const auto points = generator->LevelElementsData();
+    if (_points.empty()) _points = generator->LevelElementsData();
+    const std::vector<ElementSpawnerSetupData>& points = _points;
     float nearest = kLookAhead;
     float offset = 0;
     const auto aimAt = [&](const engine::Transform& wanted) {
@@ -203,24 +205,25 @@ float AutoplayBot::NextTargetOffset(float distance) {
         // The fighter's offset counts to the left of the road.
         offset = -glm::dot(at - frame.position, frame.right);
     };
-    for (const Element* element : world().FindObjectsOfType<Element>()) {
-        const int index = element->ElementIndex();
+    world().ForEachObjectOfType<Element>([&](const Element& element) {
+        const int index = element.ElementIndex();
         if (index >= 0 && index < static_cast<int>(points.size()) && points[index].isTarget) {
-            aimAt(element->transform());
+            aimAt(element.transform());
         }
-    }
+    });
     // A key shown on the road is worth a detour as much as a wanted element.
-    for (const Key* key : world().FindObjectsOfType<Key>()) {
-        if (key->IsActive()) aimAt(key->transform());
-    }
+    world().ForEachObjectOfType<Key>([&](const Key& key) {
+        if (key.IsActive()) aimAt(key.transform());
+    });
     // A hat shown on the road is worth more than anything near it: the bot lines up for it as
     // soon as it is in sight, since a small pick-up in the middle of others is easily missed.
-    for (const Hat* hat : world().FindObjectsOfType<Hat>()) {
-        if (!hat->IsActive()) continue;
+    bool hatAhead = false;
+    world().ForEachObjectOfType<Hat>([&](const Hat& hat) {
+        if (hatAhead || !hat.IsActive()) return;
         nearest = kLookAhead;
-        aimAt(hat->transform());
-        if (nearest < kLookAhead) return offset;
-    }
+        aimAt(hat.transform());
+        hatAhead = nearest < kLookAhead;
+    });
     return offset;
 }
 

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/connections.h"
 #include "engine/core/handle.h"
 #include "engine/core/random.h"
+#include "game/core/element_spawner_setup_data.h"
 
 namespace game {
 
@@ -87,6 +89,9 @@ private:
     float _nextTargetAt = 0;
     bool _fingerDown = false;
     float _fingerX = 0;
+    // The level's element points, asked of the generator once it has them: they stay the same
+    // for the whole level, and the bot looks at them every frame.
+    std::vector<ElementSpawnerSetupData> _points;
     int _levelsPlayed = 0;
     std::string _visitItem;  // what the inventory visit picks; empty: no visit
     int _visitStep = 0;

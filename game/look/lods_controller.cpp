@@ -10,8 +10,16 @@ namespace game {
 
 LodsController::LodState LodsController::Evaluate(const std::vector<LodStructure>& levels,
                                                   float d) {
+    LodState state;
+    Evaluate(levels, d, state);
+    return state;
+}
+
+void LodsController::Evaluate(const std::vector<LodStructure>& levels, float d, LodState& state) {
     const size_t n = levels.size();
-    LodState state{std::vector<bool>(n, false), std::vector<bool>(n, false), 0};
+    state.isObjectsActive.assign(n, false);
+    state.isFaded.assign(n, false);
+    state.fadeValue = 0;
     for (size_t i = 0; i < n; ++i) {
         const LodStructure& level = levels[i];
         const bool last = i + 1 == n;
@@ -37,7 +45,6 @@ LodsController::LodState LodsController::Evaluate(const std::vector<LodStructure
         }
         state.fadeValue = 0;
     }
-    return state;
 }
 
 void LodsController::Awake() {
@@ -67,9 +74,9 @@ void LodsController::Update() {
 }
 
 void LodsController::UpdateLods(float cameraDistance) {
-    const LodState state = Evaluate(_lodsData, cameraDistance);
+    Evaluate(_lodsData, cameraDistance, _state);
     for (Lods* component : _lodsComponents) {
-        component->UpdateLods(state.isObjectsActive, state.isFaded, state.fadeValue);
+        component->UpdateLods(_state.isObjectsActive, _state.isFaded, _state.fadeValue);
     }
 }
 

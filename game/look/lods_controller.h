@@ -33,6 +33,9 @@ public:
         float fadeValue = 0;
     };
     static LodState Evaluate(const std::vector<LodStructure>& levels, float cameraDistance);
+    // The same into a state whose lists keep their room: the switch runs every frame.
+    static void Evaluate(const std::vector<LodStructure>& levels, float cameraDistance,
+                         LodState& state);
 
     std::vector<LodData> lods;
     bool initiateOnAwake = false;
@@ -57,6 +60,7 @@ protected:
 private:
     std::vector<LodStructure> _lodsData;
     std::vector<Lods*> _lodsComponents;
+    LodState _state;
     bool _isInitiated = false;
 };
 

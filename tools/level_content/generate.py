@@ -56,6 +56,10 @@ LIFTERS_FROM_LEVEL = 3
 SPLASHES_FROM_LEVEL = 5
 HAT_AT = 0.6  # of the content's stretch: the hat comes after the run has got going
 HAT_CLEARANCE = 8.0  # road free in every lane either side: room to steer to the middle for it
+# Everything the runner sets off through a collider stands on the default layer; the road (9)
+# and the fighters' ragdolls (8) are left out of the trigger sweep, so it never tests the road's
+# mesh or the runner's own bones.
+TRIGGER_LAYERS = 1 << 0
 
 
 def enum_values(header, name):
@@ -369,7 +373,7 @@ def level_flow(held_elsewhere):
         component("PlayerRoadRunner"),
         component("LevelProgress"),
         component("CharInput"),
-        component("TriggersProcessor"),
+        component("TriggersProcessor", {"raycastLayer": TRIGGER_LAYERS}),
         component("PlayerPumpingController"),
     ] + element_generator()
     return {

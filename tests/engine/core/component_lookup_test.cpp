@@ -77,5 +77,56 @@ TEST_F(ComponentLookupTest, TheSecondOfATypeIsFoundWhileTheFirstIsBeingDestroyed
     EXPECT_FALSE(object.MayHaveComponent<Circle>());
 }
 
+TEST_F(ComponentLookupTest, VisitingByTypeSeesTheLiveComponentsInOrderAsTheTypeAsked) {
+    GameObject& object = Object("object");
+    Square& square = object.AddComponent<Square>();
+    Circle& going = object.AddComponent<Circle>();
+    ClickableSquare& clickable = object.AddComponent<ClickableSquare>();
+    world.Destroy(going);
+
+    std::vector<Shape*> shapes;
+    object.ForEachComponent<Shape>([&](Shape& shape) { shapes.push_back(&shape); });
+    EXPECT_EQ(shapes, (std::vector<Shape*>{&square, &clickable}));
+
+    // An interface comes with the component it is part of.
+    int visits = 0;
+    object.ForEachComponent<Clickable>([&](Clickable& asked, Component& component) {
+        ++visits;
+        EXPECT_EQ(&asked, static_cast<Clickable*>(&clickable));
+        EXPECT_EQ(&component, static_cast<Component*>(&clickable));
+    });
+    EXPECT_EQ(visits, 1);
+}
+
+TEST_F(ComponentLookupTest, AVisitThatAddsComponentsSeesOnlyThoseThereWhenItBegan) {
+    GameObject& object = Object("object");
+    object.AddComponent<Square>();
+    object.AddComponent<Circle>();
+    int visits = 0;
+    object.ForEachComponent<Shape>([&](Shape&) {
+        ++visits;
+        object.AddComponent<Circle>();
+        EXPECT_NE(object.GetComponent<Circle>(), nullptr);  // asks anew while visiting
+    });
+    EXPECT_EQ(visits, 2);
+    EXPECT_EQ(object.GetComponents<Shape>().size(), 4u);
+}
+
+TEST_F(ComponentLookupTest, VisitingTheWorldByTypeMeetsWhatFindingByTypeLists) {
+    Object("a").AddComponent<Square>();
+    GameObject& hidden = Object("hidden");
+    hidden.AddComponent<Circle>();
+    hidden.SetActive(false);
+    Object("b").AddComponent<ClickableSquare>();
+    for (const bool includeInactive : {false, true}) {
+        SCOPED_TRACE(includeInactive ? "inactive included" : "active only");
+        std::vector<Shape*> visited;
+        world.ForEachObjectOfType<Shape>([&](Shape& shape) { visited.push_back(&shape); },
+                                         includeInactive);
+        EXPECT_EQ(visited, world.FindObjectsOfType<Shape>(includeInactive));
+        EXPECT_EQ(visited.size(), includeInactive ? 3u : 2u);
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -6,8 +6,10 @@
 #include "engine/anim/armature.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/model_renderer.h"
+#include "engine/render/render_scene.h"
 
 namespace engine::render {
 namespace {
@@ -91,6 +93,26 @@ TEST_F(ModelRendererTest, EachDrawnPoseIsANewRevisionSoTheBackendUploadsIt) {
     const std::uint64_t revision = first.at(0).mesh->revision;
     renderer_->CollectDraws(second);
     EXPECT_NE(second.at(0).mesh->revision, revision);
+}
+
+TEST_F(ModelRendererTest, AFigureTwoCamerasSeeIsPosedOnceAFrame) {
+    renderer_->SetModel(Stick(), TwoBoneRig());
+    for (const char* name : {"Near Camera", "Far Camera"}) {
+        GameObject& eye = world_.CreateObject(name);
+        eye.transform().SetPosition({0, 1, name[0] == 'N' ? -4.0f : -9.0f});
+        eye.AddComponent<Camera>();
+    }
+    std::vector<DrawItem> before;
+    renderer_->CollectDraws(before);
+    const std::uint64_t revision = before.at(0).mesh->revision;
+
+    const RenderFrame frame = RenderScene(world_).Gather(720, 1280);
+    ASSERT_EQ(frame.views.size(), 2u);
+    for (const CameraView& view : frame.views) {
+        ASSERT_EQ(view.draws.size(), 1u) << "each camera sees the figure";
+        EXPECT_EQ(view.draws[0].mesh, frame.views[0].draws[0].mesh) << "one pose for both";
+        EXPECT_EQ(view.draws[0].mesh->revision, revision + 1) << "posed once";
+    }
 }
 
 TEST_F(ModelRendererTest, ARigWithoutTheModelsBonesDrawsNothingAndSaysWhy) {

@@ -95,6 +95,21 @@ TEST_F(TriggersTest, AFastRunnerStillHitsAColliderBetweenTwoFrames) {
     EXPECT_NEAR(processor_->BoxExtents().z, 31.0f, 1e-4f);
 }
 
+TEST_F(TriggersTest, TheSweepSetsOffOnlyCollidersOnItsLayers) {
+    processor_->raycastLayer = 1u << 3;
+    CountingTrigger& onLayer = ColliderTrigger(10);
+    onLayer.gameObject().SetLayer(3);
+    CountingTrigger& offLayer = ColliderTrigger(20);
+    offLayer.gameObject().SetLayer(4);
+    PlaceRunner({0, 0, 0});
+    Steps(2);
+    StartGamePlay();
+    PlaceRunner({0, 0, 30});
+    Step();
+    EXPECT_GE(onLayer.applied, 1);
+    EXPECT_EQ(offLayer.applied, 0);
+}
+
 TEST_F(TriggersTest, ColliderTriggersWorkInALevelWithoutDistanceTriggers) {
     CountingTrigger& gate = ColliderTrigger(3);
     PlaceRunner({0, 0, 0});

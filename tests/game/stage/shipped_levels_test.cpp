@@ -9,11 +9,15 @@
 #include "app/game_asset_types.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/scene_asset.h"
+#include "engine/physics/layer_mask.h"
+#include "game/character/ragdoll_builder.h"
 #include "game/obstacles/obstacle_spawner.h"
 #include "game/pickups/element_spawner.h"
 #include "game/road/path_object.h"
 #include "game/road/path_object_placer.h"
 #include "game/road/road_builder.h"
+#include "game/road/road_ground_layer.h"
+#include "game/road/triggers_processor.h"
 #include "game/scenes/level_setup.h"
 #include "game/stage/finish_controller.h"
 
@@ -130,6 +134,16 @@ TEST_P(ShippedLevelsTest, HasOneSpawnerPerElementPointInRoadOrderOffTheGaps) {
         EXPECT_FALSE(OverGap(spawner.distance)) << "point " << index;
         previous = spawner.distance;
     }
+}
+
+TEST_P(ShippedLevelsTest, TheTriggerSweepSearchesTheDefaultLayerButNotTheRoadOrTheRagdolls) {
+    ASSERT_TRUE(Load());
+    const auto* processor = FindComponent<TriggersProcessor>(scene_->objects());
+    ASSERT_NE(processor, nullptr);
+    const engine::LayerMask mask{processor->raycastLayer};
+    EXPECT_TRUE(mask.Contains(0)) << "obstacles, lifters and road enemies stand there";
+    EXPECT_FALSE(mask.Contains(kGroundLayer));
+    EXPECT_FALSE(mask.Contains(kRagdollLayer));
 }
 
 TEST_P(ShippedLevelsTest, EveryGapHasTrampolinesAcrossTheRoadJustBeforeIt) {
