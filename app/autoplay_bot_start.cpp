@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "app/balance_report.h"
+
 namespace app {
 namespace {
 
@@ -20,9 +22,14 @@ game::AutoplayBot& StartAutoplayBot(engine::World& world, const Options& options
     bot.style = options.bot == "random" ? game::BotStyle::Random : game::BotStyle::Steady;
     bot.seed = options.seed;
     bot.tryAdverts = options.ads != engine::AdvertPolicy::Unavailable;
-    bot.onLevelEnded = [&won](const game::BotLevelReport& report) {
+    bot.upgrades = options.upgrades;
+    bot.onLevelEnded = [&won, file = options.report](const game::BotLevelReport& report) {
         if (report.won) ++won;
         PrintLevel(report);
+        if (file.empty()) return;
+        if (const std::string error = balance_report::Append(file, report); !error.empty()) {
+            std::fprintf(stderr, "game: %s\n", error.c_str());
+        }
     };
     return bot;
 }
