@@ -25,11 +25,13 @@ game::AutoplayBot& StartAutoplayBot(engine::World& world, const Options& options
     bot.upgrades = options.upgrades;
     bot.onLevelEnded = [&won, file = options.report](const game::BotLevelReport& report) {
         if (report.won) ++won;
-        PrintLevel(report);
-        if (file.empty()) return;
-        if (const std::string error = balance_report::Append(file, report); !error.empty()) {
-            std::fprintf(stderr, "game: %s\n", error.c_str());
+        // The row first: whoever reads the printed line finds the play in the report.
+        if (!file.empty()) {
+            if (const std::string error = balance_report::Append(file, report); !error.empty()) {
+                std::fprintf(stderr, "game: %s\n", error.c_str());
+            }
         }
+        PrintLevel(report);
     };
     return bot;
 }

@@ -306,14 +306,15 @@ bool AutoplayBot::TryUpgrade() {
         }
         offers.push_back({type, NumberOn(element->priceTMP.get()), NumberOn(element->level.get())});
     }
-    const int wallet = PlayerData::Instance().GetMoney();
-    const auto wanted = ChooseUpgrade(upgrades, offers, wallet);
+    const auto wanted = ChooseUpgrade(upgrades, offers, PlayerData::Instance().GetMoney());
     if (!wanted || !engine::ui::Pointer(world()).Click(hud_buttons::PumpingButton(*wanted))) {
         return false;
     }
-    const int paid = wallet - PlayerData::Instance().GetMoney();
-    if (paid <= 0) return false;
-    _report.moneySpent += paid;
+    // The wallet pays as the purchase goes through; the price is the one the button showed.
+    const auto bought = std::find_if(offers.begin(), offers.end(), [&](const UpgradeOffer& offer) {
+        return offer.type == *wanted;
+    });
+    _report.moneySpent += bought->price;
     ++_report.upgradesBought;
     return true;
 }
