@@ -21,8 +21,8 @@ import tempfile
 
 # First level of a later stretch: the upgrade levels its player starts with.
 LATER_STARTS = {
-    9: {"levelHealth": 4, "levelDamage": 4},
-    17: {"levelHealth": 8, "levelDamage": 8},
+    9: {"levelHealth": 3, "levelDamage": 4},
+    17: {"levelHealth": 7, "levelDamage": 7},
 }
 
 
@@ -43,8 +43,10 @@ def play_stretch(game, folder, first, last, most_plays):
         prepare(data, {"level": first, "CharInfo": {**LATER_STARTS[first], "levelAttackSpeed": 1}})
     report = folder / f"report_{first}.csv"
     plays = (last - first + 1) * most_plays
+    # No revive is taken: a player who watches no adverts must get through as well.
     command = [game, "--headless", "--autoplay", "--bot", "steady", "--upgrades", "balanced",
-               "--levels", str(plays), "--report", str(report), "--data-dir", str(data)]
+               "--ads", "unavailable", "--levels", str(plays), "--report", str(report),
+               "--data-dir", str(data)]
     game_run = subprocess.Popen(command, stdout=subprocess.PIPE, text=True)
     last_won = f"level {last} ("
     for line in game_run.stdout:

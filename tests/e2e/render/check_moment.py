@@ -136,7 +136,7 @@ MOMENTS = {
         ("the room's clear background shows the sky", (0.75, 0.20, 0.95, 0.30), sky, 0.9),
         ("the words TAP TO START around it", (0.15, 0.61, 0.85, 0.66), white, 0.1),
     ]),
-    "win": (2370, [
+    "win": (2525, [
         FADER_GONE,
         ("the words LEVEL COMPLETE", (0.06, 0.15, 0.94, 0.195), gold, 0.15),
         ("the coin beside the earned money", (0.23, 0.27, 0.31, 0.31), gold, 0.6),
