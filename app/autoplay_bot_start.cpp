@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "app/balance_report.h"
+
 namespace app {
 namespace {
 
@@ -21,8 +23,15 @@ game::AutoplayBot& StartAutoplayBot(engine::World& world, const Options& options
     bot.seed = options.seed;
     bot.tryAdverts = options.ads != engine::AdvertPolicy::Unavailable;
     bot.pickItem = options.botPick;
-    bot.onLevelEnded = [&won](const game::BotLevelReport& report) {
+    bot.upgrades = options.upgrades;
+    bot.onLevelEnded = [&won, file = options.report](const game::BotLevelReport& report) {
         if (report.won) ++won;
+        // The row first: whoever reads the printed line finds the play in the report.
+        if (!file.empty()) {
+            if (const std::string error = balance_report::Append(file, report); !error.empty()) {
+                std::fprintf(stderr, "game: %s\n", error.c_str());
+            }
+        }
         PrintLevel(report);
     };
     return bot;

@@ -1,5 +1,7 @@
 #include "app/balance_runs.h"
 
+#include "app/balance_report.h"
+
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -33,9 +35,14 @@ struct Run {
 
 // The arguments of one run: the parent's, without what only the parent reads, with the run's
 // own seed and folder. "--flag value" and "--flag=value" are both taken out.
-std::vector<std::string> RunArguments(const std::vector<std::string>& arguments, const Run& run) {
-    static const std::vector<std::string> kParentOnly = {"--runs", "--jobs", "--seed",
-                                                         "--data-dir"};
+fs::path RunReportFile(const Run& run) {
+    return run.folder / "report.csv";
+}
+
+std::vector<std::string> RunArguments(const std::vector<std::string>& arguments, const Run& run,
+                                      const std::string& reportFile) {
+    static const std::vector<std::string> kParentOnly = {"--runs", "--jobs", "--seed", "--data-dir",
+                                                         "--report"};
     std::vector<std::string> kept;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -47,10 +54,13 @@ std::vector<std::string> RunArguments(const std::vector<std::string>& arguments,
         }
     }
     kept.insert(kept.end(), {"--seed", std::to_string(run.seed), "--data-dir", run.folder});
+    // Each run writes its own report beside its save; the parent merges them.
+    if (!reportFile.empty()) kept.insert(kept.end(), {"--report", RunReportFile(run)});
     return kept;
 }
 
-std::string Start(Run& run, const std::vector<std::string>& arguments) {
+std::string Start(Run& run, const std::vector<std::string>& arguments,
+                  const std::string& reportFile) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return "cannot make a pipe for run " + std::to_string(run.number);
     posix_spawn_file_actions_t actions;
@@ -59,7 +69,8 @@ std::string Start(Run& run, const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
     std::vector<std::string> words = {"/proc/self/exe"};
-    for (const std::string& argument : RunArguments(arguments, run)) words.push_back(argument);
+    for (const std::string& argument : RunArguments(arguments, run, reportFile))
+        words.push_back(argument);
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -149,7 +160,7 @@ int PlayBalanceRuns(const Options& options, const std::vector<std::string>& argu
     while (reported < runs.size()) {
         while (next < runs.size() && running.size() < static_cast<size_t>(options.jobs)) {
             Run& run = runs[next++];
-            if (const std::string error = Start(run, arguments); !error.empty()) {
+            if (const std::string error = Start(run, arguments, options.report); !error.empty()) {
                 std::fprintf(stderr, "game: %s\n", error.c_str());
                 run.done = true;
                 continue;
@@ -166,6 +177,15 @@ int PlayBalanceRuns(const Options& options, const std::vector<std::string>& argu
         }
     }
     std::printf("played %d levels in %d runs: %d won, %d lost\n", levels, count, won, levels - won);
+    if (!options.report.empty()) {
+        std::vector<balance_report::RunReport> reports;
+        for (const Run& run : runs) reports.push_back({run.number, RunReportFile(run)});
+        if (const std::string error = balance_report::Merge(options.report, reports);
+            !error.empty()) {
+            std::fprintf(stderr, "game: %s\n", error.c_str());
+            ++failed;
+        }
+    }
     if (temporary) {
         std::error_code error;
         fs::remove_all(parent, error);

@@ -60,6 +60,21 @@ const std::map<std::string, Flag>& Flags() {
               o.botPick = v;
               return std::string();
           }}},
+        {"--upgrades",
+         {true,
+          [](Options& o, const std::string& v) {
+              const auto policy = game::ParseUpgradePolicy(v);
+              if (!policy) return "--upgrades takes none, greedy or balanced, not '" + v + "'";
+              o.upgrades = *policy;
+              return std::string();
+          }}},
+        {"--report",
+         {true,
+          [](Options& o, const std::string& v) {
+              if (v.empty()) return std::string("--report needs a file");
+              o.report = v;
+              return std::string();
+          }}},
         {"--check-assets", Switch(&Options::checkAssets)},
         {"--help", Switch(&Options::showHelp)},
         {"--version", Switch(&Options::showVersion)},
@@ -249,6 +264,10 @@ std::string Usage() {
            "  --bot steady|random   how the bot plays (default steady)\n"
            "  --bot-pick ID         with --autoplay: on the first start screen the bot opens\n"
            "                        the inventory and presses the item's cell (skin_shark)\n"
+           "  --upgrades POLICY     how the bot buys upgrades: none, greedy (the cheapest it\n"
+           "                        can pay) or balanced (the lagging one, else the cheaper;\n"
+           "                        the default)\n"
+           "  --report FILE         with --autoplay: one CSV row per level played\n"
            "  --runs N              with --headless --autoplay: N fresh players, seeds from\n"
            "                        --seed on, each in its own process; their level lines merged\n"
            "  --jobs N              with --runs: at most N processes at once (default: the cores)\n"

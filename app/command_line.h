@@ -7,6 +7,7 @@
 
 #include "engine/platform/advert_policy.h"
 #include "engine/platform/date_time.h"
+#include "game/debug/upgrade_policy.h"
 #include "game/room/skins_room_view.h"
 
 namespace app {
@@ -30,8 +31,10 @@ struct Options {
     std::optional<int> levels;   // with the bot: stop after this many levels
     std::string bot = "steady";  // steady or random
     std::string botPick;         // with the bot: an item it picks in the inventory first
-    std::optional<int> runs;     // with the bot: this many fresh players, one process each
-    int jobs = DefaultJobs();    // with runs: at most this many processes at once
+    game::UpgradePolicy upgrades = game::UpgradePolicy::Balanced;  // how the bot spends money
+    std::string report;        // with the bot: a CSV row per play into this file; empty: none
+    std::optional<int> runs;   // with the bot: this many fresh players, one process each
+    int jobs = DefaultJobs();  // with runs: at most this many processes at once
     std::string screenshot;  // window build: write the frame after --frames N as this PNG and exit
     std::string renderModels;  // draw every character and hat model into this PNG and exit
     std::string renderIcons;   // draw every catalogue item's icon into this folder and exit

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/balance_report.h"
 #include "app/balance_runs.h"
 #include "app/check_assets.h"
 #include "app/command_line.h"
@@ -39,6 +40,16 @@ int main(int argc, char** argv) {
         return app::CheckAssets(options.assetsDir.empty()
                                     ? game::DefaultAssetsRoot()
                                     : std::filesystem::path(options.assetsDir));
+    }
+    if (!options.report.empty()) {
+        if (!options.autoplay) {
+            std::fprintf(stderr, "game: --report writes what the bot plays: add --autoplay\n");
+            return 2;
+        }
+        if (const std::string error = app::balance_report::Start(options.report); !error.empty()) {
+            std::fprintf(stderr, "game: %s\n", error.c_str());
+            return 1;
+        }
     }
     if (options.runs) {
         if (!options.headless || !options.autoplay) {

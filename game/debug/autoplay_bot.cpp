@@ -1,9 +1,14 @@
 #include "game/debug/autoplay_bot.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 #include <tuple>
+#include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/platform/publishing_sdk.h"
 #include "engine/ui/pointer.h"
 #include "game/character/char_movement.h"
 #include "game/character/character.h"
@@ -18,6 +23,7 @@
 #include "game/road/path_manager.h"
 #include "game/ui/hud_button_names.h"
 #include "game/ui/inventory_button_names.h"
+#include "game/ui/pumping_element.h"
 #include "game/ui/result_screens_pilot.h"
 
 namespace game {
@@ -40,6 +46,21 @@ float PlayerDistance() {
     return movement ? movement->DistanceTraveled() : 0.0f;
 }
 
+// The whole number a label shows ("LVL 3" reads 3); 0 without one.
+int NumberOn(const engine::ui::Text* label) {
+    if (label == nullptr) return 0;
+    std::string digits;
+    for (const char c : label->text) {
+        if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+    }
+    return digits.empty() ? 0 : std::stoi(digits);
+}
+
+bool AdvertOnShow(const engine::World& world) {
+    const auto* sdk = world.System<engine::PublishingSdk>();
+    return sdk != nullptr && sdk->showingAdvert() != nullptr;
+}
+
 }  // namespace
 
 void AutoplayBot::Start() {
@@ -49,6 +70,10 @@ void AutoplayBot::Start() {
     _connections += bus.CombatStarted.Subscribe<&AutoplayBot::OnCombatStarted>(this);
     _connections += bus.EnemyDead.Subscribe<&AutoplayBot::OnEnemyDead>(this);
     _connections += bus.ReviveAvailable.Subscribe<&AutoplayBot::OnReviveAvailable>(this);
+    _connections += bus.ReviveClicked.Subscribe<&AutoplayBot::OnReviveClicked>(this);
+    _connections += bus.PlayerGroundedOnFinish.Subscribe<&AutoplayBot::OnGroundedOnFinish>(this);
+    _connections += bus.PlayerDead.Subscribe<&AutoplayBot::OnPlayerDead>(this);
+    _connections += bus.EnemyHealthUpdated.Subscribe<&AutoplayBot::OnEnemyHealthUpdated>(this);
 }
 
 void AutoplayBot::Update() {
@@ -61,6 +86,11 @@ void AutoplayBot::Update() {
         BeginLevel(*level);
     }
     const Character* player = GameController::Player();
+    // An advert on show covers the screen: like a person, the bot waits for it to end.
+    if (AdvertOnShow(world())) {
+        CountSeconds(world().time().deltaTime());
+        return;
+    }
     switch (_phase) {
         case Phase::WaitingForLevel: break;
         case Phase::StartTap:
@@ -74,7 +104,10 @@ void AutoplayBot::Update() {
             } else if (VisitInventory()) {
                 _nextTapAt = _phaseTime + kStartTapDelay;
             } else if (_phaseTime >= _nextTapAt) {
-                if (style == BotStyle::Random) TryUpgrade();
+                if (TryUpgrade()) {
+                    _nextTapAt = _phaseTime + kButtonEvery;
+                    break;
+                }
                 std::ignore = engine::ui::Pointer(world()).Click(hud_buttons::kStartTapArea);
                 _nextTapAt = _phaseTime + kStartTapEvery;
             }
@@ -82,6 +115,7 @@ void AutoplayBot::Update() {
         case Phase::Running:
             if (player != nullptr) Steer(*player);
             break;
+        case Phase::Walking: break;
         case Phase::Fighting:
             if (_phaseTime >= _nextTapAt) {
                 Tap(0.5f, 0.4f);
@@ -98,7 +132,19 @@ void AutoplayBot::Update() {
         PressResultButton();
         _nextButtonAt = _clock + kButtonEvery;
     }
-    if (_phase != Phase::WaitingForLevel) _report.seconds += world().time().deltaTime();
+    CountSeconds(world().time().deltaTime());
+}
+
+void AutoplayBot::CountSeconds(float seconds) {
+    switch (_phase) {
+        case Phase::WaitingForLevel: return;
+        case Phase::Running: _report.roadSeconds += seconds; break;
+        case Phase::Walking: _report.walkSeconds += seconds; break;
+        case Phase::Fighting: _report.fightSeconds += seconds; break;
+        case Phase::StartTap:
+        case Phase::Result: break;
+    }
+    _report.seconds += seconds;
 }
 
 void AutoplayBot::BeginLevel(GameController& level) {
@@ -106,6 +152,9 @@ void AutoplayBot::BeginLevel(GameController& level) {
     _report = {};
     _report.level = PlayerData::Instance().level.Value();
     _report.scene = level.gameObject().scene().name();
+    const bool again = _report.level == _lastLevel && _lastLost;
+    _report.attempt = again ? _lastAttempt + 1 : 1;
+    _walletAtStart = PlayerData::Instance().GetMoney();
     _phase = Phase::StartTap;
     _phaseTime = 0;
     _nextTapAt = 0;
@@ -116,7 +165,14 @@ void AutoplayBot::BeginLevel(GameController& level) {
 void AutoplayBot::EndLevel() {
     if (_fingerDown) world().input().Release();
     _fingerDown = false;
-    _report.money = PlayerData::Instance().GetMoney();
+    const PlayerData& data = PlayerData::Instance();
+    _report.money = data.GetMoney();
+    _report.moneyEarned = _report.money - _walletAtStart + _report.moneySpent;
+    _report.healthLevel = data.charInfo.Value().levelHealth;
+    _report.damageLevel = data.charInfo.Value().levelDamage;
+    _lastLevel = _report.level;
+    _lastLost = !_report.won;
+    _lastAttempt = _report.attempt;
     ++_levelsPlayed;
     if (onLevelEnded) onLevelEnded(_report);
     _level = {};
@@ -135,6 +191,7 @@ void AutoplayBot::OnCombatStarted() {
     if (_fingerDown) world().input().Release();
     _fingerDown = false;
     _report.distance = PlayerDistance();
+    if (const Character* player = GameController::Player()) _report.playerDamage = player->Damage();
     _phase = Phase::Fighting;
     _phaseTime = 0;
     _nextTapAt = 0;
@@ -147,6 +204,37 @@ void AutoplayBot::OnEnemyDead(bool) {
 
 void AutoplayBot::OnReviveAvailable() {
     _phase = Phase::Result;
+}
+
+// A taken revive puts the fighter back into the fight, which goes on with taps.
+void AutoplayBot::OnReviveClicked(bool isRevived) {
+    if (isRevived && _phase == Phase::Result && !_report.won) _phase = Phase::Fighting;
+}
+
+void AutoplayBot::OnGroundedOnFinish(Character*) {
+    if (_phase != Phase::Running) return;
+    if (_fingerDown) world().input().Release();
+    _fingerDown = false;
+    CountPickedElements();
+    _phase = Phase::Walking;
+}
+
+void AutoplayBot::OnPlayerDead(bool bySelf) {
+    if (bySelf && _phase == Phase::Running) CountPickedElements();
+}
+
+void AutoplayBot::OnEnemyHealthUpdated(float health, float maxHealth) {
+    _report.bossHealth = health;
+    _report.bossMaxHealth = maxHealth;
+}
+
+// A pick-up that was set off is hidden for the rest of the level.
+void AutoplayBot::CountPickedElements() {
+    int picked = 0;
+    for (const Element* element : world().FindObjectsOfType<Element>(true)) {
+        if (!element->gameObject().activeSelf()) ++picked;
+    }
+    _report.elementsPicked = picked;
 }
 
 void AutoplayBot::Tap(float x, float y) {
@@ -227,11 +315,30 @@ float AutoplayBot::NextTargetOffset(float distance) {
     return offset;
 }
 
-void AutoplayBot::TryUpgrade() {
-    if (_random.Range(0, 2) == 0) return;
-    const PumpingType type = _random.Range(0, 2) == 0 ? PumpingType::HEALTH : PumpingType::DAMAGE;
-    // A button the wallet cannot pay for refuses the press, as it would a finger's.
-    std::ignore = engine::ui::Pointer(world()).Click(hud_buttons::PumpingButton(type));
+// Reads the start screen's upgrade buttons as a person does, price and level from their labels,
+// and presses the one the policy wants; a button the wallet cannot pay for refuses the press.
+bool AutoplayBot::TryUpgrade() {
+    if (upgrades == UpgradePolicy::None) return false;
+    std::vector<UpgradeOffer> offers;
+    for (const PumpingElement* element : world().FindObjectsOfType<PumpingElement>()) {
+        const PumpingType type = element->pumpingType;
+        if (type != PumpingType::HEALTH && type != PumpingType::DAMAGE) continue;
+        if (!element->moneyButton || !element->moneyButton->gameObject().activeInHierarchy()) {
+            continue;
+        }
+        offers.push_back({type, NumberOn(element->priceTMP.get()), NumberOn(element->level.get())});
+    }
+    const auto wanted = ChooseUpgrade(upgrades, offers, PlayerData::Instance().GetMoney());
+    if (!wanted || !engine::ui::Pointer(world()).Click(hud_buttons::PumpingButton(*wanted))) {
+        return false;
+    }
+    // The wallet pays as the purchase goes through; the price is the one the button showed.
+    const auto bought = std::find_if(offers.begin(), offers.end(), [&](const UpgradeOffer& offer) {
+        return offer.type == *wanted;
+    });
+    _report.moneySpent += bought->price;
+    ++_report.upgradesBought;
+    return true;
 }
 
 void AutoplayBot::PlanInventoryVisit() {

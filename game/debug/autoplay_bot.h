@@ -10,6 +10,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/random.h"
 #include "game/core/element_spawner_setup_data.h"
+#include "game/debug/upgrade_policy.h"
 
 namespace game {
 
@@ -29,6 +30,20 @@ struct BotLevelReport {
     float start = 0;     // where on the road the run began: a checkpoint after a restart
     float seconds = 0;   // from the first tap to the result
     int money = 0;       // the wallet after the level
+    int attempt = 1;     // the how-many-th play of this level number in a row
+    // Where the run's seconds went: on the road, walking up to the boss, in the fight.
+    float roadSeconds = 0;
+    float walkSeconds = 0;
+    float fightSeconds = 0;
+    int moneyEarned = 0;  // everything that came into the wallet during the play
+    int moneySpent = 0;   // on upgrades
+    int upgradesBought = 0;
+    int healthLevel = 1;  // the upgrade levels the fight was fought with
+    int damageLevel = 1;
+    int elementsPicked = 0;  // pick-ups set off on the road
+    float bossHealth = 0;    // what the boss had left at the end, of its full health
+    float bossMaxHealth = 0;
+    float playerDamage = 0;  // one blow of the player's as the fight began
 };
 
 // Plays the game through the same touches and buttons a person uses: taps to start, steers
@@ -44,6 +59,7 @@ public:
     // An item the bot picks in the inventory on the first start screen, as a person would:
     // it opens the item's screen, turns to its tab, presses its cell and closes the screen.
     std::string pickItem;
+    UpgradePolicy upgrades = UpgradePolicy::Balanced;
     std::function<void(const BotLevelReport&)> onLevelEnded;
 
     int levelsPlayed() const { return _levelsPlayed; }
@@ -53,12 +69,16 @@ protected:
     void Update() override;
 
 private:
-    enum class Phase { WaitingForLevel, StartTap, Running, Fighting, Result };
+    enum class Phase { WaitingForLevel, StartTap, Running, Walking, Fighting, Result };
 
     void OnFirstTap();
     void OnCombatStarted();
     void OnEnemyDead(bool bySelf);
     void OnReviveAvailable();
+    void OnReviveClicked(bool isRevived);
+    void OnGroundedOnFinish(Character* boss);
+    void OnPlayerDead(bool bySelf);
+    void OnEnemyHealthUpdated(float health, float maxHealth);
     void BeginLevel(GameController& level);
     void EndLevel();
 
@@ -67,8 +87,11 @@ private:
     // The sideways offset of the nearest wanted pick-up or key ahead; 0 (the middle) without one.
     float NextTargetOffset(float distance);
     void PressResultButton();
-    // The random player sometimes buys an upgrade on the start screen.
-    void TryUpgrade();
+    // Presses the upgrade the policy wants, if any; true when it pressed one.
+    bool TryUpgrade();
+    // Where the play's seconds go, by phase.
+    void CountSeconds(float seconds);
+    void CountPickedElements();
     // Before a level's start tap: whether to look through the inventory first, and what for.
     void PlanInventoryVisit();
     // One step of the visit at a time; true while the visit is still going.
@@ -96,6 +119,10 @@ private:
     std::string _visitItem;  // what the inventory visit picks; empty: no visit
     int _visitStep = 0;
     float _nextVisitStepAt = 0;
+    int _walletAtStart = 0;
+    int _lastLevel = 0;  // the level number of the previous play, and whether it was lost
+    bool _lastLost = false;
+    int _lastAttempt = 0;
     engine::Connections _connections;
 };
 

@@ -38,9 +38,14 @@ ROAD_ENEMY_BEFORE_FINISH = 12.0
 CONTENT_BEFORE_FINISH = 20.0  # the road enemy and the finish have this stretch to themselves
 LANE = 1.1  # sideways offset of a side lane; the fighter steers up to 1.5 either way
 SPACING = 3.0  # least road distance between two things in the same lane
-TRAMPOLINE_BEFORE_GAP = 1.5  # the pad's throw carries the runner about 7 units
+# The pad's reach (radius 0.9) ends just short of the gap, so the runner takes off as late as it
+# can: its throw (0.9 s in the air at 8 to 9 units a second) lands it one to two units beyond the
+# gap's far edge, even at the slowest.
+TRAMPOLINE_BEFORE_GAP = 1.0
 TRAMPOLINE_LANES = (-1.2, 0.0, 1.2)  # pads of radius 0.9 side by side cover every lane
-GAP_CLEAR_BEFORE = 6.0  # nothing else stands this close before a gap ...
+# Nothing else stands this close before a gap: the runner comes to the pads at full speed and in
+# its lane, not knocked about or slowed by mud ...
+GAP_CLEAR_BEFORE = 10.0
 GAP_CLEAR_AFTER = 4.0  # ... nor this close after it, where the runner lands
 BARREL_LEAD = 12.0  # a barrel starts rolling when the runner comes this close (its template's)
 ROCKET_LEAD = 25.0

@@ -167,15 +167,19 @@ def cuts(level, sections):
     """The gaps and open edges of a level, as road distances."""
     rng = random.Random(level * 104729)
     gaps, edges = [], []
-    distance = 0.0
+    distance = height = 0.0
     candidates_gap, candidates_edge = [], []
     for index, section in enumerate(sections):
         inner = 0 < index < len(sections) - 1
-        if inner and section.turn == 0.0 and section.rise == 0.0 and section.length >= 28.0:
+        # A jump over a gap falls until it meets ground, and a gap has none, so the runner lands
+        # at height 0: over a deck lower than that it would land in the air, halfway over.
+        level_deck = section.turn == 0.0 and section.rise == 0.0 and height >= 0.0
+        if inner and level_deck and section.length >= 28.0:
             candidates_gap.append(distance + section.length / 2.0 - GAP_LENGTH / 2.0)
         if inner and section.turn != 0.0:
             candidates_edge.append((distance, section.length))
         distance += section.length
+        height += section.rise
     if level >= 4 and candidates_edge:
         for start, length in rng.sample(candidates_edge, min(len(candidates_edge), 1 + level // 9)):
             edges.append({"distance": round(start, 2), "length": round(length, 2)})

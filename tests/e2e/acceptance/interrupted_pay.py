@@ -1,27 +1,36 @@
 #!/usr/bin/env python3
 """interrupted_pay.py GAME: a won level's pay reaches the wallet exactly once however the app
 ends: on the result screens before the button is pressed, or killed at any moment. The wallet
-then always holds what an uninterrupted player holds after the same won levels."""
+then always holds what an uninterrupted player holds after the same won levels. The bot buys
+no upgrades, so the wallet holds pay alone, and meets a gentle boss it beats at every level."""
+import json
+import os
 import random
 import subprocess
 import sys
+import tempfile
 import time
 
 from play import Player, check
 
 LEVELS = 12
+GENTLE_BOSS = {"enemyPumping": json.dumps({"healthStart": 120, "healthUp": 15, "healthUpStep": 5,
+                                            "damageStart": 8, "damageUp": 1.5,
+                                            "damageUpStep": 0.5})}
+REMOTE = os.path.join(tempfile.mkdtemp(prefix="interrupted-pay-"), "gentle.json")
+PLAY = ("--ads", "unavailable", "--upgrades", "none", "--remote-config", REMOTE)
 
 
 def reference(game):
     """The wallet after each won level, played without interruption."""
-    levels, _ = Player(game).play("--ads", "unavailable", levels=LEVELS)
+    levels, _ = Player(game).play(*PLAY, levels=LEVELS)
     return {level.number + 1: level.money for level in levels if level.won}, levels
 
 
 def killed_at(player, seconds):
     """Starts the bot on the player's data folder and kills the process after seconds."""
     run = subprocess.Popen([player.game, "--headless", "--autoplay", "--levels", str(LEVELS),
-                            "--ads", "unavailable", "--data-dir", player.folder],
+                            *PLAY, "--data-dir", player.folder],
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(seconds)
     run.kill()
@@ -41,14 +50,16 @@ def wallet_matches(wallets, save):
 
 
 def main(game):
+    with open(REMOTE, "w") as out:
+        json.dump(GENTLE_BOSS, out)
     wallets, played = reference(game)
     cases = [("the uninterrupted player wins every level", len(wallets) == LEVELS, played)]
 
     # The run stops on the result screens of the first level, before its button is pressed.
     ended = Player(game)
-    ended.play("--ads", "unavailable", "--frames", "2330", "--seed", "1", levels=5)
+    ended.play(*PLAY, "--frames", "2330", "--seed", "1", levels=5)
     stopped = ended.save()
-    ended.play("--ads", "unavailable", levels=1)
+    ended.play(*PLAY, levels=1)
     resumed = ended.save()
     cases.append(("the run ends on a won level with its pay not yet credited",
                   stopped.get("level") == 2 and stopped.get("WonLevelPay", {}).get("level") == 2,

@@ -16,10 +16,11 @@ LEAST = -2**31
 
 
 def play(player, *args):
-    """One level by the bot; the levels it reported, what it logged, and the seconds it took."""
+    """One level by the bot, which buys no upgrades, so the wallet holds what the level paid;
+    the levels it reported, what it logged, and the seconds it took."""
     started = time.monotonic()
     run = subprocess.run([player.game, "--headless", "--autoplay", "--levels", "1", "--ads",
-                          "unavailable", "--data-dir", player.folder, *args],
+                          "unavailable", "--upgrades", "none", "--data-dir", player.folder, *args],
                          capture_output=True, text=True, timeout=300)
     if run.returncode != 0:
         sys.exit(f"the game failed ({run.returncode}):\n{run.stdout}\n{run.stderr}")

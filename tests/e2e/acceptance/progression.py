@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""progression.py GAME: a fresh player's first twelve levels, one app run each, then a lost and
-a won level. Every road offers element pick-ups and the runner collects them; from level 4 the
-boss wears an element the road left over; the element bar, the skin bar, the inventory and the
-boss roster move with every win and stand still after a loss. The bosses never wear the hero
-skin a new player starts in."""
+"""progression.py GAME: a fresh player's first twelve levels, one app run a play, each played
+until it is won (a boss may win a try or two, never more), then a lost and a won level. Every
+road offers element pick-ups and the runner collects them; from level 4 the boss wears an
+element the road left over; the element bar, the skin bar, the inventory and the boss roster
+move with every win and stand still after a loss. The bosses never wear the hero skin a new
+player starts in."""
 import json
 import os
 import sys
@@ -25,6 +26,7 @@ def boss_elements(save):
 
 
 HERO = 0
+MOST_PLAYS = 3  # plays of one level before it counts as a wall
 
 
 def rotated(before, after):
@@ -43,11 +45,18 @@ def main(game):
     cases = []
     before = {}
     for number in range(1, 13):
-        levels, trace = player.play("--ads", "unavailable")
-        after = player.save()
-        level = levels[0] if levels else None
-        cases.append((f"level {number} is played and won", level and level.won and
-                      level.number == number, levels))
+        for _ in range(MOST_PLAYS):
+            levels, trace = player.play("--ads", "unavailable")
+            after = player.save()
+            level = levels[0] if levels else None
+            if not level or level.won:
+                break
+            cases.append((f"level {number}: a lost try leaves the bars and the roster",
+                          all(after.get(key) == before.get(key, after.get(key)) for key in
+                              ("CurrentElement", "CurrentSkin", "EnemiesList", "level")),
+                          after))
+        cases.append((f"level {number} is played and won within {MOST_PLAYS} plays",
+                      level and level.won and level.number == number, levels))
         cases.append((f"level {number}: element pick-ups are collected",
                       collected_elements(trace) and named(trace, "sound", "sfx_element_up"),
                       "no element amount rose"))

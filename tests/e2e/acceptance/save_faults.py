@@ -129,13 +129,15 @@ def read_only_folder(game):
 
 def full_disk(game):
     """The disk fills during the first level and frees during the second. (Folding the log at
-    the won level may free some room by itself; either way nothing is given up for the run.)"""
-    player = Player(game, save={"level": 6})
+    the won level may free some room by itself; either way nothing is given up for the run.)
+    The player has the upgrades to win all three levels at the first try."""
+    stored = {"level": 6, "CharInfo": {"levelHealth": 6, "levelDamage": 6, "levelAttackSpeed": 1}}
+    player = Player(game, save=stored)
     folder = player.folder
     subprocess.run(["mount", "-t", "tmpfs", "-o", "size=1m", "tmpfs", folder], check=True)
     run = None
     try:
-        player.prepare({"level": 6})
+        player.prepare(stored)
         run = Run(game, folder, levels=3)
         started = run.wait_for(level_loaded)
         run.pause()

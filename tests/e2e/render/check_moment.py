@@ -156,7 +156,7 @@ MOMENTS = {
         ("the room's clear background shows the level", (0.0, 0.45, 0.04, 0.6), city_ground, 0.8),
         ("the words TAP TO START around it", (0.15, 0.61, 0.85, 0.66), white, 0.1),
     ]),
-    "win": (2370, [
+    "win": (2525, [
         FADER_GONE,
         ("the words LEVEL COMPLETE", (0.06, 0.15, 0.94, 0.195), gold, 0.15),
         ("the coin beside the earned money", (0.23, 0.27, 0.31, 0.31), gold, 0.6),

@@ -9,6 +9,7 @@
 #include "app/game_asset_types.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/scene_asset.h"
+#include "engine/path/bezier_path.h"
 #include "engine/physics/layer_mask.h"
 #include "game/character/ragdoll_builder.h"
 #include "game/obstacles/obstacle_spawner.h"
@@ -95,7 +96,8 @@ protected:
         EXPECT_NE(road_, nullptr);
         EXPECT_TRUE(path && path->path()) << "the scene has a road";
         if (road_ == nullptr || path == nullptr || path->path() == nullptr) return false;
-        roadLength_ = path->path()->Length();
+        path_ = path->path();
+        roadLength_ = path_->Length();
         return true;
     }
 
@@ -119,6 +121,7 @@ protected:
     std::shared_ptr<const engine::assets::SceneAsset> scene_;
     std::vector<Placed> placed_;
     const RoadBuilder* road_ = nullptr;
+    const engine::BezierPath* path_ = nullptr;
     float roadLength_ = 0;
 };
 
@@ -160,6 +163,16 @@ TEST_P(ShippedLevelsTest, EveryGapHasTrampolinesAcrossTheRoadJustBeforeIt) {
         }
         EXPECT_LE(leftmost, -1.0f) << "gap at " << gap.distance;
         EXPECT_GE(rightmost, 1.0f) << "gap at " << gap.distance;
+    }
+}
+
+// A jump over a gap, with no ground under it, comes down at height 0: a deck below that would
+// end the jump in mid-air, halfway over, and drop the runner.
+TEST_P(ShippedLevelsTest, EveryGapCutsADeckNoLowerThanTheJumpComesDown) {
+    ASSERT_TRUE(Load());
+    for (const RoadStretch& gap : road_->gaps) {
+        EXPECT_GE(path_->PointAtDistance(gap.distance).y, 0.0f) << "gap at " << gap.distance;
+        EXPECT_GE(path_->PointAtDistance(gap.end()).y, 0.0f) << "gap at " << gap.distance;
     }
 }
 
