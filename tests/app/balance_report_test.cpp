@@ -1,4 +1,5 @@
 #include "app/balance_report.h"
+#include "tests/support/file_text.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,13 +13,6 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class BalanceReportTest : public testing::Test {
 protected:
@@ -70,8 +64,9 @@ TEST_F(BalanceReportTest, StartWritesTheHeaderAndAppendAddsRows) {
     ASSERT_EQ(balance_report::Start(file), "");
     ASSERT_EQ(balance_report::Append(file, Play(1, true)), "");
     ASSERT_EQ(balance_report::Append(file, Play(2, false)), "");
-    EXPECT_EQ(Read(file), balance_report::Header() + "\n" + balance_report::Row(Play(1, true)) +
-                              "\n" + balance_report::Row(Play(2, false)) + "\n");
+    EXPECT_EQ(testing_support::FileText(file), balance_report::Header() + "\n" +
+                                                   balance_report::Row(Play(1, true)) + "\n" +
+                                                   balance_report::Row(Play(2, false)) + "\n");
 }
 
 TEST_F(BalanceReportTest, AFileInAMissingFolderIsRefusedByName) {
@@ -90,10 +85,10 @@ TEST_F(BalanceReportTest, MergeNumbersEachRunsRowsInOrderAndSkipsMissingRuns) {
     const fs::path merged = folder_ / "merged.csv";
     ASSERT_EQ(balance_report::Merge(merged, {{2, second}, {3, folder_ / "none.csv"}, {1, first}}),
               "");
-    EXPECT_EQ(Read(merged), "run," + balance_report::Header() + "\n2," +
-                                balance_report::Row(Play(1, true)) + "\n2," +
-                                balance_report::Row(Play(2, true)) + "\n1," +
-                                balance_report::Row(Play(1, false)) + "\n");
+    EXPECT_EQ(testing_support::FileText(merged), "run," + balance_report::Header() + "\n2," +
+                                                     balance_report::Row(Play(1, true)) + "\n2," +
+                                                     balance_report::Row(Play(2, true)) + "\n1," +
+                                                     balance_report::Row(Play(1, false)) + "\n");
 }
 
 }  // namespace

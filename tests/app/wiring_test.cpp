@@ -32,6 +32,7 @@
 #include "game/persistence/soft_currency_analytics.h"
 #include "game/road/road_runner.h"
 #include "game/ui/panel_ports.h"
+#include "tests/support/file_text.h"
 
 namespace app {
 namespace {
@@ -54,13 +55,6 @@ const std::map<std::string, std::string>& Unplaced() {
     return unplaced;
 }
 
-std::string Read(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void CollectTypes(const nlohmann::json& node, std::set<std::string>& types) {
     if (node.is_object()) {
         if (const auto type = node.find("type"); type != node.end() && type->is_string()) {
@@ -77,7 +71,8 @@ std::set<std::string> TypesInAssets() {
     std::set<std::string> types;
     for (const auto& entry : fs::recursive_directory_iterator(SHIPPED_ASSETS)) {
         if (entry.path().extension() != ".json") continue;
-        CollectTypes(nlohmann::json::parse(Read(entry.path()), nullptr, false), types);
+        CollectTypes(nlohmann::json::parse(testing_support::FileText(entry.path()), nullptr, false),
+                     types);
     }
     return types;
 }
@@ -88,7 +83,8 @@ std::string ShippedSources() {
     for (const char* folder : {"game", "app"}) {
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(SOURCE_ROOT) / folder)) {
             const auto extension = entry.path().extension();
-            if (extension == ".cpp" || extension == ".h") sources += Read(entry.path());
+            if (extension == ".cpp" || extension == ".h")
+                sources += testing_support::FileText(entry.path());
         }
     }
     return sources;
