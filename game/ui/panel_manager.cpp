@@ -115,12 +115,33 @@ engine::Coroutine PanelManager::WaitAndShow(float delay, std::function<void()> c
     if (callBack) callBack();
 }
 
-void PanelManager::HideAllScreens() {
+void PanelManager::Replace(UIScreen* screen, float delay) {
+    if (delay == 0.0f || screen == nullptr) {
+        HideAllScreens();
+        ShowScreen(screen, 0.0f);
+        return;
+    }
+    CancelPendingShows();
+    StartCoroutine(WaitAndShow(delay, [this, screen = engine::Handle<UIScreen>(screen)] {
+        HideShownScreens();
+        if (screen) screen->Show();
+    }));
+}
+
+void PanelManager::CancelPendingShows() {
     _isResult = false;
     StopAllCoroutines();
+}
+
+void PanelManager::HideShownScreens() {
     for (UIScreen* screen : gameObject().GetComponentsInChildren<UIScreen>()) {
         if (IsTopScreen(*screen) && screen->gameObject().activeInHierarchy()) screen->Hide();
     }
+}
+
+void PanelManager::HideAllScreens() {
+    CancelPendingShows();
+    HideShownScreens();
 }
 
 void PanelManager::ShowCombatHud() {

@@ -48,15 +48,22 @@ public:
         ShowScreen(static_cast<UIScreen*>(screen), delay);
         return screen;
     }
+    // Shows the screen in place of every other. With a delay the screens shown now stay until
+    // it appears, so the player never looks at a bare scene in between; pending shows are
+    // cancelled at once either way.
     template <class TScreen>
     TScreen* ReplaceScreen(float delay = 0.0f) {
-        HideAllScreens();
-        return ShowScreen<TScreen>(delay);
+        TScreen* screen = GetScreen<TScreen>();
+        Replace(screen, delay);
+        return screen;
     }
     template <class TScreen, class TIntent>
     TScreen* ReplaceScreen(TIntent intent, float delay = 0.0f) {
-        HideAllScreens();
-        return ShowScreen<TScreen>(std::move(intent), delay);
+        CancelPendingShows();
+        TScreen* screen = GetScreen<TScreen>();
+        if (screen) screen->SetIntent(std::move(intent));
+        Replace(screen, delay);
+        return screen;
     }
 
     // Cancels pending delayed shows and the income check, and hides every shown screen.
@@ -122,6 +129,9 @@ private:
 
     void ShowFirstScreen();
     void ShowScreen(UIScreen* screen, float delay);
+    void Replace(UIScreen* screen, float delay);
+    void CancelPendingShows();
+    void HideShownScreens();
     void AddScreenToQueue(std::function<void()> action, std::function<bool()> condition);
     void ClearQueue() { _screenQueue.clear(); }
     // A step whose screen this scene lacks moves straight on, so the queue always reaches its

@@ -74,7 +74,12 @@ def dimmed_sky(r, g, b):
     return 40 <= min(r, g, b) and max(r, g, b) <= 115 and b >= r
 
 
-# (what must be seen, region, colour test, least share of the region's pixels that pass)
+# A lit building of the city's picture: dark, blue-grey.
+def building(r, g, b):
+    return max(r, g, b) <= 125 and b >= r + 25
+
+
+# (what must be seen, region, colour test, least share of the region's pixels that pass[, most])
 MONEY_BADGE = [
     ("the money badge's panel", (0.65, 0.03, 0.96, 0.085), panel, 0.5),
     ("the money amount's digits", (0.76, 0.035, 0.95, 0.085), gold, 0.02),
@@ -106,10 +111,13 @@ MOMENTS = {
         SKY,
         ROAD_UNDER_FIGHTER,
         ("the fighter's legs", (0.47, 0.68, 0.53, 0.72), not_road, 0.3),
-        ("the words TAP TO START", (0.15, 0.61, 0.85, 0.66), white, 0.15),
+        ("the words TAP TO START", (0.15, 0.43, 0.85, 0.47), white, 0.15),
+        ("no words left of the fighter", (0.15, 0.60, 0.42, 0.67), white, 0.0, 0.01),
+        ("no words right of the fighter", (0.58, 0.60, 0.85, 0.67), white, 0.0, 0.01),
         ("the level title", (0.33, 0.095, 0.67, 0.13), white, 0.1),
         TOP_LEFT_BUTTON,
-        ("this location's picture in blue", (0.09, 0.148, 0.18, 0.195), blue, 0.8),
+        ("the city picture's sky", (0.10, 0.150, 0.17, 0.160), blue, 0.6),
+        ("the city picture's buildings", (0.10, 0.175, 0.17, 0.190), building, 0.3),
         ("the current level's gold dot", (0.34, 0.16, 0.39, 0.185), gold, 0.5),
     ] + MONEY_BADGE),
     "run": (960, [
@@ -134,7 +142,7 @@ MOMENTS = {
     "skins_room": (110, [
         ("the hero's blue shirt in the room's picture", (0.42, 0.34, 0.58, 0.42), blue, 0.3),
         ("the room's clear background shows the sky", (0.75, 0.20, 0.95, 0.30), sky, 0.9),
-        ("the words TAP TO START around it", (0.15, 0.61, 0.85, 0.66), white, 0.1),
+        ("the words TAP TO START around it", (0.15, 0.43, 0.85, 0.47), white, 0.1),
     ]),
     "win": (2370, [
         FADER_GONE,
@@ -204,11 +212,14 @@ def check(moment, picture):
         print(f"{picture}: {image.width}x{image.height} is not a portrait picture")
         return False
     failures = 0
-    for what, box, test, least in expected:
+    for what, box, test, least, *most in expected:
         seen = share(image, box, test)
-        verdict = "ok  " if seen >= least else "MISS"
-        failures += seen < least
-        print(f"{verdict} {what}: {seen:.0%} of region {box} (at least {least:.0%})")
+        most = most[0] if most else 1.0
+        passed = least <= seen <= most
+        verdict = "ok  " if passed else "MISS"
+        failures += not passed
+        bounds = f"at least {least:.0%}" + (f", at most {most:.0%}" if most < 1.0 else "")
+        print(f"{verdict} {what}: {seen:.0%} of region {box} ({bounds})")
     if moment in TRACE_CHECKS and not TRACE_CHECKS[moment](trace_of(picture)):
         failures += 1
     return failures == 0

@@ -161,6 +161,30 @@ TEST_F(ResultQueueTest, OnlyTheFirstResultScreenWaitsForTheDelay) {
     EXPECT_EQ(ShownScreens(), std::vector<std::string>{"WinScreen"});
 }
 
+// The fight's screen stays over the fallen boss until the first result screen takes its place:
+// no frame of the wait shows the bare scene.
+TEST_F(ResultQueueTest, TheScreenShownBeforeAResultStaysUntilTheResultAppears) {
+    struct Case {
+        const char* name;
+        bool isWin;
+        const char* result;
+    };
+    for (const Case c :
+         {Case{"won", true, "WinScreen"}, Case{"beaten", false, "CombatLoseScreen"}}) {
+        SCOPED_TRACE(c.name);
+        Start({.remote = R"({"isChestsAvailable": 0})"});
+        Panels().ShowCombatHud();
+        Frame();
+        Panels().ShowCompletedSequence(c.isWin, false, Bar(false), std::nullopt);
+        for (int frame = 0; frame < 24; ++frame) {
+            Frame();
+            ASSERT_EQ(ShownScreens(), std::vector<std::string>{"CombatHudScreen"}) << frame;
+        }
+        Seconds(0.2f);
+        EXPECT_EQ(ShownScreens(), std::vector<std::string>{c.result});
+    }
+}
+
 TEST_F(ResultQueueTest, AnotherScreenCancelsAPendingDelayedOne) {
     Start();
     Panels().ShowCompletedSequence(false, false, std::nullopt, std::nullopt);
