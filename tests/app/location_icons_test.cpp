@@ -23,7 +23,7 @@ TEST(LocationIconsTest, EachThemeIsAColouredLandscapeInARoundedSquare) {
         const engine::gl::Pixels& p = picture.value();
         ASSERT_EQ(p.width, 64);
         ASSERT_EQ(p.height, 64);
-        for (const auto [x, y] : {std::pair{0, 0}, {63, 0}, {0, 63}, {63, 63}}) {
+        for (const auto& [x, y] : {std::pair{0, 0}, {63, 0}, {0, 63}, {63, 63}}) {
             EXPECT_EQ(p.at(x, y)[3], 0) << "corner " << x << "," << y;
         }
         std::set<std::array<std::uint8_t, 3>> colours;
