@@ -11,6 +11,7 @@ namespace {
 // Shares of the card's width.
 constexpr float kCardWidth = 0.86f;  // of the shorter side
 constexpr float kCardHeight = 1.2f;
+constexpr float kMostOfHeight = 0.92f;  // of the screen's height, for a landscape window
 constexpr float kHeaderHeight = 0.17f;
 constexpr float kCloseSize = 0.12f;
 constexpr float kPadding = 0.05f;
@@ -26,7 +27,8 @@ bool IsWatched(const ShowingAdvert& advert) {
 }  // namespace
 
 AdvertCardLayout LayOutAdvertCard(Vector2 screenSize) {
-    const float width = std::min(screenSize.x, screenSize.y) * kCardWidth;
+    const float width = std::min(std::min(screenSize.x, screenSize.y) * kCardWidth,
+                                 screenSize.y * kMostOfHeight / kCardHeight);
     const float height = width * kCardHeight;
     const float pad = width * kPadding;
     AdvertCardLayout layout;

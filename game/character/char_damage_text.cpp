@@ -24,9 +24,13 @@ engine::ui::RectTransform* RectOf(const engine::ObjectHandle& text) {
     return made ? made->GetComponent<engine::ui::RectTransform>() : nullptr;
 }
 
+// Boxes that only touch, or overlap by less than this, do not overlap: a number lifted to sit
+// on another's top edge may land a rounding error short of it, and must not be lifted again.
+constexpr float kTouching = 0.01f;
+
 bool Overlaps(engine::Vector2 a, engine::Vector2 aSize, engine::Vector2 b, engine::Vector2 bSize) {
     const engine::Vector2 apart = glm::abs(a - b);
-    const engine::Vector2 reach = (aSize + bSize) * 0.5f;
+    const engine::Vector2 reach = (aSize + bSize) * 0.5f - kTouching;
     return apart.x < reach.x && apart.y < reach.y;
 }
 

@@ -93,25 +93,31 @@ InventoryProgressBar& Bar(const std::string& name, engine::Transform& screen, fl
     return bar;
 }
 
-// A reward button with an advert mark while an advert is ready and a note while none is.
+// A reward button with an advert mark while an advert is ready and, while none is, a tag
+// across its bottom edge saying so.
 RewardButton& Reward(const std::string& name, engine::Transform& screen, const std::string& text,
                      engine::Color color, float y) {
     const Vector2 size{680.0f, 160.0f};
     engine::ui::Button& button = MakeButton(name, screen, text, color, kTop, {0.0f, y}, size);
     engine::Transform& face = button.transform();
-    // The caption moves over to make room for the advert mark on the left.
+    // The caption moves over to make room for the advert mark on the left, and keeps to the
+    // middle band, clear of the tag.
     auto& caption = *button.gameObject()
                          .GetComponentInChildren<engine::ui::Text>(true)
                          ->GetComponent<engine::ui::RectTransform>();
     caption.anchoredPosition.x = 50.0f;
-    caption.sizeDelta.x = size.x - 200.0f;
+    caption.sizeDelta = {size.x - 200.0f, 96.0f};
     engine::ui::RectTransform& ready =
         Element("Ready", face, {0.0f, 0.5f}, {70.0f, 0.0f}, {84.0f, 84.0f});
     engine::ui::Image& advert = Fill(ready, palette::kText, "symbol:▶");
-    engine::ui::Text& unavailable = Label("NotReady", face, "no advert yet", 30.0f, {0.5f, 0.0f},
-                                          {0.0f, 24.0f}, {600.0f, 40.0f});
+    engine::ui::RectTransform& unavailable =
+        Element("NotReady", face, {0.5f, 0.0f}, {}, {330.0f, 50.0f});
+    Fill(unavailable, palette::kPanel, "rounded").raycastTarget = false;
+    Label("Note", unavailable.transform(), "no advert yet", 32.0f, kCentre, {}, {310.0f, 46.0f},
+          true);
+    // Below the tag and above whatever button comes next.
     engine::ui::Text& message = Label("NoAdsMessage", screen, "No advert is ready. Try again soon.",
-                                      40.0f, kTop, {0.0f, y - 120.0f}, {900.0f, 60.0f});
+                                      36.0f, kTop, {0.0f, y - 136.0f}, {900.0f, 44.0f});
     message.gameObject().SetActive(false);
     auto& reward = button.gameObject().AddComponent<RewardButton>();
     reward.activeState.Bind(ready.gameObject());

@@ -101,7 +101,8 @@ TEST_F(CharDamageTextTest, AQuickSeriesOfBlowsNeverStacksNumbersOverEachOther) {
         for (size_t b = a + 1; b < numbers.size(); ++b) {
             const engine::Vector2 apart =
                 glm::abs(numbers[a]->anchoredPosition - numbers[b]->anchoredPosition);
-            EXPECT_TRUE(apart.x >= digits.x || apart.y >= digits.y)
+            // Touching edges are clear of each other, to within a rounding error.
+            EXPECT_TRUE(apart.x >= digits.x - 0.05f || apart.y >= digits.y - 0.05f)
                 << "numbers " << a << " and " << b << " overlap";
         }
     }

@@ -54,5 +54,43 @@ TEST_F(RewardButtonTest, APressWithoutAnAdvertShowsTheMessageForTwoSecondsAndGra
     EXPECT_EQ(ShownScreens(), std::vector<std::string>{"WinScreen"});
 }
 
+bool Overlap(const engine::ui::Rect& a, const engine::ui::Rect& b) {
+    const engine::ui::Rect both = a.Intersect(b);
+    return both.width > 0.0f && both.height > 0.0f;
+}
+
+// Without an advert every reward button shows its note whole: clear of its caption and within
+// the button's width; the message a press brings sits clear of the note and of every button.
+TEST_F(RewardButtonTest, TheNoAdvertNoteAndMessageCoverNoCaptionAndNoButton) {
+    Start({.adverts = engine::AdvertPolicy::Unavailable});
+    const auto rectOf = [](const auto& part) {
+        return part.template GetComponent<engine::ui::RectTransform>()->worldRect();
+    };
+    int checked = 0;
+    for (RewardButton* reward : Panels().gameObject().GetComponentsInChildren<RewardButton>(true)) {
+        const std::string name = reward->gameObject().name();
+        SCOPED_TRACE(name);
+        const engine::ui::Rect face = rectOf(*reward);
+        const engine::ui::Rect note = rectOf(*reward->inactiveState.get());
+        const engine::ui::Rect message = rectOf(*reward->noAdsMessage.get());
+        for (auto* text : reward->gameObject().GetComponentsInChildren<engine::ui::Text>(true)) {
+            if (text->gameObject().name() == name + "Caption") {
+                EXPECT_FALSE(Overlap(note, rectOf(*text))) << "the note covers the caption";
+            }
+        }
+        EXPECT_GE(note.x, face.x);
+        EXPECT_LE(note.x + note.width, face.x + face.width);
+        EXPECT_FALSE(Overlap(message, note));
+        engine::Transform* screen = reward->noAdsMessage->transform().parent();
+        for (auto* button :
+             screen->gameObject().GetComponentsInChildren<engine::ui::Button>(true)) {
+            EXPECT_FALSE(Overlap(message, rectOf(*button)))
+                << "the message covers " << button->gameObject().name();
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 4);  // two on the win screen, one on the fight's lose screen, the revive
+}
+
 }  // namespace
 }  // namespace game::testing
