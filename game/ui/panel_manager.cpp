@@ -209,7 +209,11 @@ void PanelManager::ShowCompletedSequence(bool isWin, bool isPlayerDiedBySelf,
 
 void PanelManager::LeaveLevel(bool isWin) {
     if (ChunkManager* chunks = ChunkManager::Instance()) chunks->TrackChunkCompleted(false);
-    HideAllScreens();
+    // The last screen stays up while the level fades out and goes with the level's scene, so
+    // neither the fade nor the moment after an advert shows a bare scene; the fader keeps
+    // fingers off it, and nothing delayed may come up over it.
+    CancelPendingShows();
+    _isLevelLeft = true;
     GameEventManager& bus = GameEventManager::Instance();
     if (isWin) {
         bus.OnLevelContinueButtonClicked();

@@ -68,6 +68,8 @@ public:
 
     // Cancels pending delayed shows and the income check, and hides every shown screen.
     void HideAllScreens();
+    // Once the result queue has left the level, its last screen only waits to go with it.
+    bool isLevelLeft() const { return _isLevelLeft; }
 
     void ShowCompletedSequence(bool isWin, bool isPlayerDiedBySelf,
                                std::optional<ProgressBarInfo> newElement,
@@ -125,6 +127,7 @@ private:
             }
         };
     }
+    // The end of the result queue: the next level after a win, the same one again after a loss.
     void LeaveLevel(bool isWin);
 
     void ShowFirstScreen();
@@ -149,6 +152,7 @@ private:
 
     bool _isResult = false;
     bool _isWaitedAfterResult = false;
+    bool _isLevelLeft = false;
     std::deque<ScreenQueueItem> _screenQueue;
     engine::Connections _connections;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "game/remote/brennik_wrapper.h"
 #include "game/ui/combat_lose_screen.h"
+#include "game/ui/panel_manager.h"
 #include "game/ui/result_button_names.h"
 #include "game/ui/revive_screen.h"
 #include "game/ui/win_screen.h"
@@ -67,6 +68,10 @@ std::string OnRevive(const ReviveScreen& revive, bool tryAdverts) {
 }  // namespace
 
 std::string NextButton(engine::World& world, bool tryAdverts) {
+    // The screen left up while the level fades out offers nothing more.
+    if (const PanelManager* panels = PanelManager::Instance(); panels && panels->isLevelLeft()) {
+        return {};
+    }
     if (const ReviveScreen* revive = world.FindObjectOfType<ReviveScreen>()) {
         return OnRevive(*revive, tryAdverts);
     }

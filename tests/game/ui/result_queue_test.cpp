@@ -146,7 +146,9 @@ TEST_F(ResultQueueTest, ShowsTheScreensOfAWinOrALossInOrderUnderTheirConditions)
         EXPECT_EQ(played.screens, c.expected.screens);
         EXPECT_EQ(played.chunks, c.expected.chunks);
         EXPECT_EQ(events_, std::vector<std::string>{c.event});
-        EXPECT_TRUE(ShownScreens().empty());
+        // The last screen stays until the level's scene goes, rather than a bare scene.
+        Seconds(1.0f);
+        EXPECT_EQ(ShownScreens(), std::vector<std::string>{c.expected.screens.back()});
     }
 }
 
