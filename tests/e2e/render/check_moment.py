@@ -74,6 +74,11 @@ def dimmed_sky(r, g, b):
     return 40 <= min(r, g, b) and max(r, g, b) <= 115 and b >= r
 
 
+# The gold of a title under the fader while the level fades out.
+def dimmed_gold(r, g, b):
+    return r >= 90 and b <= 70 and r >= b + 60 and g >= b + 30
+
+
 # A lit building of the city's picture: dark, blue-grey.
 def building(r, g, b):
     return max(r, g, b) <= 125 and b >= r + 25
@@ -152,10 +157,28 @@ MOMENTS = {
         ("the green x3 MONEY button", (0.20, 0.69, 0.80, 0.76), green, 0.6),
         ("the grey CONTINUE button", (0.30, 0.83, 0.70, 0.88), button_grey, 0.6),
     ]),
+    # No advert is ready: each reward button wears its note on a tag across its bottom edge.
+    "win_no_advert": (2370, [
+        FADER_GONE,
+        ("the boost button's note below its caption", (0.39, 0.641, 0.61, 0.651), white, 0.1),
+        ("the x3 MONEY button's note below its caption", (0.39, 0.766, 0.61, 0.776), white, 0.1),
+    ]),
+    # The bot has pressed BOOST ELEMENT: the advert's card, with a title, a close button, a
+    # picture and the countdown, over the dimmed win screen.
+    "advert_card": (2450, [
+        ("the card's title", (0.27, 0.24, 0.73, 0.26), white, 0.15),
+        ("the close button", (0.80, 0.24, 0.87, 0.26), white, 0.5),
+        ("the advert's blue picture", (0.30, 0.33, 0.70, 0.37), blue, 0.9),
+        ("the countdown in gold", (0.30, 0.69, 0.70, 0.71), gold, 0.15),
+    ]),
+    # CONTINUE pressed: the win screen fades out with the level, never a bare scene.
+    "leaving": (2580, [
+        ("the fading words LEVEL COMPLETE", (0.06, 0.15, 0.94, 0.195), dimmed_gold, 0.15),
+    ]),
 }
 
 # Extra arguments of a moment's run.
-RUN_WITH = {"skins_room": ["--show-room", "skin"]}
+RUN_WITH = {"skins_room": ["--show-room", "skin"], "win_no_advert": ["--ads", "unavailable"]}
 
 
 def looks(trace):
