@@ -246,10 +246,13 @@ void UiPass::AddAdvert(const ShowingAdvert& advert, Vector2 screen) {
     const float corner = card.card.width * 0.06f;
     AddQuad(textures_.white(), false, whole, uvMin, uvMax, {0.02f, 0.03f, 0.06f, 0.92f}, whole);
     AddSliced(panel, card.card, corner, {0.17f, 0.21f, 0.34f, 1.0f}, whole);
-    // The header band keeps its rounded top and meets the body square below.
-    AddSliced(panel, card.header, corner, {0.26f, 0.33f, 0.55f, 1.0f}, whole);
-    AddQuad(textures_.white(), false, {card.header.x, card.header.y, card.header.width, corner},
-            uvMin, uvMax, {0.26f, 0.33f, 0.55f, 1.0f}, whole);
+    // The header band is a rounded bar of its own just inside the card's top edge: one shaded
+    // piece, with no flat strip where a square bottom would meet it.
+    const float inset = corner * 0.35f;
+    AddSliced(panel,
+              {card.header.x + inset, card.header.y + inset, card.header.width - 2.0f * inset,
+               card.header.height - 2.0f * inset},
+              corner, {0.26f, 0.33f, 0.55f, 1.0f}, whole);
     AddSliced(panel, card.picture, corner, {0.30f, 0.55f, 0.95f, 1.0f}, whole);
     const float play = card.picture.width * 0.56f;
     AddQuad(

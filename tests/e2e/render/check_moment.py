@@ -117,8 +117,9 @@ MOMENTS = {
         ROAD_UNDER_FIGHTER,
         ("the fighter's legs", (0.47, 0.68, 0.53, 0.72), not_road, 0.3),
         ("the words TAP TO START", (0.15, 0.43, 0.85, 0.47), white, 0.15),
-        ("no words left of the fighter", (0.15, 0.60, 0.42, 0.67), white, 0.0, 0.01),
-        ("no words right of the fighter", (0.58, 0.60, 0.85, 0.67), white, 0.0, 0.01),
+        # Between the road's white edges and the fighter: the road's grey alone.
+        ("no words left of the fighter", (0.25, 0.60, 0.42, 0.67), white, 0.0, 0.01),
+        ("no words right of the fighter", (0.58, 0.60, 0.75, 0.67), white, 0.0, 0.01),
         ("the level title", (0.33, 0.095, 0.67, 0.13), white, 0.1),
         TOP_LEFT_BUTTON,
         ("the city picture's sky", (0.10, 0.150, 0.17, 0.160), blue, 0.6),
