@@ -18,9 +18,9 @@ namespace app {
 namespace {
 
 // Painted this many times larger and shrunk, so edges are smooth.
-constexpr int kOversample = 4;
+constexpr int kPaintOversample = 4;
 constexpr float kCornerRadius = 0.18f;  // of the side
-constexpr int kRimWidth = 3;
+constexpr int kPictureRimWidth = 3;
 constexpr std::string_view kSpritePrefix = "picture:icons/location_";
 
 using Colour = std::array<float, 3>;
@@ -183,9 +183,9 @@ engine::Result<engine::gl::Pixels> PaintLocation(std::string_view theme, int siz
         {"city", City}, {"desert", Desert}, {"harbour", Harbour}, {"volcano", Volcano}};
     for (const auto& [name, paint] : kThemes) {
         if (name != theme) continue;
-        Canvas canvas(size * kOversample);
+        Canvas canvas(size * kPaintOversample);
         paint(canvas);
-        return WithRim(Shrink(canvas.RoundedSquare(), kOversample), kRimWidth);
+        return WithRim(Shrink(canvas.RoundedSquare(), kPaintOversample), kPictureRimWidth);
     }
     return engine::Error{"no location picture for the theme '" + std::string(theme) + "'"};
 }

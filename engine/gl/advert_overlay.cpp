@@ -14,7 +14,7 @@ constexpr float kCardHeight = 1.2f;
 constexpr float kMostOfHeight = 0.92f;  // of the screen's height, for a landscape window
 constexpr float kHeaderHeight = 0.17f;
 constexpr float kCloseSize = 0.12f;
-constexpr float kPadding = 0.05f;
+constexpr float kCardPadding = 0.05f;
 constexpr float kPictureSize = 0.5f;
 constexpr float kCaptionHeight = 0.09f;
 constexpr float kCountdownHeight = 0.09f;
@@ -30,7 +30,7 @@ AdvertCardLayout LayOutAdvertCard(Vector2 screenSize) {
     const float width = std::min(std::min(screenSize.x, screenSize.y) * kCardWidth,
                                  screenSize.y * kMostOfHeight / kCardHeight);
     const float height = width * kCardHeight;
-    const float pad = width * kPadding;
+    const float pad = width * kCardPadding;
     AdvertCardLayout layout;
     layout.card = {(screenSize.x - width) * 0.5f, (screenSize.y - height) * 0.5f, width, height};
     const ui::Rect& card = layout.card;

@@ -4,22 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "layout_checks.h"
 #include "pumping_fixture.h"
 
 namespace game::testing {
 namespace {
 
 using PumpingLayoutTest = PumpingTest;
-
-bool Inside(const engine::ui::Rect& inner, const engine::ui::Rect& outer) {
-    const engine::ui::Rect both = inner.Intersect(outer);
-    return both.width >= inner.width - 0.01f && both.height >= inner.height - 0.01f;
-}
-
-bool Overlap(const engine::ui::Rect& a, const engine::ui::Rect& b) {
-    const engine::ui::Rect both = a.Intersect(b);
-    return both.width > 0.0f && both.height > 0.0f;
-}
 
 // Each part of an upgrade button has a band of its own: the upgrade's name, icon and level are
 // never under the price or advert button, whichever of the two is shown.

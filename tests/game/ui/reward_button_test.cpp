@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ui/reward_button.h"
+#include "layout_checks.h"
 #include "result_screens_fixture.h"
 
 namespace game::testing {
@@ -52,11 +53,6 @@ TEST_F(RewardButtonTest, APressWithoutAnAdvertShowsTheMessageForTwoSecondsAndGra
     EXPECT_EQ(Save().moneyAmountReceived.Value(), 40);
     EXPECT_TRUE(events_.empty());
     EXPECT_EQ(ShownScreens(), std::vector<std::string>{"WinScreen"});
-}
-
-bool Overlap(const engine::ui::Rect& a, const engine::ui::Rect& b) {
-    const engine::ui::Rect both = a.Intersect(b);
-    return both.width > 0.0f && both.height > 0.0f;
 }
 
 // Without an advert every reward button shows its note whole: clear of its caption and within
