@@ -12,6 +12,7 @@
 #include "app/data_folder.h"
 #include "app/headless_runner.h"
 #include "app/item_icons.h"
+#include "app/location_icons.h"
 #include "app/model_sheet.h"
 #include "app/window_runner.h"
 #include "engine/platform/device_clock.h"
@@ -65,7 +66,12 @@ int main(int argc, char** argv) {
     if (!options.renderModels.empty()) {
         return app::RenderModelSheet(assetsRoot, options.renderModels);
     }
-    if (!options.renderIcons.empty()) return app::RenderItemIcons(assetsRoot, options.renderIcons);
+    if (!options.renderIcons.empty()) {
+        if (const int items = app::RenderItemIcons(assetsRoot, options.renderIcons); items != 0) {
+            return items;
+        }
+        return app::RenderLocationIcons(assetsRoot, options.renderIcons) ? 0 : 1;
+    }
     const std::filesystem::path dataFolder = app::ResolveDataFolder(options.dataDir);
     if (options.dumpSave) {
         // Only looks: a folder without a save stays without one.

@@ -240,46 +240,55 @@ void UiPass::AddLayout(const ui::TextLayout& layout, const ui::Font& font, Glyph
 
 void UiPass::AddAdvert(const ShowingAdvert& advert, Vector2 screen) {
     const ui::Rect whole{0.0f, 0.0f, screen.x, screen.y};
-    const float side = std::min(screen.x, screen.y);
     const Vector2 uvMin{0.0f, 1.0f}, uvMax{1.0f, 0.0f};
-    AddQuad(textures_.white(), false, whole, uvMin, uvMax, {0.04f, 0.05f, 0.09f, 0.96f}, whole);
-    const ui::Rect card{screen.x * 0.1f, screen.y * 0.5f - side * 0.45f, screen.x * 0.8f,
-                        side * 0.9f};
-    AddSliced(textures_.Sprite("panel"), card, side * 0.05f, {0.17f, 0.21f, 0.34f, 1.0f}, whole);
-    const float icon = side * 0.3f;
-    AddQuad(textures_.Sprite("symbol:A"), false,
-            {card.center().x - icon * 0.5f, card.y + card.height * 0.5f, icon, icon}, uvMin, uvMax,
-            {1.0f, 0.76f, 0.22f, 1.0f}, whole);
-    const float progress =
-        advert.duration > 0.0
-            ? static_cast<float>(std::clamp(advert.elapsed / advert.duration, 0.0, 1.0))
-            : 1.0f;
-    const ui::Rect track{card.x + side * 0.08f, card.y + side * 0.08f, card.width - side * 0.16f,
-                         side * 0.04f};
-    AddSliced(textures_.Sprite("panel"), track, track.height * 0.5f, {0.08f, 0.1f, 0.16f, 1.0f},
-              whole);
-    AddSliced(textures_.Sprite("panel"), {track.x, track.y, track.width * progress, track.height},
-              track.height * 0.5f, {0.35f, 0.85f, 0.45f, 1.0f}, whole);
-    AddQuad(textures_.Sprite("symbol:X"), false, AdvertCloseButton(screen), uvMin, uvMax,
-            {1.0f, 1.0f, 1.0f, 1.0f}, whole);
+    const AdvertCardLayout card = LayOutAdvertCard(screen);
+    const unsigned panel = textures_.Sprite("panel");
+    const float corner = card.card.width * 0.06f;
+    AddQuad(textures_.white(), false, whole, uvMin, uvMax, {0.02f, 0.03f, 0.06f, 0.92f}, whole);
+    AddSliced(panel, card.card, corner, {0.17f, 0.21f, 0.34f, 1.0f}, whole);
+    // The header band is a rounded bar of its own just inside the card's top edge: one shaded
+    // piece, with no flat strip where a square bottom would meet it.
+    const float inset = corner * 0.35f;
+    AddSliced(panel,
+              {card.header.x + inset, card.header.y + inset, card.header.width - 2.0f * inset,
+               card.header.height - 2.0f * inset},
+              corner, {0.26f, 0.33f, 0.55f, 1.0f}, whole);
+    AddSliced(panel, card.picture, corner, {0.30f, 0.55f, 0.95f, 1.0f}, whole);
+    const float play = card.picture.width * 0.56f;
+    AddQuad(
+        textures_.Sprite("symbol:▶"), false,
+        {card.picture.center().x - play * 0.5f, card.picture.center().y - play * 0.5f, play, play},
+        uvMin, uvMax, {1.0f, 0.80f, 0.22f, 1.0f}, whole);
+    AddSliced(panel, card.track, card.track.height * 0.5f, {0.08f, 0.1f, 0.16f, 1.0f}, whole);
+    const float progress = AdvertProgress(advert);
+    if (progress > 0.0f) {
+        AddSliced(panel,
+                  {card.track.x, card.track.y, card.track.width * progress, card.track.height},
+                  card.track.height * 0.5f, {0.35f, 0.85f, 0.45f, 1.0f}, whole);
+    }
+    AddQuad(textures_.Sprite("symbol:✕"), false, card.close, uvMin, uvMax, {1, 1, 1, 1}, whole);
+    const bool watched = progress >= 1.0f;
 
     auto* fonts = world_->FindObjectOfType<ui::FontLibrary>(true);
     const std::shared_ptr<const ui::Font> font = fonts ? fonts->Get(kAdvertFont) : nullptr;
     GlyphAtlas* atlas = AtlasFor(*world_, kAdvertFont);
     if (!font || atlas == nullptr) return;
-    ui::TextSettings settings;
-    settings.fontSize = side * 0.07f;
-    settings.horizontal = ui::HorizontalAlignment::Center;
-    settings.vertical = ui::VerticalAlignment::Middle;
-    const std::string title =
-        advert.format == AdvertFormat::Rewarded ? "Rewarded advert" : "Advert";
-    const ui::Rect titleBox{card.x, track.y + side * 0.16f, card.width, side * 0.12f};
-    AddLayout(ui::LayoutText(*font, title, settings, titleBox.size()), *font, *atlas,
-              {titleBox, Vector2(1.0f)}, {1, 1, 1, 1}, whole);
-    settings.fontSize = side * 0.045f;
-    const ui::Rect placementBox{card.x, track.y + side * 0.08f, card.width, side * 0.07f};
-    AddLayout(ui::LayoutText(*font, advert.placement, settings, placementBox.size()), *font, *atlas,
-              {placementBox, Vector2(1.0f)}, {0.7f, 0.75f, 0.85f, 1}, whole);
+    const auto write = [&](const std::string& text, const ui::Rect& box, float share,
+                           const Color& color) {
+        ui::TextSettings settings;
+        settings.fontSize = box.height * share;
+        settings.maxSize = settings.fontSize;
+        settings.bestFit = true;
+        settings.wrap = false;
+        settings.horizontal = ui::HorizontalAlignment::Center;
+        settings.vertical = ui::VerticalAlignment::Middle;
+        AddLayout(ui::LayoutText(*font, text, settings, box.size()), *font, *atlas,
+                  {box, Vector2(1.0f)}, color, whole);
+    };
+    write(AdvertTitle(advert), card.title, 0.45f, {1, 1, 1, 1});
+    write("Thanks for watching!", card.caption, 0.6f, {0.85f, 0.88f, 0.95f, 1});
+    write(AdvertCountdown(advert), card.countdown, 0.7f,
+          watched ? Color{0.45f, 0.95f, 0.55f, 1} : Color{1.0f, 0.80f, 0.22f, 1});
 }
 
 void UiPass::AddQuad(unsigned texture, bool distanceField, const ui::Rect& rect, Vector2 uvMin,

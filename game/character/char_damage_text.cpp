@@ -1,5 +1,6 @@
 #include "game/character/char_damage_text.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/game_object.h"
@@ -12,8 +13,36 @@
 
 namespace game {
 
+namespace {
+
+// A bold digit is about this share of the font size wide, and a line this share high.
+constexpr float kDigitWidth = 0.62f;
+constexpr float kLineHeight = 1.05f;
+
+engine::ui::RectTransform* RectOf(const engine::ObjectHandle& text) {
+    engine::GameObject* made = text.Get();
+    return made ? made->GetComponent<engine::ui::RectTransform>() : nullptr;
+}
+
+// Boxes that only touch, or overlap by less than this, do not overlap: a number lifted to sit
+// on another's top edge may land a rounding error short of it, and must not be lifted again.
+constexpr float kTouching = 0.01f;
+
+bool Overlaps(engine::Vector2 a, engine::Vector2 aSize, engine::Vector2 b, engine::Vector2 bSize) {
+    const engine::Vector2 apart = glm::abs(a - b);
+    const engine::Vector2 reach = (aSize + bSize) * 0.5f - kTouching;
+    return apart.x < reach.x && apart.y < reach.y;
+}
+
+}  // namespace
+
 std::string CharDamageText::DamageLabel(float damage) {
     return std::to_string(engine::math::RoundToInt(damage));
+}
+
+engine::Vector2 CharDamageText::DigitsSize(const std::string& label) const {
+    const float size = textTemplate.fontSize;
+    return {size * kDigitWidth * static_cast<float>(label.size()), size * kLineHeight};
 }
 
 void CharDamageText::OnEnable() {
@@ -26,8 +55,49 @@ void CharDamageText::OnDisable() {
     _damaged.Reset();
     // Disabling ends the timed removals (they are this component's coroutines), so the numbers
     // still showing go now rather than staying on screen for good.
-    for (const engine::ObjectHandle& shown : std::exchange(_shown, {})) {
-        if (engine::GameObject* text = shown.Get()) world().Destroy(*text);
+    for (const ShownNumber& shown : std::exchange(_shown, {})) {
+        if (engine::GameObject* text = shown.text.Get()) world().Destroy(*text);
+    }
+}
+
+void CharDamageText::Update() {
+    const float dt = world().time().deltaTime();
+    const float fadeTime = time * textTemplate.fadeShare;
+    for (ShownNumber& shown : _shown) {
+        shown.age += dt;
+        engine::ui::RectTransform* rect = RectOf(shown.text);
+        if (rect == nullptr) continue;
+        rect->anchoredPosition.y += textTemplate.riseSpeed * dt;
+        const float left = time - shown.age;
+        if (fadeTime > 0.0f && left < fadeTime) {
+            auto* label = rect->GetComponent<engine::ui::Text>();
+            label->color.a = textTemplate.color.a * std::max(0.0f, left / fadeTime);
+        }
+    }
+}
+
+// Newest first, each older number moves up until no newer one covers it; all climb at one
+// speed afterwards, so they never meet again.
+void CharDamageText::LiftAbove(const ShownNumber& newest) {
+    std::vector<std::pair<engine::ui::RectTransform*, engine::Vector2>> settled;
+    if (engine::ui::RectTransform* rect = RectOf(newest.text))
+        settled.emplace_back(rect, newest.digits);
+    for (auto older = _shown.rbegin(); older != _shown.rend(); ++older) {
+        engine::ui::RectTransform* rect = RectOf(older->text);
+        if (rect == nullptr || older->text == newest.text) continue;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const auto& [above, size] : settled) {
+                if (!Overlaps(rect->anchoredPosition, older->digits, above->anchoredPosition,
+                              size)) {
+                    continue;
+                }
+                rect->anchoredPosition.y =
+                    above->anchoredPosition.y + (size.y + older->digits.y) * 0.5f;
+                moved = true;
+            }
+        }
+        settled.emplace_back(rect, older->digits);
     }
 }
 
@@ -60,13 +130,14 @@ void CharDamageText::OnDamaged(float damage) {
     label.settings.horizontal = engine::ui::HorizontalAlignment::Center;
     label.settings.vertical = engine::ui::VerticalAlignment::Middle;
     if (textTemplate.bold) label.fontName = "fonts/DejaVuSans-Bold";
-    _shown.push_back(made.handle());
+    _shown.push_back({made.handle(), DigitsSize(label.text)});
+    LiftAbove(_shown.back());
     StartCoroutine(RemoveAfter(made.handle(), time));
 }
 
 engine::Coroutine CharDamageText::RemoveAfter(engine::ObjectHandle text, float seconds) {
     co_await engine::WaitSeconds(seconds);
-    std::erase(_shown, text);
+    std::erase_if(_shown, [&text](const ShownNumber& shown) { return shown.text == text; });
     if (engine::GameObject* made = text.Get()) world().Destroy(*made);
 }
 

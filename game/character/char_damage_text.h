@@ -20,6 +20,11 @@ struct DamageTextTemplate {
     engine::Color color{1.0f, 0.92f, 0.3f, 1.0f};
     engine::Vector2 size{240.0f, 100.0f};
     bool bold = true;
+    // Interface units a number climbs per second, so that a quick series reads as a rising
+    // column rather than a pile.
+    float riseSpeed = 220.0f;
+    // The share of its time at the end over which a number fades out.
+    float fadeShare = 0.4f;
 
     template <class V>
     void Reflect(V& v) {
@@ -27,11 +32,15 @@ struct DamageTextTemplate {
         v("color", color);
         v("size", size);
         v("bold", bold);
+        v("riseSpeed", riseSpeed);
+        v("fadeShare", fadeShare);
     }
 };
 
 // Floating numbers over a fighter each time it is hurt, scattered a little around its place
-// on screen in the interface layer, each removed after `time` seconds.
+// on screen in the interface layer, each removed after `time` seconds. The numbers climb and
+// fade as they age, and a new one lifts any older one it would cover above itself, so a quick
+// series of blows stays readable.
 class CharDamageText : public engine::Component {
 public:
     engine::assets::Link<Character> character;
@@ -49,18 +58,28 @@ public:
 
     // The number shown for a damage: rounded to the nearest integer, halves to even.
     static std::string DamageLabel(float damage);
+    // The box a number's digits take in the interface layer, centred on its position.
+    engine::Vector2 DigitsSize(const std::string& label) const;
 
     void OnDamaged(float damage);
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
-    engine::Coroutine RemoveAfter(engine::ObjectHandle text, float seconds);
+    struct ShownNumber {
+        engine::ObjectHandle text;
+        engine::Vector2 digits;  // DigitsSize of its label
+        float age = 0.0f;
+    };
 
-    engine::Connection _damaged;               // while enabled
-    std::vector<engine::ObjectHandle> _shown;  // numbers on screen, oldest first
+    engine::Coroutine RemoveAfter(engine::ObjectHandle text, float seconds);
+    void LiftAbove(const ShownNumber& newest);
+
+    engine::Connection _damaged;      // while enabled
+    std::vector<ShownNumber> _shown;  // numbers on screen, oldest first
 };
 
 }  // namespace game

@@ -95,7 +95,11 @@ void AdrenalinPanel::InitiateLayoutA(const std::vector<EElement>& elements, floa
 }
 
 void AdrenalinPanel::InitiateLayoutB(const std::vector<EElement>& elements, float maxDamageMult) {
-    if (elements.empty()) return;
+    // A level that wants nothing has no bar to fill: its icons would be blank.
+    if (elements.empty()) {
+        SetActive(rootB, false);
+        return;
+    }
     const std::string multiplier = MultiplierText(maxDamageMult);
     if (!_isTwoElement) {
         ShowElement(layer01IconB.get(), elements[0], true, false);

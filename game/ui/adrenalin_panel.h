@@ -18,8 +18,8 @@ namespace game {
 
 // The fighter's adrenalin on the run's HUD. Layout A is one bar with a mark at every damage
 // multiplier the fighter reaches on the way up; layout B (chosen by the remote configuration)
-// has one bar per wanted element of the level. A rising bar slides up, a falling one drops at
-// once.
+// has one bar per wanted element of the level, and none on a level that wants none. A rising
+// bar slides up, a falling one drops at once.
 class AdrenalinPanel : public engine::Component {
 public:
     // Layout A.

@@ -25,6 +25,8 @@ void CombatHudScreen::Show() {
         if (enemyText) enemyText->gameObject().SetActive(false);
     }
     if (!_connections.empty()) return;
+    _isPlayerDown = _isBossDown = false;
+    ShowHints();
     GameEventManager& bus = GameEventManager::Instance();
     _connections +=
         bus.PlayerHealthUpdated.Subscribe<&CombatHudScreen::OnPlayerHealthUpdated>(this);
@@ -38,10 +40,19 @@ void CombatHudScreen::Hide() {
 
 void CombatHudScreen::OnPlayerHealthUpdated(float health, float maxHealth) {
     ShowHealth(playerFill.get(), playerText.get(), health, maxHealth);
+    _isPlayerDown = health <= 0.0f;
+    ShowHints();
 }
 
 void CombatHudScreen::OnEnemyHealthUpdated(float health, float maxHealth) {
     ShowHealth(enemyFill.get(), enemyText.get(), health, maxHealth);
+    _isBossDown = health <= 0.0f && maxHealth > 0.0f;
+    ShowHints();
+}
+
+void CombatHudScreen::ShowHints() {
+    if (tapHint) tapHint->SetActive(!_isPlayerDown && !_isBossDown);
+    if (knockOutHint) knockOutHint->SetActive(_isBossDown);
 }
 
 }  // namespace game

@@ -41,6 +41,7 @@ constexpr engine::Color kDamageOrange{1.0f, 0.58f, 0.18f, 1.0f};
 // panel alone all but vanishes.
 constexpr engine::Color kBacking{1.0f, 1.0f, 1.0f, 0.6f};
 constexpr float kBackingRim = 10.0f;
+constexpr engine::Color kFutureTint{0.55f, 0.57f, 0.62f, 1.0f};
 
 using HudType = HudManager::EHudType;
 
@@ -127,16 +128,17 @@ void StartElements(engine::Transform& screen) {
     BindTo(elements.secondIcon, icon("SecondElement"));
 }
 
-// The location's levels as dots between this location's picture and the next one's.
+// The location's levels as dots between this location's picture and the next one's; the next
+// one is shown darkened, still to be reached.
 void LocationRow(engine::Transform& screen) {
     RectTransform& row =
         Element("LocationProgress", screen, kTop, {0.0f, -330.0f}, {900.0f, 110.0f});
     engine::ui::Image& current = Fill(
-        Element("CurrentLocation", row.transform(), {0.0f, 0.5f}, {55.0f, 0.0f}, {100.0f, 100.0f}),
-        palette::kBlue, "face:");
+        Element("CurrentLocation", row.transform(), {0.0f, 0.5f}, {55.0f, 0.0f}, {104.0f, 104.0f}),
+        palette::kText, "face:");
     engine::ui::Image& next = Fill(
-        Element("NextLocation", row.transform(), {1.0f, 0.5f}, {-55.0f, 0.0f}, {100.0f, 100.0f}),
-        palette::kGrey, "face:");
+        Element("NextLocation", row.transform(), {1.0f, 0.5f}, {-55.0f, 0.0f}, {104.0f, 104.0f}),
+        kFutureTint, "face:");
     RectTransform& dots = Element("Dots", row.transform(), kCentre, {}, {660.0f, 70.0f});
     auto& group = dots.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
     group.spacing = 18.0f;
@@ -182,17 +184,19 @@ PumpingElement& BuildPumpingElement(engine::Transform& parent, PumpingType type)
     root.gameObject().SetActive(false);
     engine::ui::Image& background =
         Fill(root, palette::kPanel, "rounded");  // keeps taps off the start area
+    // Top to bottom, each in its own band: what the upgrade is, its icon, its level, and the
+    // price button along the bottom edge.
+    Label("Name", root.transform(), health ? "HEALTH" : "DAMAGE", 40.0f, kTop, {0.0f, -42.0f},
+          {280.0f, 48.0f}, true, palette::kGold);
     RectTransform& iconRect =
-        Element("Icon", root.transform(), kTop, {0.0f, -105.0f}, {150.0f, 150.0f});
+        Element("Icon", root.transform(), kTop, {0.0f, -132.0f}, {120.0f, 120.0f});
     engine::ui::Image& icon = Fill(iconRect, health ? kHealthRed : kDamageOrange);
     icon.raycastTarget = false;
-    engine::ui::Text& level = Label("Level", root.transform(), "LVL 1", 52.0f, kTop,
-                                    {0.0f, -225.0f}, {300.0f, 70.0f}, true);
-    Label("Name", root.transform(), health ? "HEALTH" : "DAMAGE", 34.0f, kTop, {0.0f, -275.0f},
-          {300.0f, 44.0f}, false, palette::kGold);
+    engine::ui::Text& level = Label("Level", root.transform(), "LVL 1", 48.0f, kTop,
+                                    {0.0f, -228.0f}, {280.0f, 60.0f}, true);
 
     const Vector2 buttonSize{270.0f, 100.0f};
-    const Vector2 buttonAt{0.0f, 65.0f};
+    const Vector2 buttonAt{0.0f, 72.0f};
     engine::ui::Button& money = MakeButton(hud_buttons::PumpingButton(type), root.transform(), "",
                                            palette::kGold, kBottom, buttonAt, buttonSize);
     engine::ui::Image& coin =
@@ -242,8 +246,10 @@ void BuildLevelStartScreen(engine::Transform& parent) {
     TimeOfDay(screen, -220.0f);
     LocationRow(screen);
     StartElements(screen);
-    Label("TapToStart", screen, "TAP TO START", 96.0f, kCentre, {0.0f, -260.0f}, {900.0f, 140.0f},
-          true);
+    // In the open road between the wanted elements and the fighter, never across the fighter.
+    engine::ui::Text& tapToStart = Label("TapToStart", screen, "TAP TO START", 96.0f, kCentre,
+                                         {0.0f, 100.0f}, {900.0f, 140.0f}, true);
+    Pulse(*tapToStart.GetComponent<RectTransform>(), 1.06f, 0.8f, true).isAnimatingOnStart = true;
     MoneyBadge(screen, HudType::Menu);
     InHudGroup(Backing("SettingsBacking", screen, kTopLeft, {110.0f, -110.0f}, {130.0f, 130.0f}),
                HudType::Menu);
@@ -366,8 +372,8 @@ void BuildHudScreen(engine::Transform& parent) {
     MoneyBadge(screen, HudType::GamePlay);
     RectTransform& levelMoney =
         Element("LevelMoney", screen, kTopRight, {-210.0f, -240.0f}, {300.0f, 90.0f});
-    engine::ui::Text& earned = Label("LevelAmount", levelMoney.transform(), "+0", 56.0f, kCentre,
-                                     {}, {300.0f, 90.0f}, true, palette::kGold);
+    engine::ui::Text& earned = Label("LevelAmount", levelMoney.transform(), "", 56.0f, kCentre, {},
+                                     {300.0f, 90.0f}, true, palette::kGold);
     auto& levelCurrency = levelMoney.gameObject().AddComponent<LevelCurrency>();
     BindTo(levelCurrency.currencyAmount, earned);
     levelCurrency.isShowAddSymbol = true;
@@ -418,9 +424,14 @@ void BuildCombatHudScreen(engine::Transform& parent) {
     const HealthBar player =
         BuildHealthBar("PlayerHealth", screen, -270.0f, palette::kGreen, "YOU");
     const HealthBar enemy = BuildHealthBar("EnemyHealth", screen, 270.0f, palette::kRed, "BOSS");
-    Label("TapToHit", screen, "TAP TO HIT!", 80.0f, kBottom, {0.0f, 300.0f}, {900.0f, 120.0f}, true,
-          palette::kGold);
+    engine::ui::Text& tapToHit = Label("TapToHit", screen, "TAP TO HIT!", 80.0f, kBottom,
+                                       {0.0f, 300.0f}, {900.0f, 120.0f}, true, palette::kGold);
+    engine::ui::Text& knockOut = Label("KnockOut", screen, "K.O.!", 150.0f, kBottom, {0.0f, 330.0f},
+                                       {900.0f, 190.0f}, true, palette::kGold);
+    knockOut.gameObject().SetActive(false);
     auto& hud = root.gameObject().AddComponent<CombatHudScreen>();
+    hud.tapHint.Bind(tapToHit.gameObject());
+    hud.knockOutHint.Bind(knockOut.gameObject());
     BindTo(hud.playerFill, *player.fill);
     BindTo(hud.playerText, *player.text);
     BindTo(hud.enemyFill, *enemy.fill);

@@ -13,6 +13,7 @@
 #include "game/ui/inventory_screen_elements.h"
 #include "game/ui/inventory_screen_skins.h"
 #include "game/ui/reward_button.h"
+#include "game/ui/reward_button_maker.h"
 #include "game/ui/ui_kit.h"
 
 namespace game {
@@ -237,33 +238,11 @@ void BuildElementsScreen(engine::Transform& parent) {
         Label("PlayToDiscover", bottom.transform(), "PLAY TO DISCOVER NEW ELEMENTS", 50.0f, kCentre,
               {}, {kBodyWidth, 120.0f}, true, palette::kGrey);
     screen.playToDiscoverObject.Bind(discover.gameObject());
-    engine::ui::Button& unlock =
-        MakeButton(inventory_buttons::kUnlockElements, bottom.transform(), "UNLOCK ELEMENT",
-                   palette::kGreen, kCentre, {}, {720.0f, 150.0f});
-    auto& caption = *unlock.gameObject()
-                         .GetComponentInChildren<engine::ui::Text>(true)
-                         ->GetComponent<RectTransform>();
-    caption.anchoredPosition.x = 50.0f;
-    caption.sizeDelta.x = 520.0f;
-    RectTransform& ready =
-        Element("Ready", unlock.transform(), {0.0f, 0.5f}, {80.0f, 0.0f}, {84.0f, 84.0f});
-    engine::ui::Image& advert = Picture(ready, palette::kText, "symbol:▶");
-    engine::ui::Text& notReady = Label("NotReady", unlock.transform(), "no advert yet", 30.0f,
-                                       {0.5f, 0.0f}, {0.0f, 22.0f}, {600.0f, 40.0f});
-    engine::ui::Text& message =
-        Label("NoAdsMessage", bottom.transform(), "No advert is ready. Try again soon.", 40.0f,
-              {0.5f, 0.0f}, {0.0f, -30.0f}, {900.0f, 60.0f});
-    message.gameObject().SetActive(false);
-    auto& reward = unlock.gameObject().AddComponent<RewardButton>();
-    reward.activeState.Bind(ready.gameObject());
-    reward.inactiveState.Bind(notReady.gameObject());
-    BindTo(reward.buttonBackground, *unlock.GetComponent<engine::ui::Image>());
-    reward.inactiveBackgroundSprite = "rounded";
-    BindTo(reward.icon, advert);
-    reward.noAdsMessage.Bind(message.gameObject());
-    BindTo(reward.button, unlock);
+    RewardButton& reward =
+        MakeRewardButton(inventory_buttons::kUnlockElements, bottom.transform(), "UNLOCK ELEMENT",
+                         palette::kGreen, kCentre, {}, {720.0f, 150.0f});
     BindTo(screen.unlockElementsButton, reward);
-    unlock.gameObject().SetActive(false);
+    reward.gameObject().SetActive(false);
 }
 
 void BuildSkinsScreen(engine::Transform& parent) {

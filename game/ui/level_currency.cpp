@@ -17,8 +17,14 @@ void LevelCurrency::OnEnable() {
 
 void LevelCurrency::SetAmount(int amountReceived) {
     if (!currencyAmount) return;
-    const std::string digits = std::to_string(static_cast<long long>(amountReceived) * multiplier);
-    currencyAmount->text = isShowAddSymbol ? "+" + digits : digits;
+    const long long amount = static_cast<long long>(amountReceived) * multiplier;
+    const std::string digits = std::to_string(amount);
+    // A gain label says nothing until there is a gain: "+0" reads as a fault, not a start.
+    if (isShowAddSymbol) {
+        currencyAmount->text = amount > 0 ? "+" + digits : "";
+    } else {
+        currencyAmount->text = digits;
+    }
 }
 
 }  // namespace game

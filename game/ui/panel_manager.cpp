@@ -115,12 +115,33 @@ engine::Coroutine PanelManager::WaitAndShow(float delay, std::function<void()> c
     if (callBack) callBack();
 }
 
-void PanelManager::HideAllScreens() {
+void PanelManager::Replace(UIScreen* screen, float delay) {
+    if (delay == 0.0f || screen == nullptr) {
+        HideAllScreens();
+        ShowScreen(screen, 0.0f);
+        return;
+    }
+    CancelPendingShows();
+    StartCoroutine(WaitAndShow(delay, [this, screen = engine::Handle<UIScreen>(screen)] {
+        HideShownScreens();
+        if (screen) screen->Show();
+    }));
+}
+
+void PanelManager::CancelPendingShows() {
     _isResult = false;
     StopAllCoroutines();
+}
+
+void PanelManager::HideShownScreens() {
     for (UIScreen* screen : gameObject().GetComponentsInChildren<UIScreen>()) {
         if (IsTopScreen(*screen) && screen->gameObject().activeInHierarchy()) screen->Hide();
     }
+}
+
+void PanelManager::HideAllScreens() {
+    CancelPendingShows();
+    HideShownScreens();
 }
 
 void PanelManager::ShowCombatHud() {
@@ -188,7 +209,11 @@ void PanelManager::ShowCompletedSequence(bool isWin, bool isPlayerDiedBySelf,
 
 void PanelManager::LeaveLevel(bool isWin) {
     if (ChunkManager* chunks = ChunkManager::Instance()) chunks->TrackChunkCompleted(false);
-    HideAllScreens();
+    // The last screen stays up while the level fades out and goes with the level's scene, so
+    // neither the fade nor the moment after an advert shows a bare scene; the fader keeps
+    // fingers off it, and nothing delayed may come up over it.
+    CancelPendingShows();
+    _isLevelLeft = true;
     GameEventManager& bus = GameEventManager::Instance();
     if (isWin) {
         bus.OnLevelContinueButtonClicked();

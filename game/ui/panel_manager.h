@@ -48,19 +48,28 @@ public:
         ShowScreen(static_cast<UIScreen*>(screen), delay);
         return screen;
     }
+    // Shows the screen in place of every other. With a delay the screens shown now stay until
+    // it appears, so the player never looks at a bare scene in between; pending shows are
+    // cancelled at once either way.
     template <class TScreen>
     TScreen* ReplaceScreen(float delay = 0.0f) {
-        HideAllScreens();
-        return ShowScreen<TScreen>(delay);
+        TScreen* screen = GetScreen<TScreen>();
+        Replace(screen, delay);
+        return screen;
     }
     template <class TScreen, class TIntent>
     TScreen* ReplaceScreen(TIntent intent, float delay = 0.0f) {
-        HideAllScreens();
-        return ShowScreen<TScreen>(std::move(intent), delay);
+        CancelPendingShows();
+        TScreen* screen = GetScreen<TScreen>();
+        if (screen) screen->SetIntent(std::move(intent));
+        Replace(screen, delay);
+        return screen;
     }
 
     // Cancels pending delayed shows and the income check, and hides every shown screen.
     void HideAllScreens();
+    // Once the result queue has left the level, its last screen only waits to go with it.
+    bool isLevelLeft() const { return _isLevelLeft; }
 
     void ShowCompletedSequence(bool isWin, bool isPlayerDiedBySelf,
                                std::optional<ProgressBarInfo> newElement,
@@ -118,10 +127,14 @@ private:
             }
         };
     }
+    // The end of the result queue: the next level after a win, the same one again after a loss.
     void LeaveLevel(bool isWin);
 
     void ShowFirstScreen();
     void ShowScreen(UIScreen* screen, float delay);
+    void Replace(UIScreen* screen, float delay);
+    void CancelPendingShows();
+    void HideShownScreens();
     void AddScreenToQueue(std::function<void()> action, std::function<bool()> condition);
     void ClearQueue() { _screenQueue.clear(); }
     // A step whose screen this scene lacks moves straight on, so the queue always reaches its
@@ -139,6 +152,7 @@ private:
 
     bool _isResult = false;
     bool _isWaitedAfterResult = false;
+    bool _isLevelLeft = false;
     std::deque<ScreenQueueItem> _screenQueue;
     engine::Connections _connections;
 };

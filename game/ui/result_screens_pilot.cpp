@@ -9,6 +9,7 @@
 #include "game/ui/new_element_screen.h"
 #include "game/ui/new_hat_screen.h"
 #include "game/ui/new_skin_screen.h"
+#include "game/ui/panel_manager.h"
 #include "game/ui/result_button_names.h"
 #include "game/ui/revive_screen.h"
 #include "game/ui/win_screen.h"
@@ -107,6 +108,10 @@ std::string OnRewardScreens(engine::World& world, bool tryAdverts) {
 }  // namespace
 
 std::string NextButton(engine::World& world, bool tryAdverts) {
+    // The screen left up while the level fades out offers nothing more.
+    if (const PanelManager* panels = PanelManager::Instance(); panels && panels->isLevelLeft()) {
+        return {};
+    }
     if (const ReviveScreen* revive = world.FindObjectOfType<ReviveScreen>()) {
         return OnRevive(*revive, tryAdverts);
     }

@@ -58,11 +58,11 @@ void ReviveScreen::OnClickReviveButton() {
 }
 
 void ReviveScreen::OnReviveAdvertClosed(bool rewarded) {
-    PanelManager* panels = PanelManager::Instance();
-    if (rewarded) {
-        if (panels) panels->ReplaceScreen<CombatHudScreen>(0.0f);
-    } else if (panels) {
-        panels->HideAllScreens();
+    // Either way the fight's own screen comes back at once: a revived fighter fights on, and a
+    // fallen one lies under its empty bar until the lose screen replaces it, rather than over a
+    // bare scene.
+    if (PanelManager* panels = PanelManager::Instance()) {
+        panels->ReplaceScreen<CombatHudScreen>(0.0f);
     }
     GameEventManager::Instance().OnReviveClicked(rewarded);
 }

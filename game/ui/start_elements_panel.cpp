@@ -18,6 +18,11 @@ void StartElementsPanel::Start() {
     ElementGenerator* generator = ElementGenerator::Instance();
     if (generator == nullptr) return;
     const std::vector<EElement> targets = generator->TargetElements();
+    // Nothing to collect: an empty panel would only show blank icons.
+    if (targets.empty()) {
+        gameObject().SetActive(false);
+        return;
+    }
     if (targets.size() == 1 && secondIcon) secondIcon->gameObject().SetActive(false);
     const engine::assets::Link<engine::ui::Image>* icons[] = {&firstIcon, &secondIcon};
     for (size_t i = 0; i < targets.size() && i < 2; ++i) {

@@ -8,7 +8,7 @@
 namespace game {
 
 // On the level start screen: the icons of the elements this level wants, one or two. In
-// cancel mode there is nothing to collect, and the panel goes.
+// cancel mode, or on a level that wants none, there is nothing to collect, and the panel goes.
 class StartElementsPanel : public engine::Component {
 public:
     engine::assets::Link<engine::ui::RectTransform> layer;  // the icons' layout group

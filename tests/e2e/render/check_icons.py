@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws every item's icon with the game into an empty folder and checks it: a square picture
-and its dark silhouette for each catalogue item, nothing else, each standing free on a
-transparent background.
+and its dark silhouette for each catalogue item, and a landscape for each location the level
+sequences name, nothing else, each standing free on a transparent background.
 
     check_icons.py ASSETS FOLDER -- GAME_COMMAND...
 """
@@ -23,6 +23,18 @@ def catalogue_ids(assets):
             yield item["id"]
 
 
+LOCATION_PREFIX = "picture:icons/"
+
+
+def location_files(assets):
+    folder = os.path.join(assets, "sequences", "locations")
+    names = set()
+    for name in sorted(os.listdir(folder)):
+        with open(os.path.join(folder, name)) as f:
+            names.add(json.load(f)["currentLocationSprite"][len(LOCATION_PREFIX):] + ".png")
+    return names
+
+
 def main():
     assets, folder = sys.argv[1], sys.argv[2]
     command = sys.argv[sys.argv.index("--") + 1:]
@@ -32,7 +44,10 @@ def main():
     ids = list(catalogue_ids(assets))
     if run.returncode != 0 or f"{len(ids)} item icons drawn" not in run.stdout:
         return 1
-    expected = {f"{i}{suffix}.png" for i in ids for suffix in ("", "_outline")}
+    locations = location_files(assets)
+    if f"{len(locations)} location icons drawn" not in run.stdout:
+        return 1
+    expected = {f"{i}{suffix}.png" for i in ids for suffix in ("", "_outline")} | locations
     written = set(os.listdir(folder))
     checks = [(f"unexpected files {sorted(written - expected)}", written <= expected)]
     for name in sorted(expected):
@@ -49,6 +64,11 @@ def main():
                   for y in range(size // 3, 2 * size // 3, 4)]
         share = sum(middle) / len(middle)
         checks.append((f"{name}: only {share:.0%} of the middle is drawn", share >= 0.3))
+        if name in locations:
+            colours = {tuple(c // 32 for c in image.pixel(x, y))
+                       for x in range(size // 8, size * 7 // 8, 8)
+                       for y in range(size // 8, size * 7 // 8, 8)}
+            checks.append((f"{name}: {len(colours)} colours, a plain square", len(colours) >= 6))
         if name.endswith("_outline.png"):
             shade = image.pixel(size // 2, size // 2)
             checks.append((f"{name}: silhouette {shade} is not dark", max(shade) < 80))

@@ -89,7 +89,17 @@ def water(r, g, b):
     return b >= r + 40 and b >= g
 
 
-# (what must be seen, region, colour test, least share of the region's pixels that pass)
+# The gold of a title under the fader while the level fades out.
+def dimmed_gold(r, g, b):
+    return r >= 90 and b <= 70 and r >= b + 60 and g >= b + 30
+
+
+# A lit building of the city's picture: dark, blue-grey.
+def building(r, g, b):
+    return max(r, g, b) <= 125 and b >= r + 25
+
+
+# (what must be seen, region, colour test, least share of the region's pixels that pass[, most])
 MONEY_BADGE = [
     ("the money badge's panel", (0.65, 0.03, 0.96, 0.085), panel, 0.5),
     ("the money amount's digits", (0.76, 0.035, 0.95, 0.085), gold, 0.02),
@@ -124,10 +134,14 @@ MOMENTS = {
         ("the fighter's legs", (0.47, 0.68, 0.53, 0.72), not_road, 0.3),
         CITY_GROUND_LEFT,
         ("the city's ground right of the road, below the skins button", (0.9, 0.48, 1.0, 0.56), city_ground, 0.8),
-        ("the words TAP TO START", (0.15, 0.61, 0.85, 0.66), white, 0.15),
+        ("the words TAP TO START", (0.15, 0.43, 0.85, 0.47), white, 0.15),
+        # Between the road's white edges and the fighter: the road's grey alone.
+        ("no words left of the fighter", (0.25, 0.60, 0.42, 0.67), white, 0.0, 0.01),
+        ("no words right of the fighter", (0.58, 0.60, 0.75, 0.67), white, 0.0, 0.01),
         ("the level title", (0.33, 0.095, 0.67, 0.13), white, 0.1),
         TOP_LEFT_BUTTON,
-        ("this location's picture in blue", (0.09, 0.148, 0.18, 0.195), blue, 0.8),
+        ("the city picture's sky", (0.10, 0.150, 0.17, 0.160), blue, 0.6),
+        ("the city picture's buildings", (0.10, 0.175, 0.17, 0.190), building, 0.3),
         ("the current level's gold dot", (0.34, 0.16, 0.39, 0.185), gold, 0.5),
     ] + MONEY_BADGE),
     "run": (960, [
@@ -154,7 +168,7 @@ MOMENTS = {
     "skins_room": (110, [
         ("the hero's blue shirt in the room's picture", (0.42, 0.34, 0.58, 0.42), blue, 0.3),
         ("the room's clear background shows the level", (0.0, 0.45, 0.04, 0.6), city_ground, 0.8),
-        ("the words TAP TO START around it", (0.15, 0.61, 0.85, 0.66), white, 0.1),
+        ("the words TAP TO START around it", (0.15, 0.43, 0.85, 0.47), white, 0.1),
     ]),
     "win": (2525, [
         FADER_GONE,
@@ -188,11 +202,29 @@ MOMENTS = {
     # Level 5 (the city at night, the darkest preset): the interface stays readable.
     "night_start": (110, [
         FADER_GONE,
-        ("the words TAP TO START", (0.15, 0.61, 0.85, 0.66), white, 0.15),
+        ("the words TAP TO START", (0.15, 0.43, 0.85, 0.47), white, 0.15),
     ]),
     "night_run": (960, [
         FADER_GONE,
         ("the adrenalin bar's red fill", (0.08, 0.57, 0.13, 0.61), red, 0.8),
+    ]),
+    # No advert is ready: each reward button wears its note on a tag across its bottom edge.
+    "win_no_advert": (2370, [
+        FADER_GONE,
+        ("the boost button's note below its caption", (0.39, 0.641, 0.61, 0.651), white, 0.1),
+        ("the x3 MONEY button's note below its caption", (0.39, 0.766, 0.61, 0.776), white, 0.1),
+    ]),
+    # The bot has pressed BOOST ELEMENT: the advert's card, with a title, a close button, a
+    # picture and the countdown, over the dimmed win screen.
+    "advert_card": (2450, [
+        ("the card's title", (0.27, 0.24, 0.73, 0.26), white, 0.15),
+        ("the close button", (0.80, 0.24, 0.87, 0.26), white, 0.5),
+        ("the advert's blue picture", (0.30, 0.33, 0.70, 0.37), blue, 0.9),
+        ("the countdown in gold", (0.30, 0.69, 0.70, 0.71), gold, 0.15),
+    ]),
+    # CONTINUE pressed: the win screen fades out with the level, never a bare scene.
+    "leaving": (2580, [
+        ("the fading words LEVEL COMPLETE", (0.06, 0.15, 0.94, 0.195), dimmed_gold, 0.15),
     ]),
 }
 
@@ -201,6 +233,7 @@ RUN_WITH = {
     "skins_room": ["--show-room", "skin"],
     "reward_new_skin": ["--ads", "watch"],
     "inventory_skins": ["--bot-pick", "skin_hero"],
+    "win_no_advert": ["--ads", "unavailable"],
 }
 
 # What the save holds before a moment's run; a fresh save plays level 1.
@@ -355,11 +388,14 @@ def check(moment, picture):
         print(f"{picture}: {image.width}x{image.height} is not a portrait picture")
         return False
     failures = 0
-    for what, box, test, least in expected:
+    for what, box, test, least, *most in expected:
         seen = share(image, box, test)
-        verdict = "ok  " if seen >= least else "MISS"
-        failures += seen < least
-        print(f"{verdict} {what}: {seen:.0%} of region {box} (at least {least:.0%})")
+        most = most[0] if most else 1.0
+        passed = least <= seen <= most
+        verdict = "ok  " if passed else "MISS"
+        failures += not passed
+        bounds = f"at least {least:.0%}" + (f", at most {most:.0%}" if most < 1.0 else "")
+        print(f"{verdict} {what}: {seen:.0%} of region {box} ({bounds})")
     if moment in TRACE_CHECKS and not TRACE_CHECKS[moment](trace_of(picture)):
         failures += 1
     failures += contrasts(moment, image)

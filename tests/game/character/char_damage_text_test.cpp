@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -75,6 +77,58 @@ TEST_F(CharDamageTextTest, DisablingRemovesTheShownNumbersAndStopsNewOnes) {
     character_->OnDamaged.Raise(10);
     Steps(1);
     EXPECT_EQ(Texts(), 0);
+}
+
+// A quick series of blows on one spot: every number still shown stays clear of the others,
+// whatever the scatter chose.
+TEST_F(CharDamageTextTest, AQuickSeriesOfBlowsNeverStacksNumbersOverEachOther) {
+    text_->time = 1.0f;
+    text_->offsetRadius = 0.0f;  // the worst case: every number starts on the same spot
+    for (int blow = 0; blow < 6; ++blow) {
+        character_->OnDamaged.Raise(15.0f + static_cast<float>(blow));
+        Steps(6);
+    }
+    ASSERT_EQ(Texts(), 6);
+    std::vector<engine::ui::RectTransform*> numbers;
+    for (int i = 0; i < Texts(); ++i) {
+        numbers.push_back(layer_->transform()
+                              .GetChild(i)
+                              ->gameObject()
+                              .GetComponent<engine::ui::RectTransform>());
+    }
+    const engine::Vector2 digits = text_->DigitsSize("15");
+    for (size_t a = 0; a < numbers.size(); ++a) {
+        for (size_t b = a + 1; b < numbers.size(); ++b) {
+            const engine::Vector2 apart =
+                glm::abs(numbers[a]->anchoredPosition - numbers[b]->anchoredPosition);
+            // Touching edges are clear of each other, to within a rounding error.
+            EXPECT_TRUE(apart.x >= digits.x - 0.05f || apart.y >= digits.y - 0.05f)
+                << "numbers " << a << " and " << b << " overlap";
+        }
+    }
+}
+
+TEST_F(CharDamageTextTest, ANumberClimbsAndFadesOutBeforeItGoes) {
+    text_->time = 1.0f;
+    character_->OnDamaged.Raise(10);
+    auto& number =
+        *layer_->transform().GetChild(0)->gameObject().GetComponent<engine::ui::RectTransform>();
+    auto& label = *number.GetComponent<engine::ui::Text>();
+    const float startY = number.anchoredPosition.y;
+    struct Moment {
+        int frames;
+        float leastRise;
+        float mostAlpha;
+        float leastAlpha;
+    };
+    const Moment moments[] = {
+        {18, 50.0f, 1.0f, 1.0f}, {24, 150.0f, 0.8f, 0.3f}, {15, 200.0f, 0.15f, 0.0f}};
+    for (const Moment& m : moments) {
+        Steps(m.frames);
+        EXPECT_GE(number.anchoredPosition.y - startY, m.leastRise);
+        EXPECT_LE(label.color.a, m.mostAlpha);
+        EXPECT_GE(label.color.a, m.leastAlpha);
+    }
 }
 
 }  // namespace

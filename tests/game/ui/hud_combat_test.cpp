@@ -43,5 +43,40 @@ TEST_F(HudCombatTest, TheBarsAndNumbersFollowBothFightersAndTheTextsHideByTheRem
     }
 }
 
+TEST_F(HudCombatTest, TheCallToTapGivesWayToTheKnockOutWhenTheBossFalls) {
+    struct Case {
+        const char* name;
+        float player;
+        float boss;
+        bool tap;
+        bool knockOut;
+    };
+    const Case cases[] = {
+        {"both standing", 60.0f, 40.0f, true, false},
+        {"the boss down", 60.0f, 0.0f, false, true},
+        {"the player down", 0.0f, 40.0f, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartHud();
+        GameEventManager& bus = GameEventManager::Instance();
+        bus.OnPlayerHealthUpdated(100.0f, 100.0f);
+        bus.OnEnemyHealthUpdated(100.0f, 100.0f);
+        Panels().ShowCombatHud();
+        Frame();
+        CombatHudScreen& hud = *Panels().GetScreen<CombatHudScreen>();
+        bus.OnPlayerHealthUpdated(c.player, 100.0f);
+        bus.OnEnemyHealthUpdated(c.boss, 100.0f);
+        EXPECT_EQ(hud.tapHint->activeInHierarchy(), c.tap);
+        EXPECT_EQ(hud.knockOutHint->activeInHierarchy(), c.knockOut);
+        // A fight shown again (a revive) calls for taps once more.
+        Panels().ShowCombatHud();
+        bus.OnPlayerHealthUpdated(100.0f, 100.0f);
+        bus.OnEnemyHealthUpdated(40.0f, 100.0f);
+        EXPECT_TRUE(hud.tapHint->activeInHierarchy());
+        EXPECT_FALSE(hud.knockOutHint->activeInHierarchy());
+    }
+}
+
 }  // namespace
 }  // namespace game::testing

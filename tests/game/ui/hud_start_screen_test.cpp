@@ -60,14 +60,14 @@ TEST_F(HudStartScreenTest, MoneyLabelsFollowTheWalletAndTheLevelsMoney) {
     engine::ui::Text& wallet = TextIn("HudScreen", "Amount");
     engine::ui::Text& earned = TextIn("HudScreen", "LevelAmount");
     EXPECT_EQ(wallet.text, "40");
-    EXPECT_EQ(earned.text, "+0");
+    EXPECT_EQ(earned.text, "") << "no gain yet: nothing to show";
     struct Case {
         int change;
         int levelMoney;
         const char* wallet;
         const char* earned;
     };
-    const Case cases[] = {{25, 10, "65", "+10"}, {-65, 30, "0", "+30"}, {7, 0, "7", "+0"}};
+    const Case cases[] = {{25, 10, "65", "+10"}, {-65, 30, "0", "+30"}, {7, 0, "7", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wallet);
         Save().SetMoney(c.change);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "game/elements/element_generator.h"
 #include "game/ui/adrenalin_panel.h"
 #include "game/ui/hud_screen.h"
 #include "pumping_fixture.h"
@@ -86,6 +89,23 @@ TEST_F(PumpingAdrenalinTest, TheElementsLayoutShowsABarPerWantedElementWhenSwitc
     EXPECT_EQ(panel.multZoneText02->text, "x3");
     EXPECT_FLOAT_EQ(panel.adrenalinFill01BImage->fillAmount(), 0.25f);
     EXPECT_FLOAT_EQ(panel.adrenalinFill02BImage->fillAmount(), 0.5f);
+}
+
+TEST_F(PumpingAdrenalinTest, TheElementsLayoutShowsNothingOnALevelThatWantsNoElement) {
+    const std::vector<GenerationInfo> noTarget = {{false, EElement::None}, {false, EElement::None}};
+    nlohmann::json config = {{"isUseElementsHud", 1}};
+    StartHud({.remote = Remote(nlohmann::json::object(), config)});
+    world_->CreateObject("Generator").AddComponent<ElementGenerator>().levelGenerationInfos =
+        [&noTarget] { return &noTarget; };
+    ShowHud();
+    AdrenalinPanel& panel = Panel();
+    EXPECT_TRUE(panel.isElementsUi());
+    EXPECT_FALSE(panel.root->activeInHierarchy());
+    // Neither a bar nor a blank icon where an element would be.
+    EXPECT_FALSE(panel.rootB->activeInHierarchy());
+    for (const auto* icon : {&panel.layer01IconB, &panel.layer02IconB, &panel.layer03IconB}) {
+        EXPECT_FALSE((*icon)->gameObject().activeInHierarchy());
+    }
 }
 
 }  // namespace

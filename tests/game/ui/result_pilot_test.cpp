@@ -49,6 +49,9 @@ TEST_F(ResultPilotTest, AWinIsPlayedThroughWithTheAdvertsTheServiceAllows) {
         EXPECT_EQ(Save().GetMoney() - before, o.walletGain);
         EXPECT_EQ(Save().currentElement.Value(), o.elementPieces);
         EXPECT_EQ(AnalyticsLines("rewarded_cancelled").size(), o.cancelledReports);
+        // The win screen stays up while the level goes, but there is nothing more to press.
+        EXPECT_EQ(ShownScreens(), std::vector<std::string>{"WinScreen"});
+        EXPECT_EQ(result_pilot::NextButton(*world_, o.tryAdverts), "");
     }
 }
 

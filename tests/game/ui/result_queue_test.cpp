@@ -146,7 +146,9 @@ TEST_F(ResultQueueTest, ShowsTheScreensOfAWinOrALossInOrderUnderTheirConditions)
         EXPECT_EQ(played.screens, c.expected.screens);
         EXPECT_EQ(played.chunks, c.expected.chunks);
         EXPECT_EQ(events_, std::vector<std::string>{c.event});
-        EXPECT_TRUE(ShownScreens().empty());
+        // The last screen stays until the level's scene goes, rather than a bare scene.
+        Seconds(1.0f);
+        EXPECT_EQ(ShownScreens(), std::vector<std::string>{c.expected.screens.back()});
     }
 }
 
@@ -159,6 +161,30 @@ TEST_F(ResultQueueTest, OnlyTheFirstResultScreenWaitsForTheDelay) {
     EXPECT_EQ(ShownScreens(), std::vector<std::string>{"NewSkinScreen"});
     Panels().ShowNextScreen();
     EXPECT_EQ(ShownScreens(), std::vector<std::string>{"WinScreen"});
+}
+
+// The fight's screen stays over the fallen boss until the first result screen takes its place:
+// no frame of the wait shows the bare scene.
+TEST_F(ResultQueueTest, TheScreenShownBeforeAResultStaysUntilTheResultAppears) {
+    struct Case {
+        const char* name;
+        bool isWin;
+        const char* result;
+    };
+    for (const Case c :
+         {Case{"won", true, "WinScreen"}, Case{"beaten", false, "CombatLoseScreen"}}) {
+        SCOPED_TRACE(c.name);
+        Start({.remote = R"({"isChestsAvailable": 0})"});
+        Panels().ShowCombatHud();
+        Frame();
+        Panels().ShowCompletedSequence(c.isWin, false, Bar(false), std::nullopt);
+        for (int frame = 0; frame < 24; ++frame) {
+            Frame();
+            ASSERT_EQ(ShownScreens(), std::vector<std::string>{"CombatHudScreen"}) << frame;
+        }
+        Seconds(0.2f);
+        EXPECT_EQ(ShownScreens(), std::vector<std::string>{c.result});
+    }
 }
 
 TEST_F(ResultQueueTest, AnotherScreenCancelsAPendingDelayedOne) {

@@ -51,7 +51,8 @@ TEST_F(ReviveScreenTest, AWatchedAdvertRevivesAndAnyOtherOutcomeDeclinesOnce) {
     };
     const Case cases[] = {
         {engine::AdvertPolicy::Watch, true, "revived", {"CombatHudScreen"}},
-        {engine::AdvertPolicy::Cancel, true, "declined", {}},
+        // A skipped advert brings back the fight's screen too, never a bare scene.
+        {engine::AdvertPolicy::Cancel, true, "declined", {"CombatHudScreen"}},
         {engine::AdvertPolicy::Unavailable, false, "declined", {"ReviveScreen"}},
     };
     for (const Case& c : cases) {

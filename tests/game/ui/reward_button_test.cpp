@@ -3,6 +3,7 @@
 #include "game/ui/reward_button.h"
 #include "game/ui/win_screen.h"
 #include "result_screens_fixture.h"
+#include "tests/game/ui/layout_checks.h"
 
 namespace game::testing {
 namespace {
@@ -74,6 +75,39 @@ TEST_F(RewardButtonTest, AScreenShownAgainDoesNotFindTheMessageOfItsLastShowing)
     Panels().ShowScreen<WinScreen>(WinScreenIntent{});
     Frame();
     EXPECT_FALSE(button.noAdsMessage->activeSelf());
+}
+
+// Without an advert every reward button shows its note whole: clear of its caption and within
+// the button's width; the message a press brings sits clear of the note and of every button.
+TEST_F(RewardButtonTest, TheNoAdvertNoteAndMessageCoverNoCaptionAndNoButton) {
+    Start({.adverts = engine::AdvertPolicy::Unavailable});
+    const auto rectOf = [](const auto& part) {
+        return part.template GetComponent<engine::ui::RectTransform>()->worldRect();
+    };
+    int checked = 0;
+    for (RewardButton* reward : Panels().gameObject().GetComponentsInChildren<RewardButton>(true)) {
+        const std::string name = reward->gameObject().name();
+        SCOPED_TRACE(name);
+        const engine::ui::Rect face = rectOf(*reward);
+        const engine::ui::Rect note = rectOf(*reward->inactiveState.get());
+        const engine::ui::Rect message = rectOf(*reward->noAdsMessage.get());
+        for (auto* text : reward->gameObject().GetComponentsInChildren<engine::ui::Text>(true)) {
+            if (text->gameObject().name() == name + "Caption") {
+                EXPECT_FALSE(Overlap(note, rectOf(*text))) << "the note covers the caption";
+            }
+        }
+        EXPECT_GE(note.x, face.x);
+        EXPECT_LE(note.x + note.width, face.x + face.width);
+        EXPECT_FALSE(Overlap(message, note));
+        engine::Transform* screen = reward->noAdsMessage->transform().parent();
+        for (auto* button :
+             screen->gameObject().GetComponentsInChildren<engine::ui::Button>(true)) {
+            EXPECT_FALSE(Overlap(message, rectOf(*button)))
+                << "the message covers " << button->gameObject().name();
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 4);  // two on the win screen, one on the fight's lose screen, the revive
 }
 
 }  // namespace

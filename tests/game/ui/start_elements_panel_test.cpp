@@ -46,6 +46,7 @@ protected:
 TEST_F(StartScreenPartsTest, ThePanelShowsTheLevelsTargetElementsOrGoesInCancelMode) {
     const std::vector<GenerationInfo> oneTarget = {{true, EElement::Stone},
                                                    {false, EElement::None}};
+    const std::vector<GenerationInfo> noTarget = {{false, EElement::None}, {false, EElement::None}};
     struct Case {
         const char* what;
         std::string remote;
@@ -58,6 +59,7 @@ TEST_F(StartScreenPartsTest, ThePanelShowsTheLevelsTargetElementsOrGoesInCancelM
         {"two targets", "{}", true, nullptr, true, {"symbol:F", kStonePicture}},
         {"one designed target", "{}", true, &oneTarget, true, {kStonePicture}},
         {"no generator: as designed", "{}", false, nullptr, true, {"outline:?", "outline:?"}},
+        {"a level that wants nothing", "{}", true, &noTarget, false, {}},
         {"cancel mode", R"({"isCancelElementEnabled": 1})", true, nullptr, false, {}},
     };
     for (const Case& c : cases) {
