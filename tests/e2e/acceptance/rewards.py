@@ -94,7 +94,11 @@ def skin_bar(game, cases):
 def road_hat(game, cases):
     config = remote({"isChestsAvailable": 0})
     for ads, taken in (("unavailable", False), ("watch", True)):
-        player = Player(game, {"level": HAT_LEVEL})
+        # With the upgrades a careful player has by then: without a revive a bare level-5
+        # player loses the fight, and only a won level shows the new-hat screen.
+        player = Player(game, {"level": HAT_LEVEL,
+                               "CharInfo": {"levelHealth": 3, "levelDamage": 3,
+                                            "levelAttackSpeed": 1}})
         levels, trace = player.play("--ads", ads, "--remote-config", config)
         screens = shown(trace)
         hats = player_hats(trace)

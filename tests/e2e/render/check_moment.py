@@ -180,7 +180,7 @@ MOMENTS = {
     ]),
     # A full skin bar after level 1's win: the new skin on the room's fighter, its name, the
     # advert that unlocks it.
-    "reward_new_skin": (2586, [
+    "reward_new_skin": (2741, [
         ("the words NEW SKIN!", (0.16, 0.1, 0.84, 0.155), gold, 0.15),
         ("the won shark skin's blue in the room's picture", (0.44, 0.35, 0.56, 0.55), blue, 0.3),
         ("the skin's name", (0.33, 0.64, 0.67, 0.68), white, 0.1),
@@ -209,21 +209,21 @@ MOMENTS = {
         ("the adrenalin bar's red fill", (0.08, 0.57, 0.13, 0.61), red, 0.8),
     ]),
     # No advert is ready: each reward button wears its note on a tag across its bottom edge.
-    "win_no_advert": (2370, [
+    "win_no_advert": (2525, [
         FADER_GONE,
         ("the boost button's note below its caption", (0.39, 0.641, 0.61, 0.651), white, 0.1),
         ("the x3 MONEY button's note below its caption", (0.39, 0.766, 0.61, 0.776), white, 0.1),
     ]),
     # The bot has pressed BOOST ELEMENT: the advert's card, with a title, a close button, a
     # picture and the countdown, over the dimmed win screen.
-    "advert_card": (2450, [
+    "advert_card": (2605, [
         ("the card's title", (0.27, 0.24, 0.73, 0.26), white, 0.15),
         ("the close button", (0.80, 0.24, 0.87, 0.26), white, 0.5),
         ("the advert's blue picture", (0.30, 0.33, 0.70, 0.37), blue, 0.9),
         ("the countdown in gold", (0.30, 0.69, 0.70, 0.71), gold, 0.15),
     ]),
     # CONTINUE pressed: the win screen fades out with the level, never a bare scene.
-    "leaving": (2580, [
+    "leaving": (2735, [
         ("the fading words LEVEL COMPLETE", (0.06, 0.15, 0.94, 0.195), dimmed_gold, 0.15),
     ]),
 }

@@ -127,28 +127,33 @@ TEST_F(RewardScreensTest, TheNewElementOffersTheAdvertOrOnlyTheClaimByTheRewardS
         AdvertPolicy adverts;
         const char* button;
         Outcome outcome;
+        bool leaves;  // the queue is done and the level goes, its last screen fading out with it
     };
     const ElementCase cases[] = {
         {"watched",
          0,
          AdvertPolicy::Watch,
          result_buttons::kNewElementReward,
-         {{}, true, false, false}},
+         {{"NewElementScreen"}, true, false, false},
+         true},
         {"closed early",
          0,
          AdvertPolicy::Cancel,
          result_buttons::kNewElementReward,
-         {{"NewElementScreen"}, true, true, false}},
+         {{"NewElementScreen"}, true, true, false},
+         false},
         {"passed",
          0,
          AdvertPolicy::Watch,
          result_buttons::kNewElementDiscard,
-         {{}, true, true, false}},
+         {{"NewElementScreen"}, true, true, false},
+         true},
         {"claimed",
          99,
          AdvertPolicy::Watch,
          result_buttons::kNewElementClaim,
-         {{}, true, false, false}},
+         {{"NewElementScreen"}, true, false, false},
+         true},
     };
     for (const ElementCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,8 +174,8 @@ TEST_F(RewardScreensTest, TheNewElementOffersTheAdvertOrOnlyTheClaimByTheRewardS
         EXPECT_EQ(panel.nameText->text, "ITEM E0");
         PressAndWait(c.button);
         ExpectOutcome("e0", c.outcome);
-        EXPECT_EQ(events_, c.outcome.shown.empty() ? std::vector<std::string>{"continue"}
-                                                   : std::vector<std::string>{});
+        EXPECT_EQ(events_,
+                  c.leaves ? std::vector<std::string>{"continue"} : std::vector<std::string>{});
     }
 }
 
