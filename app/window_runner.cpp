@@ -7,7 +7,9 @@
 #include <string>
 
 #include "app/autoplay_bot_start.h"
+#include "app/error_screen.h"
 #include "app/game_session.h"
+#include "engine/core/load_failure.h"
 #include "engine/gl/advert_overlay.h"
 #include "engine/gl/gl_renderer.h"
 #include "engine/gl/gl_window.h"
@@ -124,6 +126,7 @@ int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
         capturing ? std::max(options.frames.value_or(1), 1L) : options.frames.value_or(-1);
     Uint64 previous = SDL_GetPerformanceCounter();
     int exitCode = 0;
+    bool stopped = false;
 
     // The loop
     for (long frame = 1; state.running && (lastFrame < 0 || frame <= lastFrame); ++frame) {
@@ -144,6 +147,14 @@ int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
         world.input().SetScreenSize(
             {static_cast<float>(size.width), static_cast<float>(size.height)});
         world.Step(capturing ? kFixedStep : std::min(elapsed, kLongestStep));
+        // Nothing retries a failed load, so the player is told why the game stopped.
+        if (const std::string* failed = engine::LoadFailure::First(world);
+            failed != nullptr && !stopped) {
+            std::fprintf(stderr, "game: cannot play on: %s\n", failed->c_str());
+            ShowErrorScreen(world, *failed);
+            stopped = true;
+            exitCode = 1;
+        }
         // A capture only needs its own frame drawn: drawing changes nothing in the game, and
         // the software rasteriser would otherwise spend minutes on frames nobody sees.
         if (capturing && frame < lastFrame) continue;

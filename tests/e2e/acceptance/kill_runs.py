@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+"""kill_runs.py GAME [KILLS]: the bot plays on one player's data folder and the process is
+killed again and again: every other kill is aimed at a result screen the moment it shows (the
+won level's pay is then on screen, not yet in the wallet), the others land at random moments.
+After each kill the next start must hold every level won so far and exactly the money an
+uninterrupted player holds at that level: no lost level, no lost or doubled pay. CI runs 20
+kills; run it with 300 by hand. Prints the figures."""
+import json
+import os
+import random
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+from play import Player, check
+
+LEVELS = 15
+RESULT_SCREEN = re.compile(r"Win|Lose|New|Chest|Reward")
+AIM_WAIT = 60  # seconds an aimed run may take to reach a result screen
+
+
+def reference(game):
+    levels, _ = Player(game).play("--ads", "unavailable", levels=LEVELS)
+    return {level.number + 1: level.money for level in levels if level.won}
+
+
+def result_screens(trace):
+    if not os.path.exists(trace):
+        return 0
+    with open(trace) as lines:
+        records = [json.loads(line) for line in lines if line.endswith("\n")]
+    return sum(1 for r in records if r["kind"] == "screen" and r.get("state") == "shown" and
+               RESULT_SCREEN.search(r["name"]))
+
+
+def killed_run(player, aimed, moments):
+    """One run of the bot, killed; whether it was killed on a result screen."""
+    trace = tempfile.mktemp(suffix=".jsonl")
+    run = subprocess.Popen([player.game, "--headless", "--autoplay", "--levels", str(LEVELS),
+                            "--ads", "unavailable", "--data-dir", player.folder, "--trace",
+                            trace], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    on_screen = False
+    if aimed:
+        deadline = time.time() + AIM_WAIT
+        while time.time() < deadline and run.poll() is None and not on_screen:
+            on_screen = result_screens(trace) > 0
+            time.sleep(0.005)
+        time.sleep(moments.uniform(0.0, 0.2))
+    else:
+        time.sleep(moments.uniform(0.2, 4.0))
+    run.send_signal(signal.SIGKILL)
+    run.wait()
+    if os.path.exists(trace):
+        os.remove(trace)
+    return on_screen
+
+
+def started(player):
+    subprocess.run([player.game, "--headless", "--frames", "1", "--data-dir", player.folder],
+                   capture_output=True, check=True)
+    return player.save()
+
+
+def main(game, kills):
+    wallets = reference(game)
+    cases = [("the uninterrupted player wins every level", len(wallets) == LEVELS, wallets)]
+    moments = random.Random(11)
+    player = Player(game)
+    best = 1
+    lost_levels, wrong_pay, aimed_hits, players = [], [], 0, 1
+    for kill in range(kills):
+        aimed = kill % 2 == 0
+        aimed_hits += killed_run(player, aimed, moments)
+        save = started(player)
+        level = save.get("level", 1)
+        if level < best:
+            lost_levels.append((kill, best, level))
+        expected = wallets.get(level, 0 if level == 1 else None)
+        if save.get("Money", 0) != expected:
+            wrong_pay.append((kill, level, save.get("Money", 0), expected))
+        best = max(best, level)
+        if level >= LEVELS:  # past what the uninterrupted player was measured on
+            player, best, players = Player(game), 1, players + 1
+    print(f"kills: {kills} ({(kills + 1) // 2} aimed, {aimed_hits} of them on a result screen), "
+          f"players: {players}, levels lost: {len(lost_levels)}, wallets wrong: {len(wrong_pay)}")
+    cases += [
+        (f"no level lost over {kills} kills", not lost_levels, lost_levels[:5]),
+        (f"no pay lost or doubled over {kills} kills", not wrong_pay, wrong_pay[:5]),
+        ("most aimed kills land on a result screen", aimed_hits * 2 >= (kills + 1) // 2,
+         aimed_hits),
+    ]
+    check("kill_runs", cases)
+
+
+main(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 20)
