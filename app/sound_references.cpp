@@ -9,6 +9,7 @@
 #include "engine/audio/sound_manifest.h"
 #include "engine/audio/wav_reader.h"
 #include "game/audio/audio_manager.h"
+#include "game/audio/sound_setup.h"
 
 namespace app {
 namespace {

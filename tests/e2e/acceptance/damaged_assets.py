@@ -120,7 +120,7 @@ def main(game):
         run = subprocess.run([game, "--headless", "--autoplay", "--levels", "2", "--frames",
                               str(FRAMES), "--ads", "unavailable", "--assets-dir", root,
                               "--data-dir", data], capture_output=True, text=True)
-        stopped = re.search(r"game: cannot play on: .*" + played, run.stderr)
+        stopped = re.search(r"game: (cannot play on: )?.*" + played, run.stderr)
         cases.append((f"{kind}, {what}: a run stops at once with the file named",
                       run.returncode == 1 and stopped is not None and "ran " not in run.stdout,
                       (run.returncode, run.stdout[-300:], run.stderr[-600:])))

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -43,6 +44,21 @@ std::size_t EntryOf(const Bytes& bytes, const std::string& tag) {
     return 0;
 }
 
+// Where the table that ends last ends: a font cut one byte before it has lost a table's end.
+std::size_t EndOfTables() {
+    const Bytes& bytes = ShippedFont();
+    const auto u32 = [&](std::size_t at) {
+        return (std::size_t{bytes[at]} << 24) | (std::size_t{bytes[at + 1]} << 16) |
+               (std::size_t{bytes[at + 2]} << 8) | bytes[at + 3];
+    };
+    const std::size_t count = (bytes[4] << 8) | bytes[5];
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        end = std::max(end, u32(12 + 16 * i + 8) + u32(12 + 16 * i + 12));
+    }
+    return end;
+}
+
 Bytes WithTableLength(const std::string& tag, unsigned length) {
     Bytes bytes = ShippedFont();
     const std::size_t entry = EntryOf(bytes, tag);
@@ -78,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                "runs past the end of the file"},
         Damage{"cut_in_half", [] { return CutTo(ShippedFont().size() / 2); },
                "runs past the end of the file"},
-        Damage{"one_byte_short", [] { return CutTo(ShippedFont().size() - 1); },
+        Damage{"one_byte_short", [] { return CutTo(EndOfTables() - 1); },
                "runs past the end of the file"},
         Damage{"not_a_font", [] { return Bytes(4096, 'x'); }, "not a TrueType font"},
         Damage{"glyph_locations_cut", [] { return WithTableLength("loca", 8); },
