@@ -65,7 +65,7 @@ def set_member(*keys_and_value):
 # (kind, what, damage, what --check-assets says, what a run says or None when it plays on)
 CASES = [
     ("font", "cut short", cut("fonts/DejaVuSans.ttf", 20000),
-     r"fonts/DejaVuSans\.ttf: damaged or cut short", r"DejaVuSans\.ttf: damaged or cut short"),
+     r"fonts/DejaVuSans\.ttf: damaged or cut short", None),  # a headless run lays out no text
     ("font", "empty", cut("fonts/DejaVuSans-Bold.ttf", 0),
      r"fonts/DejaVuSans-Bold\.ttf: damaged or cut short", None),
     ("sound", "clip cut short", cut("audio/sfx_city.wav", 3000),
