@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/font_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -12,6 +13,19 @@ namespace app {
 namespace {
 constexpr int kAboveEverything = 1000;  // the fader and the skins room preview included
 constexpr float kMargin = 60.0f;        // in the canvas's 1080-wide units
+// The failure may be the text font itself: the message goes out in the first one that reads.
+constexpr const char* kFonts[] = {"fonts/DejaVuSans", "fonts/DejaVuSans-Bold"};
+
+void UseAFontThatReads(engine::World& world, engine::ui::Text& text) {
+    auto* library = world.FindObjectOfType<engine::ui::FontLibrary>(true);
+    if (library == nullptr) return;
+    for (const char* name : kFonts) {
+        if (library->Get(name) != nullptr) {
+            text.fontName = name;
+            return;
+        }
+    }
+}
 }  // namespace
 
 void ShowErrorScreen(engine::World& world, const std::string& message) {
@@ -32,6 +46,7 @@ void ShowErrorScreen(engine::World& world, const std::string& message) {
     text.settings.fontSize = 36.0f;
     text.settings.horizontal = engine::ui::HorizontalAlignment::Center;
     text.settings.vertical = engine::ui::VerticalAlignment::Middle;
+    UseAFontThatReads(world, text);
 }
 
 }  // namespace app

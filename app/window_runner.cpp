@@ -127,6 +127,16 @@ int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
     Uint64 previous = SDL_GetPerformanceCounter();
     int exitCode = 0;
     bool stopped = false;
+    // Nothing retries a failed load, so the player is told why the game stopped.
+    const auto stopOnFailure = [&] {
+        const std::string* failed = engine::LoadFailure::First(world);
+        if (failed == nullptr || stopped) return false;
+        std::fprintf(stderr, "game: cannot play on: %s\n", failed->c_str());
+        ShowErrorScreen(world, *failed);
+        stopped = true;
+        exitCode = 1;
+        return true;
+    };
 
     // The loop
     for (long frame = 1; state.running && (lastFrame < 0 || frame <= lastFrame); ++frame) {
@@ -147,18 +157,13 @@ int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
         world.input().SetScreenSize(
             {static_cast<float>(size.width), static_cast<float>(size.height)});
         world.Step(capturing ? kFixedStep : std::min(elapsed, kLongestStep));
-        // Nothing retries a failed load, so the player is told why the game stopped.
-        if (const std::string* failed = engine::LoadFailure::First(world);
-            failed != nullptr && !stopped) {
-            std::fprintf(stderr, "game: cannot play on: %s\n", failed->c_str());
-            ShowErrorScreen(world, *failed);
-            stopped = true;
-            exitCode = 1;
-        }
+        stopOnFailure();
         // A capture only needs its own frame drawn: drawing changes nothing in the game, and
         // the software rasteriser would otherwise spend minutes on frames nobody sees.
         if (capturing && frame < lastFrame) continue;
         renderer.Render(world, size.width, size.height);
+        // Fonts are read when their first text is drawn: the error screen is drawn at once.
+        if (stopOnFailure()) renderer.Render(world, size.width, size.height);
         renderer.Present(size.width, size.height);
         window.Present();
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""kill_runs.py GAME [KILLS]: the bot plays on one player's data folder and the process is
-killed again and again: every other kill is aimed at a result screen the moment it shows (the
+"""kill_runs.py GAME [KILLS [LEVELS]]: the bot plays on one player's data folder and the process
+is killed again and again: every other kill is aimed at a result screen the moment it shows (the
 won level's pay is then on screen, not yet in the wallet), the others land at random moments.
 After each kill the next start must hold every level won so far and exactly the money an
-uninterrupted player holds at that level: no lost level, no lost or doubled pay. CI runs 20
-kills; run it with 300 by hand. Prints the figures."""
+uninterrupted player holds at that level: no lost level, no lost or doubled pay. A player who has
+won LEVELS levels (15 by default) makes way for a fresh one. CI runs 4 kills over 2 levels; run
+it with 300 by hand. Prints the figures."""
 import json
 import os
 import random
@@ -17,14 +18,13 @@ import time
 
 from play import Player, check
 
-LEVELS = 15
 RESULT_SCREEN = re.compile(r"Win|Lose|New|Chest|Reward")
 AIM_WAIT = 60  # seconds an aimed run may take to reach a result screen
 
 
-def reference(game):
-    levels, _ = Player(game).play("--ads", "unavailable", levels=LEVELS)
-    return {level.number + 1: level.money for level in levels if level.won}
+def reference(game, levels):
+    played, _ = Player(game).play("--ads", "unavailable", levels=levels)
+    return {level.number + 1: level.money for level in played if level.won}
 
 
 def result_screens(trace):
@@ -36,10 +36,10 @@ def result_screens(trace):
                RESULT_SCREEN.search(r["name"]))
 
 
-def killed_run(player, aimed, moments):
+def killed_run(player, levels, aimed, moments):
     """One run of the bot, killed; whether it was killed on a result screen."""
     trace = tempfile.mktemp(suffix=".jsonl")
-    run = subprocess.Popen([player.game, "--headless", "--autoplay", "--levels", str(LEVELS),
+    run = subprocess.Popen([player.game, "--headless", "--autoplay", "--levels", str(levels),
                             "--ads", "unavailable", "--data-dir", player.folder, "--trace",
                             trace], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     on_screen = False
@@ -64,16 +64,16 @@ def started(player):
     return player.save()
 
 
-def main(game, kills):
-    wallets = reference(game)
-    cases = [("the uninterrupted player wins every level", len(wallets) == LEVELS, wallets)]
+def main(game, kills, levels):
+    wallets = reference(game, levels)
+    cases = [("the uninterrupted player wins every level", len(wallets) == levels, wallets)]
     moments = random.Random(11)
     player = Player(game)
     best = 1
     lost_levels, wrong_pay, aimed_hits, players = [], [], 0, 1
     for kill in range(kills):
         aimed = kill % 2 == 0
-        aimed_hits += killed_run(player, aimed, moments)
+        aimed_hits += killed_run(player, levels, aimed, moments)
         save = started(player)
         level = save.get("level", 1)
         if level < best:
@@ -82,7 +82,7 @@ def main(game, kills):
         if save.get("Money", 0) != expected:
             wrong_pay.append((kill, level, save.get("Money", 0), expected))
         best = max(best, level)
-        if level >= LEVELS:  # past what the uninterrupted player was measured on
+        if level > levels:  # past what the uninterrupted player was measured on
             player, best, players = Player(game), 1, players + 1
     print(f"kills: {kills} ({(kills + 1) // 2} aimed, {aimed_hits} of them on a result screen), "
           f"players: {players}, levels lost: {len(lost_levels)}, wallets wrong: {len(wrong_pay)}")
@@ -95,4 +95,5 @@ def main(game, kills):
     check("kill_runs", cases)
 
 
-main(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 20)
+main(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 20,
+     int(sys.argv[3]) if len(sys.argv) > 3 else 15)

@@ -66,15 +66,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"in a list's third record",
              R"({"rewards": [{}, {"icon": "a"}, {"amountRecieved": 3}]})",
              "unknown member 'amountRecieved' in 'rewards[2]' (did you mean 'amountReceived'?)"},
-        Case{"a case slip", R"({"Icon": "a", "name": "b"})",
-             "unknown member 'Icon' (did you mean 'icon'?)"},
+        Case{"a case slip", R"({"Name": "b"})", "unknown member 'Name' (did you mean 'name'?)"},
         Case{"nothing close", R"({"colour": [1, 2, 3]})", "unknown member 'colour'"},
         Case{"the file's type is known only at its own level", R"({"bonus": {"type": "Reward"}})",
              "unknown member 'type' in 'bonus'"},
         Case{"a value of the wrong kind is the reader's to report", R"({"bonus": 3, "rewards": 4})",
              ""}),
-    [](const auto& info) {
-        std::string name = info.param.what;
+    [](const auto& param) {
+        std::string name = param.param.what;
         for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });

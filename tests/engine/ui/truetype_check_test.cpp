@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"metrics_cut", [] { return WithTableLength("hmtx", 4); },
                "glyph metrics are cut off"},
         Damage{"character_map_cut", [] { return WithTableLength("cmap", 12); }, "character map"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& param) { return std::string(param.param.what); });
 
 TEST(TrueTypeCheckTest, TheShippedFontsAreWhole) {
     for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
