@@ -14,6 +14,7 @@
 #include "engine/assets/asset_database.h"
 #include "engine/audio/wav_reader.h"
 #include "engine/core/log.h"
+#include "engine/gl/truetype_face.h"
 #include "engine/ui/font.h"
 
 namespace {
@@ -44,14 +45,27 @@ void LoadAsset(std::span<const std::uint8_t> bytes) {
     (void)database.Validate("fuzzed");
 }
 
+constexpr char32_t kCodepoints[] = {U'A', U'V', U'g', U'0', U' ', U'\u00e9', U'\u20ac'};
+
+// As text is laid out, then as its glyphs are drawn.
 void ReadFont(std::span<const std::uint8_t> bytes) {
     auto font = engine::ui::Font::FromBytes({bytes.begin(), bytes.end()});
     if (!font) return;
-    for (char32_t codepoint : {U'A', U'V', U'g', U'0', U' ', U'\u00e9', U'\u20ac'}) {
+    for (char32_t codepoint : kCodepoints) {
         (void)font.value()->Glyph(codepoint);
         (void)font.value()->Kerning(codepoint, U'A');
         (void)font.value()->HasGlyph(codepoint);
     }
+    const std::filesystem::path file = Root() / "fuzzed.ttf";
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+    }
+    auto face = engine::gl::TrueTypeFace::Load(file);
+    if (!face) return;
+    const float scale = face.value()->ScaleForEm(16.0f);
+    for (char32_t codepoint : kCodepoints) (void)face.value()->Coverage(codepoint, scale);
 }
 
 }  // namespace
