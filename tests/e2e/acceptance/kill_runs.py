@@ -27,26 +27,46 @@ def reference(game, levels):
     return {level.number + 1: level.money for level in played if level.won}
 
 
-def result_screens(trace):
-    if not os.path.exists(trace):
-        return 0
-    with open(trace) as lines:
-        records = [json.loads(line) for line in lines if line.endswith("\n")]
-    return sum(1 for r in records if r["kind"] == "screen" and r.get("state") == "shown" and
-               RESULT_SCREEN.search(r["name"]))
+class TraceTail:
+    """Reads a running game's trace as it grows: the whole lines written since the last look."""
+
+    def __init__(self, path):
+        self.path, self.offset, self.rest = path, 0, b""
+
+    def result_screens(self, unreadable):
+        """How many result screens were shown since the last look. A line that does not read
+        goes to unreadable (there should be none: a killed run's cut last line is no line)."""
+        if not os.path.exists(self.path):
+            return 0
+        with open(self.path, "rb") as file:
+            file.seek(self.offset)
+            grown = file.read()
+        self.offset += len(grown)
+        *lines, self.rest = (self.rest + grown).split(b"\n")
+        shown = 0
+        for line in lines:
+            try:
+                record = json.loads(line)
+            except ValueError:
+                unreadable.append(line[:200])
+                continue
+            shown += (record["kind"] == "screen" and record.get("state") == "shown" and
+                      RESULT_SCREEN.search(record["name"]) is not None)
+        return shown
 
 
-def killed_run(player, levels, aimed, moments):
+def killed_run(player, levels, aimed, moments, unreadable):
     """One run of the bot, killed; whether it was killed on a result screen."""
     trace = tempfile.mktemp(suffix=".jsonl")
     run = subprocess.Popen([player.game, "--headless", "--autoplay", "--levels", str(levels),
                             "--ads", "unavailable", "--data-dir", player.folder, "--trace",
                             trace], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     on_screen = False
+    tail = TraceTail(trace)
     if aimed:
         deadline = time.time() + AIM_WAIT
         while time.time() < deadline and run.poll() is None and not on_screen:
-            on_screen = result_screens(trace) > 0
+            on_screen = tail.result_screens(unreadable) > 0
             time.sleep(0.005)
         time.sleep(moments.uniform(0.0, 0.2))
     else:
@@ -70,10 +90,10 @@ def main(game, kills, levels):
     moments = random.Random(11)
     player = Player(game)
     best = 1
-    lost_levels, wrong_pay, aimed_hits, players = [], [], 0, 1
+    lost_levels, wrong_pay, aimed_hits, players, unreadable = [], [], 0, 1, []
     for kill in range(kills):
         aimed = kill % 2 == 0
-        aimed_hits += killed_run(player, levels, aimed, moments)
+        aimed_hits += killed_run(player, levels, aimed, moments, unreadable)
         save = started(player)
         level = save.get("level", 1)
         if level < best:
@@ -91,6 +111,7 @@ def main(game, kills, levels):
         (f"no pay lost or doubled over {kills} kills", not wrong_pay, wrong_pay[:5]),
         ("most aimed kills land on a result screen", aimed_hits * 2 >= (kills + 1) // 2,
          aimed_hits),
+        ("every whole line of the traces reads", not unreadable, unreadable[:3]),
     ]
     check("kill_runs", cases)
 
