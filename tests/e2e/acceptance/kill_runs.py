@@ -4,8 +4,9 @@ is killed again and again: every other kill is aimed at a result screen the mome
 won level's pay is then on screen, not yet in the wallet), the others land at random moments.
 After each kill the next start must hold every level won so far and exactly the money an
 uninterrupted player holds at that level: no lost level, no lost or doubled pay. A player who has
-won LEVELS levels (15 by default) makes way for a fresh one. CI runs 4 kills over 2 levels; run
-it with 300 by hand. Prints the figures."""
+won LEVELS levels (12 by default: the bot wins each of them at the first try, and a lost level
+pays differently) makes way for a fresh one. CI runs 4 kills over 2 levels; run it with 300 by
+hand. Prints the figures."""
 import json
 import os
 import random
@@ -117,4 +118,4 @@ def main(game, kills, levels):
 
 
 main(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 20,
-     int(sys.argv[3]) if len(sys.argv) > 3 else 15)
+     int(sys.argv[3]) if len(sys.argv) > 3 else 12)
