@@ -14,6 +14,10 @@ constexpr std::uint32_t kAppleTrueType = 0x74727565;  // "true"
 constexpr std::size_t kDirectoryHeader = 12;
 constexpr std::size_t kDirectoryEntry = 16;
 constexpr std::size_t kGlyphHeader = 10;
+// The format's range of font units per em, and the widest glyph in ems drawn.
+constexpr std::int32_t kFewestUnitsPerEm = 16;
+constexpr std::int32_t kMostUnitsPerEm = 16384;
+constexpr std::int32_t kWidestGlyph = 8;
 
 struct Table {
     std::size_t offset = 0;
@@ -112,8 +116,25 @@ Result<void> CheckCharacterMap(const Bytes& file, const Table& cmap) {
     return {};
 }
 
+// A glyph's picture is as large as its box: an inverted box or one many ems across (what a damaged
+// header says) asks for a picture of gigabytes.
+Result<void> CheckGlyphBox(const Bytes& file, const Table& glyf, std::size_t offset,
+                           std::size_t glyph, std::int32_t unitsPerEm) {
+    const auto at = [&](std::size_t field) {
+        return static_cast<std::int16_t>(file.U16(glyf.offset + offset + field));
+    };
+    const std::int32_t width = std::int32_t{at(6)} - at(2);
+    const std::int32_t height = std::int32_t{at(8)} - at(4);
+    if (width < 0 || height < 0)
+        return Damaged("glyph " + std::to_string(glyph) + "'s box is inverted");
+    if (width > kWidestGlyph * unitsPerEm || height > kWidestGlyph * unitsPerEm) {
+        return Damaged("glyph " + std::to_string(glyph) + " is many ems across");
+    }
+    return {};
+}
+
 Result<void> CheckGlyphLocations(const Bytes& file, const Table& loca, const Table& glyf,
-                                 std::size_t glyphs, bool longOffsets) {
+                                 std::size_t glyphs, bool longOffsets, std::int32_t unitsPerEm) {
     const std::size_t width = longOffsets ? 4 : 2;
     if ((glyphs + 1) * width > loca.length) return Damaged("the glyph locations are cut off");
     std::size_t previous = 0;
@@ -127,6 +148,9 @@ Result<void> CheckGlyphLocations(const Bytes& file, const Table& loca, const Tab
             return Damaged("glyph " + std::to_string(i - 1) + " is shorter than its header");
         }
         if (offset < previous) return Damaged("the glyph locations run backwards");
+        if (i > 0 && offset != previous) {
+            if (auto box = CheckGlyphBox(file, glyf, previous, i - 1, unitsPerEm); !box) return box;
+        }
         previous = offset;
     }
     return {};
@@ -164,6 +188,10 @@ Result<void> CheckTrueType(std::span<const unsigned char> bytes) {
     }
     const std::uint32_t locationFormat = file.U16(head.value().offset + 50);
     if (locationFormat > 1) return Damaged("the glyph location format is unknown");
+    const auto unitsPerEm = static_cast<std::int32_t>(file.U16(head.value().offset + 18));
+    if (unitsPerEm < kFewestUnitsPerEm || unitsPerEm > kMostUnitsPerEm) {
+        return Damaged("the units per em are out of range");
+    }
     const std::size_t glyphs = file.U16(maxp.value().offset + 4);
     const std::size_t metrics = file.U16(hhea.value().offset + 34);
     if (metrics == 0 || metrics > glyphs) return Damaged("the glyph metrics count is out of range");
@@ -172,7 +200,8 @@ Result<void> CheckTrueType(std::span<const unsigned char> bytes) {
     }
     if (auto checked = CheckCharacterMap(file, cmap.value()); !checked) return checked;
     if (auto checked = CheckKerning(file, all); !checked) return checked;
-    return CheckGlyphLocations(file, loca.value(), glyf.value(), glyphs, locationFormat == 1);
+    return CheckGlyphLocations(file, loca.value(), glyf.value(), glyphs, locationFormat == 1,
+                               unitsPerEm);
 }
 
 }  // namespace engine::ui

@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/font.h"
@@ -66,6 +67,42 @@ Bytes WithTableLength(const std::string& tag, unsigned length) {
     return bytes;
 }
 
+std::size_t U32(const Bytes& bytes, std::size_t at) {
+    return (std::size_t{bytes[at]} << 24) | (std::size_t{bytes[at + 1]} << 16) |
+           (std::size_t{bytes[at + 2]} << 8) | bytes[at + 3];
+}
+
+std::size_t TableOffset(const Bytes& bytes, const std::string& tag) {
+    return U32(bytes, EntryOf(bytes, tag) + 8);
+}
+
+Bytes WithUnitsPerEm(unsigned units) {
+    Bytes bytes = ShippedFont();
+    const std::size_t head = TableOffset(bytes, "head");
+    bytes[head + 18] = (units >> 8) & 0xFF;
+    bytes[head + 19] = units & 0xFF;
+    return bytes;
+}
+
+// The first glyph with an outline, its box's left and right edges swapped.
+Bytes WithAGlyphBoxInverted() {
+    Bytes bytes = ShippedFont();
+    const std::size_t head = TableOffset(bytes, "head");
+    const bool longOffsets = bytes[head + 51] == 1;
+    const std::size_t loca = TableOffset(bytes, "loca");
+    const auto location = [&](std::size_t glyph) {
+        return longOffsets ? U32(bytes, loca + 4 * glyph)
+                           : 2 * ((std::size_t{bytes[loca + 2 * glyph]} << 8) |
+                                  bytes[loca + 2 * glyph + 1]);
+    };
+    std::size_t glyph = 0;
+    while (location(glyph + 1) == location(glyph)) ++glyph;
+    const std::size_t box = TableOffset(bytes, "glyf") + location(glyph) + 2;
+    std::swap(bytes[box], bytes[box + 4]);
+    std::swap(bytes[box + 1], bytes[box + 5]);
+    return bytes;
+}
+
 struct Damage {
     const char* what;
     std::function<Bytes()> bytes;
@@ -101,7 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
                "glyph locations are cut off"},
         Damage{"metrics_cut", [] { return WithTableLength("hmtx", 4); },
                "glyph metrics are cut off"},
-        Damage{"character_map_cut", [] { return WithTableLength("cmap", 12); }, "character map"}),
+        Damage{"character_map_cut", [] { return WithTableLength("cmap", 12); }, "character map"},
+        Damage{"no_units_per_em", [] { return WithUnitsPerEm(0); }, "units per em"},
+        Damage{"glyph_box_inverted", WithAGlyphBoxInverted, "box is inverted"}),
     [](const auto& param) { return std::string(param.param.what); });
 
 TEST(TrueTypeCheckTest, TheShippedFontsAreWhole) {
