@@ -105,6 +105,18 @@ Result<void> CheckCharacterMap(const Bytes& file, const Table& cmap) {
     const std::size_t length =
         format < 8 ? file.U16(cmap.offset + at + 2) : file.U32(cmap.offset + at + 4);
     if (at + length > cmap.length) return Damaged("the Unicode character map is cut off");
+    // The glyph reader stops the program on a map of any other format.
+    if (format != 0 && format != 4 && format != 6 && format != 12 && format != 13) {
+        return Error{"the Unicode character map's format " + std::to_string(format) +
+                     " is not one text is read with"};
+    }
+    if (format == 0 && length < 6 + 256) {
+        return Damaged("the Unicode character map's glyphs are cut off");
+    }
+    if (format == 6 &&
+        (length < 10 || 10 + 2 * std::size_t{file.U16(cmap.offset + at + 8)} > length)) {
+        return Damaged("the Unicode character map's glyphs are cut off");
+    }
     if (format == 4 &&
         (length < 16 || 16 + 4 * std::size_t{file.U16(cmap.offset + at + 6)} > length)) {
         return Damaged("the Unicode character map's segments are cut off");

@@ -103,6 +103,19 @@ Bytes WithAGlyphBoxInverted() {
     return bytes;
 }
 
+// Every character map subtable marked with a format text is not read with.
+Bytes WithCharacterMapsOfFormat(unsigned format) {
+    Bytes bytes = ShippedFont();
+    const std::size_t cmap = TableOffset(bytes, "cmap");
+    const std::size_t count = (std::size_t{bytes[cmap + 2]} << 8) | bytes[cmap + 3];
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t subtable = cmap + U32(bytes, cmap + 4 + 8 * i + 4);
+        bytes[subtable] = (format >> 8) & 0xFF;
+        bytes[subtable + 1] = format & 0xFF;
+    }
+    return bytes;
+}
+
 struct Damage {
     const char* what;
     std::function<Bytes()> bytes;
@@ -140,7 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
                "glyph metrics are cut off"},
         Damage{"character_map_cut", [] { return WithTableLength("cmap", 12); }, "character map"},
         Damage{"no_units_per_em", [] { return WithUnitsPerEm(0); }, "units per em"},
-        Damage{"glyph_box_inverted", WithAGlyphBoxInverted, "box is inverted"}),
+        Damage{"glyph_box_inverted", WithAGlyphBoxInverted, "box is inverted"},
+        Damage{"character_map_of_an_unread_format", [] { return WithCharacterMapsOfFormat(2); },
+               "format 2 is not one text is read with"}),
     [](const auto& param) { return std::string(param.param.what); });
 
 TEST(TrueTypeCheckTest, TheShippedFontsAreWhole) {
