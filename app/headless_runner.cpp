@@ -6,6 +6,7 @@
 #include "app/autoplay_bot_start.h"
 #include "app/game_session.h"
 #include "app/state_hash.h"
+#include "engine/core/load_failure.h"
 #include "engine/core/world.h"
 
 namespace app {
@@ -36,6 +37,11 @@ int RunHeadless(const Options& options, const std::filesystem::path& dataFolder)
     for (long frame = 0; frame < frames; ++frame) {
         if (bot && bot->levelsPlayed() >= levels) break;
         world.Step(kHeadlessStep);
+        // Nothing retries a failed load: the run would only idle until its frames ran out.
+        if (const std::string* failed = engine::LoadFailure::First(world)) {
+            std::fprintf(stderr, "game: cannot play on: %s\n", failed->c_str());
+            return 1;
+        }
         if (options.hashEvery && (frame + 1) % *options.hashEvery == 0) {
             std::printf("state at frame %ld: %016llx\n", frame + 1,
                         static_cast<unsigned long long>(StateHash(world)));

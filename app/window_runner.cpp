@@ -7,7 +7,9 @@
 #include <string>
 
 #include "app/autoplay_bot_start.h"
+#include "app/error_screen.h"
 #include "app/game_session.h"
+#include "engine/core/load_failure.h"
 #include "engine/gl/advert_overlay.h"
 #include "engine/gl/gl_renderer.h"
 #include "engine/gl/gl_window.h"
@@ -126,6 +128,17 @@ int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
         capturing ? std::max(options.frames.value_or(1), 1L) : options.frames.value_or(-1);
     Uint64 previous = SDL_GetPerformanceCounter();
     int exitCode = 0;
+    bool stopped = false;
+    // Nothing retries a failed load, so the player is told why the game stopped.
+    const auto stopOnFailure = [&] {
+        const std::string* failed = engine::LoadFailure::First(world);
+        if (failed == nullptr || stopped) return false;
+        std::fprintf(stderr, "game: cannot play on: %s\n", failed->c_str());
+        ShowErrorScreen(world, *failed);
+        stopped = true;
+        exitCode = 1;
+        return true;
+    };
 
     // The loop
     for (long frame = 1; state.running && (lastFrame < 0 || frame <= lastFrame); ++frame) {
@@ -146,10 +159,13 @@ int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
         world.input().SetScreenSize(
             {static_cast<float>(size.width), static_cast<float>(size.height)});
         world.Step(capturing ? kFixedStep : std::min(elapsed, kLongestStep));
+        stopOnFailure();
         // A capture only needs its own frame drawn: drawing changes nothing in the game, and
         // the software rasteriser would otherwise spend minutes on frames nobody sees.
         if (capturing && frame < lastFrame) continue;
         renderer.Render(world, size.width, size.height);
+        // Fonts are read when their first text is drawn: the error screen is drawn at once.
+        if (stopOnFailure()) renderer.Render(world, size.width, size.height);
         renderer.Present(size.width, size.height);
         window.Present();
 

@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libglm-dev libsqlite3-dev libbullet-dev
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libstb-dev libgl1-mesa-dri libtinygltf-dev
   fonts-dejavu-core xvfb xauth
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include "engine/assets/asset_database.h"
 #include "engine/assets/frame_pump.h"
 #include "engine/assets/instantiate.h"
+#include "engine/core/load_failure.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -49,6 +50,7 @@ Addressables::Entry& Addressables::Acquire(const std::string& id) {
         }
         auto loaded = database.Load<TemplateAsset>(id);
         if (!loaded) {
+            LoadFailure::Report(world, "Template '" + id + "' did not load: " + loaded.error());
             source.Fail(loaded.error());
             // A failed load is not kept: a later request reads the files again.
             if (auto shared = weak.lock()) {

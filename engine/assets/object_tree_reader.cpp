@@ -253,8 +253,10 @@ Result<ObjectNode> ReadObjectNode(const nlohmann::ordered_json& value, const std
         node.instanceOf = std::move(placedTemplate.value());
         header = HeaderOf(node.instanceOf->root());
     }
-    const FieldRules rules{.required = placed ? std::vector<std::string>{}
-                                              : std::vector<std::string>{"name"}};
+    // The members beside the header were held to their list above.
+    const FieldRules rules{
+        .required = placed ? std::vector<std::string>{} : std::vector<std::string>{"name"},
+        .otherMembers = {"components", "children", "template"}};
     if (auto read = ReadFields(value, header, rules, database, path); !read) {
         return Error{read.error()};
     }

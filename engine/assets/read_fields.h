@@ -10,6 +10,7 @@
 #include "engine/assets/field_walk.h"
 #include "engine/core/result.h"
 #include "engine/json/json_value.h"
+#include "engine/json/known_members.h"
 #include "engine/reflect/reflect.h"
 
 namespace engine::assets {
@@ -20,6 +21,8 @@ class AssetDatabase;
 // Every other member is optional and keeps the field's default when absent.
 struct FieldRules {
     std::vector<std::string> required;
+    // Members the object may hold beside the fields, read by someone else.
+    std::vector<std::string> otherMembers = {};
 };
 
 // Checks that a set reference names an existing asset of the given type (defined with the
@@ -28,8 +31,10 @@ Result<void> CheckReference(AssetDatabase& database, const std::string& path, co
                             std::type_index type);
 
 // Reads a record's design-time fields from a JSON object: required members present, every
-// member of the right kind, every set AssetRef naming an existing asset of its type. A failure
-// reads "member '<path>': <reason>", the path starting with the given prefix.
+// member naming a field (at a file's top, "type" names the asset type), every member of the
+// right kind, every set AssetRef naming an existing asset of its type. A failure reads
+// "member '<path>': <reason>", the path starting with the given prefix, or names the unknown
+// member and the field it may have meant.
 template <reflect::Reflected T>
 Result<void> ReadFields(const nlohmann::ordered_json& body, T& target, const FieldRules& rules,
                         AssetDatabase& database, const std::string& path = {}) {
@@ -41,6 +46,11 @@ Result<void> ReadFields(const nlohmann::ordered_json& body, T& target, const Fie
             const std::string member = path.empty() ? name : path + "." + name;
             return Error{"member '" + member + "': missing required field"};
         }
+    }
+    std::vector<std::string> others = rules.otherMembers;
+    if (path.empty()) others.emplace_back("type");
+    if (auto known = json::RefuseUnknownMembers<T>(body, path, others); !known) {
+        return known;
     }
     if (auto read = json::ReadInto(body, target, path); !read) {
         return read;

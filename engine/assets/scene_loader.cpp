@@ -9,7 +9,7 @@
 #include "engine/assets/frame_pump.h"
 #include "engine/assets/scene_asset.h"
 #include "engine/assets/scene_build.h"
-#include "engine/core/log.h"
+#include "engine/core/load_failure.h"
 #include "engine/core/world.h"
 
 namespace engine::assets {
@@ -41,7 +41,7 @@ void SceneLoader::RegisterScene(std::string name, std::string assetId) {
         }
         auto asset = database.Load<SceneAsset>(assetId);
         if (!asset) {
-            Log::Error("Scene '" + name + "' stays empty: " + asset.error());
+            LoadFailure::Report(world, "Scene '" + name + "' stays empty: " + asset.error());
             return;
         }
         SceneBuild::BuildAll(world, std::move(asset.value()), scene, &database.buildHooks());

@@ -1,7 +1,6 @@
 #include "engine/audio/audio_clip_library.h"
 
 #include "engine/audio/wav_reader.h"
-#include "engine/core/log.h"
 
 namespace engine::audio {
 
@@ -20,7 +19,6 @@ const AudioClipLibrary::Loaded& AudioClipLibrary::Load(std::string_view name) {
             loaded = Error{read.error()};
         }
     }
-    if (!loaded) Log::Error(loaded.error());
     return loaded_.emplace(std::string(name), std::move(loaded)).first->second;
 }
 

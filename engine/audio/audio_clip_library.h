@@ -12,8 +12,8 @@
 namespace engine::audio {
 
 // The clips of the game by name: "sfx_jump" is root/sfx_jump.wav. A clip is read once and
-// shared. A clip that cannot be read is logged as an error once and answers with the same
-// failure from then on, so a sound played every frame reports its broken file only once.
+// shared. A clip that cannot be read answers with the same failure, naming its file, from then
+// on; the player that asked for it reports it.
 class AudioClipLibrary {
 public:
     explicit AudioClipLibrary(std::filesystem::path root) : root_(std::move(root)) {}

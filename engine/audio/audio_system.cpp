@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/audio/sdl_mixer_backend.h"
+#include "engine/core/load_failure.h"
 #include "engine/core/log.h"
 
 namespace engine::audio {
@@ -122,7 +123,10 @@ void AudioSystem::StartVoice(AudioSource& source, const std::string& clip, float
         return;
     }
     const AudioClipLibrary::Loaded& loaded = clips_.Load(clip);
-    if (!loaded) return;
+    if (!loaded) {
+        LoadFailure::Report(world_, loaded.error());
+        return;
+    }
     const float pitch = std::clamp(source.pitch(), kLowestPitch, kHighestPitch);
     const VoiceMix mix = MixOf(source, volumeScale);
     const VoiceId id = output_->Start({loaded.value(), mix, pitch, loop});

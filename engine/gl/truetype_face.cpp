@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/ui/truetype_check.h"
+
 namespace engine::gl {
 
 struct TrueTypeFace::Native {
@@ -20,10 +22,11 @@ Result<std::shared_ptr<const TrueTypeFace>> TrueTypeFace::Load(const std::filesy
     if (!in) return Error{"cannot read the font file " + file.string()};
     std::shared_ptr<TrueTypeFace> face(new TrueTypeFace());
     face->native_->bytes.assign(std::istreambuf_iterator<char>(in), {});
-    const unsigned char* data = face->native_->bytes.data();
-    if (face->native_->bytes.empty() ||
-        stbtt_InitFont(&face->native_->info, data, stbtt_GetFontOffsetForIndex(data, 0)) == 0) {
-        return Error{"not a TrueType font: " + file.string()};
+    if (auto whole = ui::CheckTrueType(face->native_->bytes); !whole) {
+        return Error{file.string() + ": " + whole.error()};
+    }
+    if (stbtt_InitFont(&face->native_->info, face->native_->bytes.data(), 0) == 0) {
+        return Error{file.string() + ": not a TrueType font"};
     }
     return std::shared_ptr<const TrueTypeFace>(std::move(face));
 }

@@ -32,6 +32,13 @@ std::string Reason(const nlohmann::json::parse_error& error) {
     return colon == std::string::npos ? message : message.substr(colon + 2);
 }
 
+// "[json.exception.out_of_range.406] number overflow parsing '1e999'" without its id.
+std::string WithoutId(const nlohmann::json::exception& error) {
+    const std::string message = error.what();
+    const std::size_t end = message.find("] ");
+    return end == std::string::npos ? message : message.substr(end + 2);
+}
+
 }  // namespace
 
 Result<std::string> ReadRemoteConfigFile(const std::filesystem::path& path) {
@@ -56,6 +63,10 @@ Result<std::string> ReadRemoteConfigFile(const std::filesystem::path& path) {
         return config.dump();
     } catch (const nlohmann::json::parse_error& error) {
         return Error{name + ": " + Position(text, error.byte) + ": " + Reason(error)};
+    } catch (const nlohmann::json::exception& error) {
+        // A number too large for a double ("1e999") is refused once it has been read, without
+        // a position; uncaught it ended the game at start-up.
+        return Error{name + ": " + WithoutId(error)};
     }
 }
 

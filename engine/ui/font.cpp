@@ -5,6 +5,8 @@
 
 #include <stb_truetype.h>
 
+#include "engine/ui/truetype_check.h"
+
 namespace engine::ui {
 
 struct Font::Native {
@@ -28,11 +30,9 @@ Result<std::shared_ptr<const Font>> Font::Load(const std::filesystem::path& file
 Result<std::shared_ptr<const Font>> Font::FromBytes(std::vector<unsigned char> bytes) {
     std::shared_ptr<Font> font(new Font());
     font->native_->bytes = std::move(bytes);
+    if (auto whole = CheckTrueType(font->native_->bytes); !whole) return Error{whole.error()};
     const unsigned char* data = font->native_->bytes.data();
-    const int offset = font->native_->bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(data, 0);
-    if (offset < 0 || stbtt_InitFont(&font->native_->info, data, offset) == 0) {
-        return Error{"not a TrueType font"};
-    }
+    if (stbtt_InitFont(&font->native_->info, data, 0) == 0) return Error{"not a TrueType font"};
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&font->native_->info, &ascent, &descent, &gap);
     font->ascent_ = float(ascent);

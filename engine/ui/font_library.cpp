@@ -1,6 +1,6 @@
 #include "engine/ui/font_library.h"
 
-#include "engine/core/log.h"
+#include "engine/core/load_failure.h"
 #include "engine/ui/font.h"
 
 namespace engine::ui {
@@ -12,7 +12,7 @@ std::shared_ptr<const Font> FontLibrary::Get(std::string_view name) {
     if (loaded) {
         font = loaded.value();
     } else {
-        Log::Error("Font '" + std::string(name) + "': " + loaded.error());
+        LoadFailure::Report(world(), "Font '" + std::string(name) + "': " + loaded.error());
     }
     fonts_.emplace(std::string(name), font);
     return font;

@@ -10,7 +10,8 @@ namespace {
 
 const engine::assets::FieldRules kRules{
     .required = {"acceleration", "speed", "axisSpeed", "controllerAxisSpeed", "levelWidth",
-                 "startPosition", "health", "damage", "attackSpeed", "adrenalinMultiplier"}};
+                 "startPosition", "health", "damage", "attackSpeed", "adrenalinMultiplier"},
+    .otherMembers = {"variant"}};
 
 template <class Variant>
 engine::Result<std::shared_ptr<const void>> Read(const nlohmann::ordered_json& body,

@@ -1,18 +1,20 @@
 #include "game/remote/default_remote_data.h"
 
 #include "engine/assets/asset_database.h"
+#include "engine/core/load_failure.h"
 #include "engine/core/log.h"
 #include "engine/platform/publishing_sdk.h"
 
 namespace game {
 namespace {
 
+// A default that does not load would leave its record empty: no prices, no bosses, no pay.
 template <class T>
-void LoadAsset(engine::assets::AssetDatabase& database, std::string_view id,
+void LoadAsset(engine::World& world, engine::assets::AssetDatabase& database, std::string_view id,
                std::shared_ptr<const RemoteDataAsset<T>>& asset) {
     auto loaded = database.Load<RemoteDataAsset<T>>(id);
     if (!loaded) {
-        engine::Log::Error("Default remote data: " + loaded.error());
+        engine::LoadFailure::Report(world, "Default remote data: " + loaded.error());
         return;
     }
     asset = std::move(loaded).value();
@@ -32,13 +34,13 @@ std::string DefaultRecordJson(const T* authored) {
 }  // namespace
 
 void DefaultRemoteData::LoadAuthoredAssets(engine::assets::AssetDatabase& database) {
-    LoadAsset(database, "remote/enemy_pumping_setup", enemyPumpingSetup);
-    LoadAsset(database, "remote/player_pumping_setup", playerPumpingSetup);
-    LoadAsset(database, "remote/element_generator_setup", elementGeneratorSetup);
-    LoadAsset(database, "remote/enemies_list_setup", enemiesListSetup);
-    LoadAsset(database, "remote/level_sequence_setup", levelSequenceSetup);
-    LoadAsset(database, "remote/chests_manager_setup", chestManagerSetup);
-    LoadAsset(database, "remote/add_hats_manager_setup", addHatsManagerSetup);
+    LoadAsset(world(), database, "remote/enemy_pumping_setup", enemyPumpingSetup);
+    LoadAsset(world(), database, "remote/player_pumping_setup", playerPumpingSetup);
+    LoadAsset(world(), database, "remote/element_generator_setup", elementGeneratorSetup);
+    LoadAsset(world(), database, "remote/enemies_list_setup", enemiesListSetup);
+    LoadAsset(world(), database, "remote/level_sequence_setup", levelSequenceSetup);
+    LoadAsset(world(), database, "remote/chests_manager_setup", chestManagerSetup);
+    LoadAsset(world(), database, "remote/add_hats_manager_setup", addHatsManagerSetup);
 }
 
 const game::EnemyPumpingData* DefaultRemoteData::EnemyPumpingData() const {

@@ -3,8 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "game/core/generation_info.h"
 #include "game/scenes/scene_field.h"
+
+namespace engine::assets {
+class AssetDatabase;
+}
 
 namespace game {
 
@@ -21,6 +26,10 @@ struct LevelSetup {
     float LevelWidth() const { return levelWidth; }
     int SkinIndex() const { return skinIndex; }
     const std::vector<GenerationInfo>& GenerationInfos() const { return generationInfos; }
+
+    // Refuses a level whose scene name loads no scene: the name is what the level loads by,
+    // so it must name a scene file, the one sceneAsset names when that is set.
+    engine::Result<void> Link(engine::assets::AssetDatabase& database);
 
     template <class V>
     void Reflect(V& v) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/load_failure.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/math/math.h"
@@ -57,7 +58,7 @@ void SceneController::LoadLevelSequences() {
     for (const auto& reference : levelSequence) {
         auto loaded = content->database().Load(reference);
         if (!loaded) {
-            engine::Log::Error("SceneController: " + loaded.error());
+            engine::LoadFailure::Report(world(), "SceneController: " + loaded.error());
             continue;
         }
         _sequences.push_back(*loaded.value());
@@ -86,7 +87,8 @@ engine::Coroutine SceneController::Initiation() {
     persistentLevelName = world().activeScene().name();
     LevelSequenceSetup* sequence = LevelSequence();
     if (!sequence) {
-        engine::Log::Error("SceneController: no level sequence is authored; nothing to load");
+        engine::LoadFailure::Report(
+            world(), "SceneController: no level sequence is authored; nothing to load");
         co_return;
     }
     LoadSceneByFade(sequence->CurrentLevel().SceneName());
@@ -95,7 +97,8 @@ engine::Coroutine SceneController::Initiation() {
 void SceneController::LoadLevelScene(int level) {
     LevelSequenceSetup* sequence = LevelSequence();
     if (!sequence) {
-        engine::Log::Error("SceneController: no level sequence is authored; nothing to load");
+        engine::LoadFailure::Report(
+            world(), "SceneController: no level sequence is authored; nothing to load");
         return;
     }
     LoadSceneByFade(sequence->GetLevel(level).SceneName());
@@ -184,8 +187,8 @@ engine::Coroutine SceneController::LoadAndActivate(std::string sceneName, bool& 
     }
     const engine::Result<engine::Scene*> scene = co_await operation.task();
     if (!scene) {
-        engine::Log::Error("SceneController: level scene '" + sceneName +
-                           "' did not load: " + scene.error());
+        engine::LoadFailure::Report(world(), "SceneController: level scene '" + sceneName +
+                                                 "' did not load: " + scene.error());
         co_return;
     }
     world().SetActiveScene(*world().loadedScenes().back());

@@ -10,6 +10,9 @@ namespace game {
 // A level scene named at design time: the scene asset it was picked from, and the name it
 // loads by.
 struct SceneField {
+    // Level scenes are the files of this folder, named by their path below it.
+    static constexpr const char* kFolder = "scenes";
+
     engine::assets::AssetRef<engine::assets::SceneAsset> sceneAsset;
     std::string sceneName;
 

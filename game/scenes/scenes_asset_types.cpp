@@ -12,7 +12,8 @@
 namespace game {
 
 void RegisterScenesAssetTypes(engine::assets::AssetDatabase& database) {
-    database.RegisterType<LevelSetup>("LevelSetup", {.required = {"scene", "generationInfos"}});
+    database.RegisterType(std::make_unique<LinkedRecordAssetType<LevelSetup>>(
+        "LevelSetup", engine::assets::FieldRules{.required = {"scene", "generationInfos"}}));
     database.RegisterType(std::make_unique<LinkedRecordAssetType<LocationLevelSetup>>(
         "LocationLevelSetup", engine::assets::FieldRules{.required = {"levels"}}));
     database.RegisterType(std::make_unique<LinkedRecordAssetType<LocationPackSetup>>(

@@ -52,7 +52,8 @@ TEST_F(SdkRemoteConfigTest, BadFileLogsOneErrorNamingFileAndPositionThenDefaults
                           {"{\"startLevel\": 5", "line 1, column 17"},
                           {"", "line 1, column 1"},
                           {"[1, 2]", "line 1, column 1"},
-                          {deep, "line 2, column 636: nested deeper than 128 levels"}}) {
+                          {deep, "line 2, column 636: nested deeper than 128 levels"},
+                          {"{\"startLevel\": 1e999}", "number overflow parsing '1e999'"}}) {
         world_ = std::make_unique<World>();
         log_.Clear();
         configuration_.remoteConfigFile = WriteFile("bad.json", c.text);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/core/load_failure.h"
 #include "game/remote/brennik_wrapper.h"
 #include "game/remote/remote_setup.h"
 #include "remote_fixture.h"
@@ -148,14 +151,18 @@ TEST_F(GameConfigTest, UnreadableConfigFileLeavesTheDefaults) {
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "remote.json"));
 }
 
-TEST_F(GameConfigTest, MissingAssetFileLogsAnErrorNamingIt) {
+// Without its defaults the game has no prices, bosses or pay: the run is stopped, the first
+// missing file named.
+TEST_F(GameConfigTest, MissingAssetFileStopsTheRunNamingIt) {
     auto& object = world_->CreateObjectInScene("DefaultRemoteData", world_->persistentScene());
     auto& defaults = object.AddComponent<DefaultRemoteData>();
     engine::assets::AssetDatabase empty({.root = boot_.folder()});
     RegisterRemoteAssetTypes(empty);
     defaults.LoadAuthoredAssets(empty);
-    EXPECT_EQ(log_.Count(engine::LogLevel::Error), 7);
-    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "enemy_pumping_setup.json"));
+    const std::string* failed = engine::LoadFailure::First(*world_);
+    ASSERT_NE(failed, nullptr);
+    EXPECT_NE(failed->find("enemy_pumping_setup.json"), std::string::npos) << *failed;
+    EXPECT_EQ(log_.Count(engine::LogLevel::Error), 1);
     EXPECT_EQ(defaults.EnemyPumpingData(), nullptr);
 }
 
