@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tests and its benchmarks need.
-# Quick when everything is present: it only calls apt-get for what is missing.
+# Installs the Debian packages the game, its tests and its benchmarks need, and any further ones
+# named as arguments (scripts/fuzz asks for its compiler so). Quick when everything is present:
+# it only calls apt-get for what is missing.
 set -euo pipefail
 
 packages=(
@@ -9,7 +10,7 @@ packages=(
   nlohmann-json3-dev libglm-dev libsqlite3-dev libbullet-dev
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libstb-dev libgl1-mesa-dri libtinygltf-dev
   fonts-dejavu-core xvfb xauth
-  clang-14 libclang-rt-14-dev
+  "$@"
 )
 
 missing=()
