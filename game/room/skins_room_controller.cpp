@@ -1,14 +1,35 @@
 #include "game/room/skins_room_controller.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/math/math.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
 #include "game/character/wear_library.h"
 #include "game/economy/inventory_manager.h"
 
 namespace game {
 namespace {
+
+// The largest side a hat is given in the hat camera's picture, in room units.
+constexpr float kFramedHatSize = 0.7f;
+
+// Hats differ twofold in size and sit above their root at head height, so each is scaled and
+// centred on the root to fill the hat camera's picture alike.
+void FrameHat(engine::GameObject& hat) {
+    const auto* filter = hat.GetComponent<engine::render::MeshFilter>();
+    if (filter == nullptr || filter->sharedMesh() == nullptr) return;
+    const engine::render::Bounds& bounds = filter->sharedMesh()->bounds;
+    const engine::Vector3 size = bounds.size();
+    const float largest = std::max({size.x, size.y, size.z});
+    if (bounds.empty() || !(largest > 0.0f)) return;
+    const float scale = kFramedHatSize / largest;
+    hat.transform().SetLocalScale(engine::Vector3(scale));
+    hat.transform().SetLocalPosition(-bounds.center() * scale);
+}
 
 void SetActive(engine::GameObject* object, bool active) {
     if (object != nullptr) object->SetActive(active);
@@ -127,6 +148,7 @@ void SkinsRoomController::LoadHat(const std::string& id) {
             // A hat's first child only marks where hair would be cut.
             const auto& children = hat->transform().children();
             if (!children.empty()) children.front()->gameObject().SetActive(false);
+            FrameHat(*hat);
             wear->ReleaseAfterDestroy(*hat, id);
         });
 }

@@ -143,7 +143,7 @@ def room():
         OrderedDict(name="Hat Root", position=[20, 0, 0], rotation=[0, 200, 0]),
         camera("Camera Skin", (0, 1.0, -5.2), (4, 0, 0)),
         camera("Camera Chest", (10, 1.7, -4.8), (16, 0, 0)),
-        camera("Camera Hat", (20, 0.35, -1.9), (8, 0, 0)),
+        camera("Camera Hat", (20, 0.16, -1.75), (9, 0, 0)),
     ])
 
 

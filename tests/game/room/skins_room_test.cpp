@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/world.h"
 #include "engine/math/math.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/render_scene.h"
 #include "game/character/skins_library.h"
@@ -118,6 +121,29 @@ TEST_F(SkinsRoomTest, ShowingAHatTwiceInARowLeavesExactlyOneHat) {
     Settle();
     ASSERT_EQ(room_->hatRoot->transform().children().size(), 1u);
     EXPECT_EQ(room_->hatRoot->transform().children().front()->gameObject().name(), "Cap");
+}
+
+// Hats differ twofold in size; in the room each fills the hat camera's picture alike.
+TEST_F(SkinsRoomTest, EveryHatIsShownAtOneSizeCentredOnItsRoot) {
+    float framed = 0.0f;
+    for (const char* id : {"hat_cap", "hat_wizard", "hat_cowboy", "hat_party"}) {
+        SCOPED_TRACE(id);
+        room_->ShowHat(id);
+        Settle();
+        const auto& hats = room_->hatRoot->transform().children();
+        ASSERT_EQ(hats.size(), 1u);
+        const engine::Transform& hat = *hats.front();
+        const auto* filter = hat.gameObject().GetComponent<engine::render::MeshFilter>();
+        ASSERT_TRUE(filter && filter->sharedMesh());
+        const engine::render::Bounds& bounds = filter->sharedMesh()->bounds;
+        const engine::Vector3 size = bounds.size() * hat.localScale();
+        const float largest = std::max({size.x, size.y, size.z});
+        if (framed == 0.0f) framed = largest;
+        EXPECT_NEAR(largest, framed, 1e-4f);
+        const engine::Vector3 centre = hat.localPosition() + bounds.center() * hat.localScale();
+        EXPECT_NEAR(glm::length(centre), 0.0f, 1e-4f);
+    }
+    EXPECT_GT(framed, 0.5f);
 }
 
 TEST_F(SkinsRoomTest, HidingSwitchesEveryCameraOffAndClearsItsTarget) {
