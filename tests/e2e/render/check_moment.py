@@ -236,6 +236,14 @@ RUN_WITH = {
     "win_no_advert": ["--ads", "unavailable"],
 }
 
+# Every run's device clock. A prepared save was last stamped at this moment too, so only the
+# moment that asks for it finds money earned while the game was closed.
+CLOCK = "2026-03-01 13:00:00"
+THREE_HOURS_BEFORE = "2026-03-01 10:00:00"
+
+# Moments of a person who has not touched the screen yet: the bot stays away.
+WITHOUT_BOT = {"income_panel"}
+
 # What the save holds before a moment's run; a fresh save plays level 1.
 SAVE_OF = {
     "harbour_run": {"level": 6},
@@ -244,6 +252,8 @@ SAVE_OF = {
     # The skin bar one win short of full.
     "reward_new_skin": {"CurrentSkin": 99},
     "inventory_skins": {"level": 5},
+    "income_panel": {"level": 3,
+                     "DateTimeIncome": {"dateTime": {}, "dateTimeString": THREE_HOURS_BEFORE}},
 }
 
 # The most draw calls a frame of play may take.
@@ -342,7 +352,9 @@ def trace_of(picture):
 
 
 def prepare_save(data, values):
-    """A save holding only these values, as the game stores them."""
+    """A save holding only these values, as the game stores them, stamped for income at CLOCK
+    unless they say otherwise."""
+    values = {"DateTimeIncome": {"dateTime": {}, "dateTimeString": CLOCK}, **values}
     os.makedirs(data)
     with sqlite3.connect(os.path.join(data, "prefs.sqlite")) as db:
         db.execute("CREATE TABLE kv (key TEXT PRIMARY KEY, value TEXT)")
@@ -371,9 +383,10 @@ def capture(moment, picture, command):
         prepare_save(data, SAVE_OF[moment])
     if os.path.exists(picture):
         os.remove(picture)
-    run = command + ["--autoplay", "--levels", "1", "--frames", str(frames),
-                     "--screenshot", picture, "--data-dir", data,
-                     "--trace", trace_of(picture)] + RUN_WITH.get(moment, [])
+    bot = [] if moment in WITHOUT_BOT else ["--autoplay", "--levels", "1"]
+    run = command + bot + ["--frames", str(frames), "--clock", CLOCK,
+                           "--screenshot", picture, "--data-dir", data,
+                           "--trace", trace_of(picture)] + RUN_WITH.get(moment, [])
     finished = subprocess.run(run, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     if finished.returncode != 0:
         print(f"{' '.join(run)}\nexited with {finished.returncode}:\n{finished.stdout}")
