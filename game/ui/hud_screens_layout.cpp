@@ -508,24 +508,24 @@ engine::ui::Text& MultiplierBadge(engine::Transform& parent, Vector2 anchor, Vec
 void BuildIncomePanel(engine::Transform& parent) {
     RectTransform& root = ShadedScreen("IncomePanel", parent);
     engine::Transform& screen = root.transform();
-    RectTransform& rim = Element("Card", screen, kTop, {0.0f, -800.0f}, {916.0f, 836.0f});
+    RectTransform& rim = Element("Card", screen, kTop, {0.0f, -790.0f}, {916.0f, 756.0f});
     Fill(rim, palette::kGold, "rounded").raycastTarget = false;
-    RectTransform& card = Element("Face", rim.transform(), kCentre, {}, {900.0f, 820.0f});
+    RectTransform& card = Element("Face", rim.transform(), kCentre, {}, {900.0f, 740.0f});
     Fill(card, palette::kPanel, "rounded").raycastTarget = false;
     engine::Transform& face = card.transform();
     Label("Title", face, "WELCOME BACK!", 96.0f, kTop, {0.0f, -110.0f}, {840.0f, 130.0f}, true,
           palette::kGold);
     Label("Caption", face, "WHILE YOU WERE AWAY", 52.0f, kTop, {0.0f, -240.0f}, {840.0f, 80.0f},
           true);
-    Fill(Element("Coin", face, kCentre, {-250.0f, 20.0f}, {150.0f, 150.0f}), palette::kGold,
+    Fill(Element("Coin", face, kCentre, {-250.0f, -30.0f}, {150.0f, 150.0f}), palette::kGold,
          "symbol:$")
         .raycastTarget = false;
-    engine::ui::Text& earned = Label("Earned", face, "+0", 140.0f, kCentre, {80.0f, 20.0f},
+    engine::ui::Text& earned = Label("Earned", face, "+0", 140.0f, kCentre, {80.0f, -30.0f},
                                      {480.0f, 170.0f}, true, palette::kGold);
     IncomeLabel(earned, false);
-    Label("Offer", face, "WATCH AN ADVERT FOR", 48.0f, kBottom, {-60.0f, 120.0f}, {640.0f, 80.0f},
+    Label("Offer", face, "WATCH AN ADVERT FOR", 46.0f, kBottom, {-75.0f, 110.0f}, {580.0f, 80.0f},
           true);
-    engine::ui::Text& offer = MultiplierBadge(face, kBottom, {320.0f, 120.0f}, 120.0f);
+    engine::ui::Text& offer = MultiplierBadge(face, kBottom, {310.0f, 110.0f}, 110.0f);
 
     RewardButton& multiply =
         MakeRewardButton(hud_buttons::kIncomeMultiply, screen, "+0", palette::kGreen, -1400.0f);

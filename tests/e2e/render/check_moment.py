@@ -2,8 +2,8 @@
 """Checks a picture of one moment of play by what must be in it, not against a golden image:
 the loading screen, the fade into level 1, four moments of its play, the skins room's picture
 over the start screen, a new skin's reward screen, the inventory's skins screen, the world around
-a harbour road, and a night level's interface measured for contrast against the dark scene
-behind it. The run's trace says what each fighter wears.
+a harbour road, a night level's interface measured for contrast against the dark scene behind it,
+and the income panel a player finds on coming back. The run's trace says what each fighter wears.
 
     check_moment.py MOMENT PICTURE [-- GAME_COMMAND...]
 
@@ -221,6 +221,16 @@ MOMENTS = {
         ("the close button", (0.80, 0.24, 0.87, 0.26), white, 0.5),
         ("the advert's blue picture", (0.30, 0.33, 0.70, 0.37), blue, 0.9),
         ("the countdown in gold", (0.30, 0.69, 0.70, 0.71), gold, 0.15),
+    ]),
+    # A player back after three hours, before touching anything: the income panel over the
+    # start screen, its decline button come up after its few seconds.
+    "income_panel": (330, [
+        ("the title WELCOME BACK! in gold", (0.12, 0.255, 0.88, 0.295), gold, 0.15),
+        ("the income's gold digits", (0.40, 0.40, 0.76, 0.455), gold, 0.2),
+        ("the green advert button", (0.30, 0.69, 0.45, 0.765), green, 0.8),
+        ("the tripled income on the advert button", (0.46, 0.71, 0.64, 0.746), white, 0.15),
+        ("the x3 badge on the advert button", (0.76, 0.67, 0.84, 0.715), gold, 0.4),
+        ("the grey claim button below", (0.29, 0.825, 0.40, 0.88), button_grey, 0.7),
     ]),
     # CONTINUE pressed: the win screen fades out with the level, never a bare scene.
     "leaving": (2735, [

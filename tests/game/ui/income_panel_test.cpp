@@ -7,6 +7,7 @@
 #include "game/combat/offline_income_controller.h"
 #include "game/ui/income_currency.h"
 #include "game/ui/income_panel.h"
+#include "game/ui/result_screens_pilot.h"
 #include "hud_fixture.h"
 
 namespace game::testing {
@@ -188,6 +189,48 @@ TEST_F(IncomePanelTest, TheIncomeIsOfferedOncePerRunOfTheApp) {
         EXPECT_EQ(IsPanelUp(), c.panelUp);
         EXPECT_TRUE(Save().IncomeShow);
         EXPECT_EQ(Save().GetMoney(), 0);
+    }
+}
+
+// The bot's way through the panel: the advert while one is ready and adverts are taken, else
+// the plain claim once it has come up, never before.
+TEST_F(IncomePanelTest, ThePilotTakesTheAdvertOrWaitsForTheClaim) {
+    struct Case {
+        AdvertPolicy adverts;
+        bool tryAdverts;
+        const char* first;
+        int money;
+    };
+    const Case cases[] = {
+        {AdvertPolicy::Watch, true, hud_buttons::kIncomeMultiply, 915},
+        {AdvertPolicy::Cancel, true, hud_buttons::kIncomeMultiply, 305},
+        {AdvertPolicy::Unavailable, true, hud_buttons::kIncomeNo, 305},
+        {AdvertPolicy::Watch, false, hud_buttons::kIncomeNo, 305},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(engine::AdvertPolicyName(c.adverts)) + " " +
+                     std::to_string(c.tryAdverts));
+        StartIncome(c.adverts);
+        std::string first;
+        int firstAt = 0;
+        for (int frame = 0; frame < 900 && IsPanelUp(); ++frame) {
+            const std::string button = result_pilot::NextButton(*world_, c.tryAdverts);
+            if (button.empty()) {
+                Frame();
+                continue;
+            }
+            if (first.empty()) {
+                first = button;
+                firstAt = frame;
+            }
+            ASSERT_TRUE(Press(button.c_str())) << button;
+        }
+        EXPECT_EQ(first, c.first);
+        if (first == hud_buttons::kIncomeNo) {
+            EXPECT_GE(firstAt, kDeclineAfter * 60);
+        }
+        EXPECT_FALSE(IsPanelUp());
+        EXPECT_EQ(Save().GetMoney(), c.money);
     }
 }
 
