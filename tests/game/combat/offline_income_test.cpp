@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,14 @@ TEST_F(OfflineIncomeTest, PaysForTheTimeAwayPastTheStartUpToTheCap) {
         EXPECT_EQ(Stamp(), c.shown ? Now() : std::string(kStamp));
         EXPECT_EQ(PlayerData::Instance().GetMoney(), 0) << "the panel credits, not the check";
     }
+}
+
+// A price at the end of int over the whole cap is more than a wallet holds: it stops there.
+TEST_F(OfflineIncomeTest, AnIncomePastWhatAWalletHoldsStopsAtTheMost) {
+    OfflineIncomeController& income = StartIncome({std::numeric_limits<int>::max()});
+    SetClockAfterStamp(7200);
+    EXPECT_TRUE(income.ShowIncome());
+    EXPECT_EQ(income.GetMoney(), std::numeric_limits<int>::max());
 }
 
 TEST_F(OfflineIncomeTest, PaysNothingWithoutALevelPastTheFirstAPriceOrATuning) {
@@ -177,7 +186,7 @@ TEST_F(OfflineIncomeTest, TheShippedTuningLoadsIntoTheController) {
     const auto* income = holder.GetComponent<OfflineIncomeController>();
     EXPECT_EQ(income->TimeStartIncome(), 60);
     EXPECT_EQ(income->MaxTimeOffline(), 7200);
-    EXPECT_EQ(income->ReductionFactor(), 2000);
+    EXPECT_EQ(income->ReductionFactor(), 4000);
     EXPECT_EQ(income->CurrencyMultiplier(), 3);
     EXPECT_EQ(income->TimeStartButton(), 3);
     EXPECT_EQ(income->TimerSaved(), 30);
