@@ -8,6 +8,8 @@
 #include "game/combat/enemy.h"
 #include "game/combat/enemy_controller.h"
 #include "game/combat/enemy_pumping_controller.h"
+#include "game/combat/offline_income.h"
+#include "game/combat/offline_income_controller.h"
 #include "game/combat/player_pumping_controller.h"
 
 namespace game {
@@ -21,6 +23,11 @@ void RegisterCombatAssetTypes(engine::assets::AssetDatabase& database) {
     components.Register<EnemyController>("EnemyController");
     components.Register<Enemy>("Enemy", {.required = {"setup"}});
     database.RegisterType<EnemySetup>("EnemySetup");
+    components.Register<OfflineIncomeController>("OfflineIncomeController",
+                                                 {.required = {"offlineIncome"}});
+    database.RegisterType<OfflineIncome>(
+        "OfflineIncome", {.required = {"maxTimeOffline", "timeStartIncome", "reductionFactor",
+                                       "currencyMultiplier", "timeStartButton"}});
 }
 
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "game/pickups/element.h"
 #include "game/road/path_manager.h"
 #include "game/ui/hud_button_names.h"
+#include "game/ui/income_panel.h"
 #include "game/ui/inventory_button_names.h"
 #include "game/ui/pumping_element.h"
 #include "game/ui/result_screens_pilot.h"
@@ -94,6 +95,16 @@ void AutoplayBot::Update() {
     switch (_phase) {
         case Phase::WaitingForLevel: break;
         case Phase::StartTap:
+            // The offline income panel comes up over the start screen and is answered first,
+            // as a result screen is.
+            if (world().FindObjectOfType<IncomePanel>()) {
+                if (_clock >= _nextButtonAt) {
+                    PressResultButton();
+                    _nextButtonAt = _clock + kButtonEvery;
+                }
+                _nextTapAt = _phaseTime + kStartTapDelay;
+                break;
+            }
             // The fader keeps every touch off the start screen until the level is in view; a
             // person then takes a moment before tapping. An inventory visit under way covers
             // the start screen itself.

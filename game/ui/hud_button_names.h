@@ -14,6 +14,9 @@ inline constexpr const char* kVibrationToggle = "VibrationToggle";
 inline constexpr const char* kSoundToggle = "SoundToggle";
 inline constexpr const char* kMusicToggle = "MusicToggle";
 inline constexpr const char* kLevelRestart = "LevelRestartButton";
+// The offline income panel over the start screen: multiplied for an advert, or taken as it is.
+inline constexpr const char* kIncomeMultiply = "IncomeMultiplyButton";
+inline constexpr const char* kIncomeNo = "IncomeNoButton";
 
 // "PumpingDamage", "PumpingHealth", "PumpingSpeed": one upgrade's button as a whole.
 inline std::string PumpingElementName(PumpingType type) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/toggle.h"
 #include "game/look/darkness_replacer.h"
@@ -12,14 +13,18 @@
 #include "game/ui/hud_button_names.h"
 #include "game/ui/hud_manager.h"
 #include "game/ui/hud_screen.h"
+#include "game/ui/income_currency.h"
+#include "game/ui/income_panel.h"
 #include "game/ui/inventory_screens_layout.h"
 #include "game/ui/level_counter.h"
 #include "game/ui/level_currency.h"
 #include "game/ui/level_restart_button.h"
 #include "game/ui/level_start_screen.h"
 #include "game/ui/location_progress.h"
+#include "game/ui/panel_manager.h"
 #include "game/ui/pumping.h"
 #include "game/ui/pumping_activator.h"
+#include "game/ui/reward_button_maker.h"
 #include "game/ui/settings_screen.h"
 #include "game/ui/start_elements_panel.h"
 #include "game/ui/ui_kit.h"
@@ -480,6 +485,77 @@ void BuildSettingsScreen(engine::Transform& parent) {
     BindTo(settings.closeButton, close);
 }
 
+IncomeCurrency& IncomeLabel(engine::ui::Text& text, bool isShowMultiplier) {
+    auto& label = text.gameObject().AddComponent<IncomeCurrency>();
+    BindTo(label.currencyAmount, text);
+    label.isShowMultiplier = isShowMultiplier;
+    label.isShowAddSymbol = true;
+    return label;
+}
+
+// A gold disc with the advert's multiplier on it ("x3").
+engine::ui::Text& MultiplierBadge(engine::Transform& parent, Vector2 anchor, Vector2 position,
+                                  float size) {
+    RectTransform& badge = Element("MultiplierBadge", parent, anchor, position, {size, size});
+    Fill(badge, palette::kGold, "symbol:").raycastTarget = false;
+    return Label("Multiplier", badge.transform(), "x3", size * 0.45f, kCentre, {},
+                 {size * 0.8f, size * 0.6f}, true, palette::kPanel);
+}
+
+// Over the start screen, the money earned while the game was closed: the amount on a card, an
+// advert button paying it multiplied, and below it, after a few seconds, the plain claim. The
+// panel manager puts it up; it starts hidden.
+void BuildIncomePanel(engine::Transform& parent) {
+    RectTransform& root = ShadedScreen("IncomePanel", parent);
+    engine::Transform& screen = root.transform();
+    RectTransform& rim = Element("Card", screen, kTop, {0.0f, -790.0f}, {916.0f, 756.0f});
+    Fill(rim, palette::kGold, "rounded").raycastTarget = false;
+    RectTransform& card = Element("Face", rim.transform(), kCentre, {}, {900.0f, 740.0f});
+    Fill(card, palette::kPanel, "rounded").raycastTarget = false;
+    engine::Transform& face = card.transform();
+    Label("Title", face, "WELCOME BACK!", 96.0f, kTop, {0.0f, -110.0f}, {840.0f, 130.0f}, true,
+          palette::kGold);
+    Label("Caption", face, "WHILE YOU WERE AWAY", 52.0f, kTop, {0.0f, -240.0f}, {840.0f, 80.0f},
+          true);
+    Fill(Element("Coin", face, kCentre, {-250.0f, -30.0f}, {150.0f, 150.0f}), palette::kGold,
+         "symbol:$")
+        .raycastTarget = false;
+    engine::ui::Text& earned = Label("Earned", face, "+0", 140.0f, kCentre, {80.0f, -30.0f},
+                                     {480.0f, 170.0f}, true, palette::kGold);
+    IncomeLabel(earned, false);
+    Label("Offer", face, "WATCH AN ADVERT FOR", 46.0f, kBottom, {-75.0f, 110.0f}, {580.0f, 80.0f},
+          true);
+    engine::ui::Text& offer = MultiplierBadge(face, kBottom, {310.0f, 110.0f}, 110.0f);
+
+    RewardButton& multiply =
+        MakeRewardButton(hud_buttons::kIncomeMultiply, screen, "+0", palette::kGreen, -1400.0f);
+    IncomeLabel(*multiply.gameObject().GetComponentInChildren<engine::ui::Text>(true), true);
+    engine::ui::Text& onButton =
+        MultiplierBadge(multiply.transform(), {1.0f, 1.0f}, {-20.0f, -10.0f}, 110.0f);
+
+    engine::ui::Button& decline =
+        MakeButton(hud_buttons::kIncomeNo, screen, "CLAIM", palette::kGrey, kTop, {0.0f, -1640.0f},
+                   {480.0f, 120.0f});
+    decline.gameObject().SetActive(false);  // the panel lets it appear when it is shown
+    auto& fade = decline.gameObject().AddComponent<engine::ui::CanvasGroup>();
+    auto& appear = decline.gameObject().AddComponent<UiAnimation>();
+    BindTo(appear.canvasGroup, fade);
+    appear.isFadeAnimation = true;
+    appear.isDisableButton = true;
+    appear.isAnimatingOnStart = true;
+    appear.startAnimatingIsOneWay = true;
+    appear.startAnimationTime = 0.4f;
+
+    auto& panel = root.gameObject().AddComponent<IncomePanel>();
+    BindTo(panel.NoButton, decline);
+    BindTo(panel.multiplyCurrencyButton, multiply);
+    BindTo(panel.currencyAmount, offer);
+    BindTo(panel.currencyAmountRew, onButton);
+    if (auto* panels = parent.gameObject().GetComponentInParent<PanelManager>()) {
+        panels->offlineIncome.Bind(root.gameObject());
+    }
+}
+
 }  // namespace
 
 void HudScreensLayout::Awake() {
@@ -488,6 +564,7 @@ void HudScreensLayout::Awake() {
     BuildHudScreen(parent);
     BuildCombatHudScreen(parent);
     BuildSettingsScreen(parent);
+    BuildIncomePanel(parent);
 }
 
 }  // namespace game

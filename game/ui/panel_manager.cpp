@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/combat/offline_income_controller.h"
 #include "game/core/chunk_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_event_manager.h"
@@ -78,7 +79,7 @@ void PanelManager::ShowIncomePanel() {
     if (save.IncomeShow) {
         if (offlineIncome) offlineIncome->SetActive(false);
     } else {
-        OfflineIncomePort* income = OfflineIncomePort::Instance();
+        OfflineIncomeController* income = OfflineIncomeController::Instance();
         const bool hasIncome = income && income->ShowIncome();
         if (offlineIncome) offlineIncome->SetActive(hasIncome);
         if (hasIncome) GameEventManager::Instance().OnIncome();
@@ -91,7 +92,7 @@ engine::Coroutine PanelManager::CheckOfflineIncome() {
     co_await engine::WaitSeconds(kIncomeCheckPeriod);
     _isResult = true;
     while (_isResult) {
-        if (OfflineIncomePort* income = OfflineIncomePort::Instance()) {
+        if (OfflineIncomeController* income = OfflineIncomeController::Instance()) {
             income->StartTimerDate();
             _isResult = false;
         }

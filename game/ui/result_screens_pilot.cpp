@@ -4,8 +4,11 @@
 
 #include "engine/core/world.h"
 #include "engine/platform/publishing_sdk.h"
+#include "engine/ui/pointer.h"
 #include "game/remote/brennik_wrapper.h"
 #include "game/ui/combat_lose_screen.h"
+#include "game/ui/hud_button_names.h"
+#include "game/ui/income_panel.h"
 #include "game/ui/new_element_screen.h"
 #include "game/ui/new_hat_screen.h"
 #include "game/ui/new_skin_screen.h"
@@ -86,6 +89,18 @@ bool IsAdvertCovering(engine::World& world) {
     return sdk != nullptr && sdk->showingAdvert() != nullptr;
 }
 
+// The income panel: the advert that multiplies the money while one is ready, else the plain
+// claim once it has appeared; nothing while the panel waits for its advert to close.
+std::string OnIncome(engine::World& world, const IncomePanel& income, bool tryAdverts) {
+    if (income.isAnswered() || IsSettling({income.multiplyCurrencyButton.get()})) return {};
+    if (tryAdverts && IsReady(income.multiplyCurrencyButton.get())) {
+        return hud_buttons::kIncomeMultiply;
+    }
+    return engine::ui::Pointer(world).FindClickPoint(hud_buttons::kIncomeNo)
+               ? hud_buttons::kIncomeNo
+               : "";
+}
+
 std::string OnRewardScreens(engine::World& world, bool tryAdverts) {
     if (IsAdvertCovering(world)) return {};
     if (const NewHatScreen* hat = world.FindObjectOfType<NewHatScreen>()) {
@@ -111,6 +126,9 @@ std::string NextButton(engine::World& world, bool tryAdverts) {
     // The screen left up while the level fades out offers nothing more.
     if (const PanelManager* panels = PanelManager::Instance(); panels && panels->isLevelLeft()) {
         return {};
+    }
+    if (const IncomePanel* income = world.FindObjectOfType<IncomePanel>()) {
+        return OnIncome(world, *income, tryAdverts);
     }
     if (const ReviveScreen* revive = world.FindObjectOfType<ReviveScreen>()) {
         return OnRevive(*revive, tryAdverts);

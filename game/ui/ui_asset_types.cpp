@@ -8,6 +8,8 @@
 #include "game/ui/element_currency.h"
 #include "game/ui/hud_manager.h"
 #include "game/ui/hud_screens_layout.h"
+#include "game/ui/income_currency.h"
+#include "game/ui/income_panel.h"
 #include "game/ui/inventory_screens_layout.h"
 #include "game/ui/level_counter.h"
 #include "game/ui/level_currency.h"
@@ -57,6 +59,8 @@ void RegisterUiAssetTypes(engine::assets::AssetDatabase& database) {
     components.Register<LevelRestartButton>("LevelRestartButton");
     components.Register<StartElementsPanel>("StartElementsPanel");
     components.Register<PumpingActivator>("PumpingActivator");
+    components.Register<IncomePanel>("IncomePanel");
+    components.Register<IncomeCurrency>("IncomeCurrency");
 }
 
 }  // namespace game

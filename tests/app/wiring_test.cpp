@@ -23,6 +23,7 @@
 #include "engine/storage/key_value_store.h"
 #include "game/audio/audio_manager.h"
 #include "game/character/player_pumping_port.h"
+#include "game/combat/offline_income_controller.h"
 #include "game/core/game_controller.h"
 #include "game/core/level_flow_ports.h"
 #include "game/core/road_services.h"
@@ -31,6 +32,8 @@
 #include "game/look/follow_transform.h"
 #include "game/persistence/soft_currency_analytics.h"
 #include "game/road/road_runner.h"
+#include "game/ui/income_panel.h"
+#include "game/ui/panel_manager.h"
 #include "game/ui/panel_ports.h"
 #include "tests/support/file_text.h"
 
@@ -162,11 +165,17 @@ TEST_F(BootedGame, ProvidesEveryServiceItsPartsAskFor) {
         {"PlayerPumpingPort", game::PlayerPumpingPort::Instance() != nullptr},
     };
     for (const auto& [port, found] : provided) EXPECT_TRUE(found) << port << " is missing";
-    // The chest game and the offline income come with their own screens; until then the panel
-    // manager is told there is nothing to offer.
+    // The chest game comes with its own screens; until then the panel manager is told there is
+    // nothing to offer.
     EXPECT_EQ(game::ChestGamePort::Instance(), nullptr) << "the chest game exists now: check it";
-    EXPECT_EQ(game::OfflineIncomePort::Instance(), nullptr)
-        << "offline income exists now: check it";
+    // The offline income: its controller with its tuning, and the panel the manager puts up.
+    const game::OfflineIncomeController* income = game::OfflineIncomeController::Instance();
+    ASSERT_NE(income, nullptr) << "no offline income in the level scene";
+    EXPECT_GT(income->ReductionFactor(), 1) << "the offline income's tuning did not load";
+    const game::PanelManager* panels = game::PanelManager::Instance();
+    ASSERT_NE(panels, nullptr);
+    ASSERT_TRUE(panels->offlineIncome) << "the panel manager has no offline income panel";
+    EXPECT_NE(panels->offlineIncome->GetComponent<game::IncomePanel>(), nullptr);
 }
 
 // The level's camera carries the ears: a sound played at a place is heard from the camera, on

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Gives every level scene its interface: the canvas with the panel manager and the screens it
-builds (results, the HUD, the inventory), the layer of floating texts above it, the reward
-managers the result screens settle through with the keys and hat models the road asks for, and
-the slow-motion toggle testers use.
+builds (results, the HUD with the offline income panel, the inventory), the layer of floating
+texts above it, the reward managers the result screens settle through with the keys and hat models
+the road asks for, the offline income's controller, and the slow-motion toggle testers use.
 
 Run from anywhere: python3 tools/level_interface/add_interface.py
 Idempotent: the objects it owns (by name) are replaced, every other object is kept in place.
@@ -42,6 +42,11 @@ OWNED = [
         {"type": "ChestsManager"},
         {"type": "ChestsRoadKeys"},
         {"type": "WearRoadHats"},
+    ]),
+    # Pays for the time the game was closed; the panel offering it is built with the start screen.
+    OrderedDict(name="Offline Income", components=[
+        {"type": "OfflineIncomeController",
+         "fields": {"offlineIncome": {"id": "economy/offline_income"}}},
     ]),
     # A testing aid: the input's "Jump" button (Space in the window build) halves the game's
     # speed, and a second press restores it.

@@ -2,8 +2,8 @@
 """Checks a picture of one moment of play by what must be in it, not against a golden image:
 the loading screen, the fade into level 1, four moments of its play, the skins room's picture
 over the start screen, a new skin's reward screen, the inventory's skins screen, the world around
-a harbour road, and a night level's interface measured for contrast against the dark scene
-behind it. The run's trace says what each fighter wears.
+a harbour road, a night level's interface measured for contrast against the dark scene behind it,
+and the income panel a player finds on coming back. The run's trace says what each fighter wears.
 
     check_moment.py MOMENT PICTURE [-- GAME_COMMAND...]
 
@@ -222,6 +222,16 @@ MOMENTS = {
         ("the advert's blue picture", (0.30, 0.33, 0.70, 0.37), blue, 0.9),
         ("the countdown in gold", (0.30, 0.69, 0.70, 0.71), gold, 0.15),
     ]),
+    # A player back after three hours, before touching anything: the income panel over the
+    # start screen, its decline button come up after its few seconds.
+    "income_panel": (330, [
+        ("the title WELCOME BACK! in gold", (0.12, 0.255, 0.88, 0.295), gold, 0.15),
+        ("the income's gold digits", (0.40, 0.40, 0.76, 0.455), gold, 0.2),
+        ("the green advert button", (0.30, 0.69, 0.45, 0.765), green, 0.8),
+        ("the tripled income on the advert button", (0.46, 0.71, 0.64, 0.746), white, 0.15),
+        ("the x3 badge on the advert button", (0.76, 0.67, 0.84, 0.715), gold, 0.4),
+        ("the grey claim button below", (0.29, 0.825, 0.40, 0.88), button_grey, 0.7),
+    ]),
     # CONTINUE pressed: the win screen fades out with the level, never a bare scene.
     "leaving": (2735, [
         ("the fading words LEVEL COMPLETE", (0.06, 0.15, 0.94, 0.195), dimmed_gold, 0.15),
@@ -236,6 +246,14 @@ RUN_WITH = {
     "win_no_advert": ["--ads", "unavailable"],
 }
 
+# Every run's device clock. A prepared save was last stamped at this moment too, so only the
+# moment that asks for it finds money earned while the game was closed.
+CLOCK = "2026-03-01 13:00:00"
+THREE_HOURS_BEFORE = "2026-03-01 10:00:00"
+
+# Moments of a person who has not touched the screen yet: the bot stays away.
+WITHOUT_BOT = {"income_panel"}
+
 # What the save holds before a moment's run; a fresh save plays level 1.
 SAVE_OF = {
     "harbour_run": {"level": 6},
@@ -244,6 +262,8 @@ SAVE_OF = {
     # The skin bar one win short of full.
     "reward_new_skin": {"CurrentSkin": 99},
     "inventory_skins": {"level": 5},
+    "income_panel": {"level": 3,
+                     "DateTimeIncome": {"dateTime": {}, "dateTimeString": THREE_HOURS_BEFORE}},
 }
 
 # The most draw calls a frame of play may take.
@@ -342,7 +362,9 @@ def trace_of(picture):
 
 
 def prepare_save(data, values):
-    """A save holding only these values, as the game stores them."""
+    """A save holding only these values, as the game stores them, stamped for income at CLOCK
+    unless they say otherwise."""
+    values = {"DateTimeIncome": {"dateTime": {}, "dateTimeString": CLOCK}, **values}
     os.makedirs(data)
     with sqlite3.connect(os.path.join(data, "prefs.sqlite")) as db:
         db.execute("CREATE TABLE kv (key TEXT PRIMARY KEY, value TEXT)")
@@ -371,9 +393,10 @@ def capture(moment, picture, command):
         prepare_save(data, SAVE_OF[moment])
     if os.path.exists(picture):
         os.remove(picture)
-    run = command + ["--autoplay", "--levels", "1", "--frames", str(frames),
-                     "--screenshot", picture, "--data-dir", data,
-                     "--trace", trace_of(picture)] + RUN_WITH.get(moment, [])
+    bot = [] if moment in WITHOUT_BOT else ["--autoplay", "--levels", "1"]
+    run = command + bot + ["--frames", str(frames), "--clock", CLOCK,
+                           "--screenshot", picture, "--data-dir", data,
+                           "--trace", trace_of(picture)] + RUN_WITH.get(moment, [])
     finished = subprocess.run(run, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     if finished.returncode != 0:
         print(f"{' '.join(run)}\nexited with {finished.returncode}:\n{finished.stdout}")
