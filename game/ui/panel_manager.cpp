@@ -6,6 +6,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_event_manager.h"
 #include "game/economy/add_hats_manager.h"
+#include "game/economy/chests_manager.h"
 #include "game/persistence/player_data.h"
 #include "game/remote/brennik_manager.h"
 #include "game/ui/chest_ready_screen.h"
@@ -47,7 +48,7 @@ bool IsTopScreen(const UIScreen& screen) {
 }
 
 bool IsChestGameAvailable() {
-    ChestGamePort* chests = ChestGamePort::Instance();
+    ChestsManager* chests = ChestsManager::Instance();
     return chests && chests->IsChestGameAvailable();
 }
 

@@ -2,16 +2,10 @@
 
 #include "game/core/scene_singleton.h"
 
-// What the panel manager asks of areas that sit beside the result screens: the chest game and
-// the offline income. The areas that own them provide the components; a missing one answers
-// "nothing to offer".
+// What the panel manager asks of an area that sits beside the result screens: the offline
+// income. The area that owns it provides the component; a missing one answers "nothing to
+// offer".
 namespace game {
-
-class ChestGamePort : public SceneSingleton<ChestGamePort> {
-public:
-    // Enough keys are held for the chest game after a win.
-    virtual bool IsChestGameAvailable() = 0;
-};
 
 class OfflineIncomePort : public SceneSingleton<OfflineIncomePort> {
 public:

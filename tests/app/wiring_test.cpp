@@ -26,11 +26,15 @@
 #include "game/core/game_controller.h"
 #include "game/core/level_flow_ports.h"
 #include "game/core/road_services.h"
+#include "game/economy/chests_manager.h"
 #include "game/economy/items_catalogue.h"
 #include "game/look/camera_controller.h"
 #include "game/look/follow_transform.h"
 #include "game/persistence/soft_currency_analytics.h"
 #include "game/road/road_runner.h"
+#include "game/ui/chest_ready_screen.h"
+#include "game/ui/chest_screen.h"
+#include "game/ui/panel_manager.h"
 #include "game/ui/panel_ports.h"
 #include "tests/support/file_text.h"
 
@@ -162,9 +166,14 @@ TEST_F(BootedGame, ProvidesEveryServiceItsPartsAskFor) {
         {"PlayerPumpingPort", game::PlayerPumpingPort::Instance() != nullptr},
     };
     for (const auto& [port, found] : provided) EXPECT_TRUE(found) << port << " is missing";
-    // The chest game and the offline income come with their own screens; until then the panel
-    // manager is told there is nothing to offer.
-    EXPECT_EQ(game::ChestGamePort::Instance(), nullptr) << "the chest game exists now: check it";
+    // The panel manager asks the chest game's keys itself, and finds both of its screens.
+    EXPECT_NE(game::ChestsManager::Instance(), nullptr) << "the chest game's keys";
+    const game::PanelManager* panels = game::PanelManager::Instance();
+    ASSERT_NE(panels, nullptr);
+    EXPECT_NE(panels->GetScreen<game::ChestReadyScreen>(), nullptr) << "the chest-ready screen";
+    EXPECT_NE(panels->GetScreen<game::ChestScreen>(), nullptr) << "the chest screen";
+    // The offline income comes with its own screen; until then the panel manager is told
+    // there is nothing to offer.
     EXPECT_EQ(game::OfflineIncomePort::Instance(), nullptr)
         << "offline income exists now: check it";
 }

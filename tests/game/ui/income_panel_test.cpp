@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/ui/panel_ports.h"
 #include "result_screens_fixture.h"
 
 namespace game::testing {
