@@ -101,8 +101,9 @@ void BuildWinScreen(engine::Transform& parent) {
     engine::ui::RectTransform& root = ShadedScreen("WinScreen", parent);
     engine::Transform& screen = root.transform();
     Header(screen, true, "LEVEL FAILED");
-    KeysPanel& keys = MakeKeysPanel("Keys", screen, kTop, {0.0f, -475.0f});
-    MoneyCounter& money = Money(screen, -625.0f);
+    // Above the header, clear of everything the screen had before the chest game came.
+    KeysPanel& keys = MakeKeysPanel("Keys", screen, kTop, {0.0f, -170.0f});
+    MoneyCounter& money = Money(screen, -560.0f);
     InventoryProgressBar& elementBar = Bar("ElementBar", screen, -780.0f);
     InventoryProgressBar& skinBar = Bar("SkinBar", screen, -940.0f);
     InventoryProgressBar& oneBar = Bar("OneBar", screen, -860.0f);
