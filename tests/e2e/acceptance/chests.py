@@ -2,7 +2,7 @@
 """chests.py GAME: the chest game after a won level. A save one key short of a full set picks
 the last key up on level 1's road; the win then shows the chest-ready screen and the chests,
 which the bot opens: the first game gives the best prize, a hat owned and worn at once, with the
-third key, and money with the others; with adverts the bot buys two more sets and opens all
+third key, and money with the others, in the second game too; with adverts the bot buys two more sets and opens all
 nine chests. A full set held from the start hides the road's key. Keys picked up on a lost
 level are not kept."""
 import itertools
@@ -65,8 +65,9 @@ def chest_game(game, cases, title, save, ads, picks, opened, money, adverts):
     cases.append((f"{title}: {opened} chests opened", chests_opened(trace) == opened,
                   chests_opened(trace)))
     cases.append((f"{title}: every key is spent", stored["Keys"] == 0, stored["Keys"]))
+    given = save.get("GuaranteedChestRewards", 0)
     cases.append((f"{title}: the guaranteed best prize is counted once",
-                  stored["GuaranteedChestRewards"] == 1, stored["GuaranteedChestRewards"]))
+                  stored["GuaranteedChestRewards"] == given + 1, stored["GuaranteedChestRewards"]))
     cases.append((f"{title}: the chests' money is in the wallet", chest_income(analytics) in money,
                   chest_income(analytics)))
     worn = [r["id"] for r in hats(stored) if r["isSelected"]]
@@ -90,6 +91,9 @@ def main(game):
     cases = []
     # The first two chests give money, the third the best prize; out of keys, no advert.
     chest_game(game, cases, "two keys, no adverts", {"Keys": 2}, "unavailable", 1, 3, TWO_CHESTS, 0)
+    # The second game guarantees the best prize too.
+    chest_game(game, cases, "the second chest game", {"Keys": 2, "GuaranteedChestRewards": 1},
+               "unavailable", 1, 3, TWO_CHESTS, 0)
     # Two bought sets open all nine chests.
     chest_game(game, cases, "two keys, adverts watched", {"Keys": 2}, "watch", 1, 9,
                {sum(CHEST_MONEY)}, 2)
