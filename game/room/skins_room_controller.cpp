@@ -83,7 +83,12 @@ void SkinsRoomController::ShowSkin(ESkin newSkin, bool isShowHat) {
     view->ShowSkin(newSkin, isShowHat).Then([self](const engine::Result<void>& shown) {
         if (!self) return;
         if (!shown) {
-            engine::Log::Warning("SkinsRoomController: " + shown.error());
+            // A room hidden mid-load (a screen after the one that asked) stops the load; only
+            // a figure still on show missed its skin.
+            const engine::GameObject* figure = self->skinObject.get();
+            if (figure && figure->activeSelf()) {
+                engine::Log::Warning("SkinsRoomController: " + shown.error());
+            }
             return;
         }
         // The figure stands facing away from the camera until it is shown.

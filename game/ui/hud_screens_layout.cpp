@@ -16,6 +16,7 @@
 #include "game/ui/income_currency.h"
 #include "game/ui/income_panel.h"
 #include "game/ui/inventory_screens_layout.h"
+#include "game/ui/keys_panel_maker.h"
 #include "game/ui/level_counter.h"
 #include "game/ui/level_currency.h"
 #include "game/ui/level_restart_button.h"
@@ -394,6 +395,9 @@ void BuildHudScreen(engine::Transform& parent) {
         .raycastTarget = false;
     BindTo(restart.gameObject().AddComponent<LevelRestartButton>().button, restart);
     InHudGroup(restart, HudType::GamePlay);
+
+    // Folded away until a key is picked up on the road.
+    MakeKeysPanel("Keys", screen, kTop, {0.0f, -370.0f});
 
     RectTransform& panelRoot = FullScreen("AdrenalinPanel", screen);
     auto& panel = panelRoot.gameObject().AddComponent<AdrenalinPanel>();

@@ -7,6 +7,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_event_manager.h"
 #include "game/economy/add_hats_manager.h"
+#include "game/economy/chests_manager.h"
 #include "game/persistence/player_data.h"
 #include "game/remote/brennik_manager.h"
 #include "game/ui/chest_ready_screen.h"
@@ -17,7 +18,6 @@
 #include "game/ui/new_element_screen.h"
 #include "game/ui/new_hat_screen.h"
 #include "game/ui/new_skin_screen.h"
-#include "game/ui/panel_ports.h"
 #include "game/ui/revive_screen.h"
 #include "game/ui/win_screen.h"
 
@@ -48,7 +48,7 @@ bool IsTopScreen(const UIScreen& screen) {
 }
 
 bool IsChestGameAvailable() {
-    ChestGamePort* chests = ChestGamePort::Instance();
+    ChestsManager* chests = ChestsManager::Instance();
     return chests && chests->IsChestGameAvailable();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The object names of the result screens' buttons: what a person sees as captions, the bot
 // and tests press by name.
 namespace game::result_buttons {
@@ -19,5 +21,14 @@ inline constexpr const char* kNewHatDiscard = "NewHatDiscardButton";
 inline constexpr const char* kNewElementReward = "NewElementRewardButton";
 inline constexpr const char* kNewElementDiscard = "NewElementDiscardButton";
 inline constexpr const char* kNewElementClaim = "NewElementClaimButton";
+inline constexpr const char* kChestOpen = "ChestOpenButton";
+inline constexpr const char* kChestAddKeys = "ChestAddKeysButton";
+inline constexpr const char* kChestNoThanks = "ChestNoThanksButton";
+inline constexpr const char* kChestContinue = "ChestContinueButton";
+
+// The chest game's chests, counted from 0 in the grid's order.
+inline std::string ChestCell(int index) {
+    return "ChestCell" + std::to_string(index);
+}
 
 }  // namespace game::result_buttons

@@ -7,6 +7,7 @@
 #include "game/core/state_switcher.h"
 #include "game/ui/combat_lose_screen.h"
 #include "game/ui/element_currency.h"
+#include "game/ui/keys_panel_maker.h"
 #include "game/ui/result.h"
 #include "game/ui/result_button_names.h"
 #include "game/ui/revive_screen.h"
@@ -100,6 +101,8 @@ void BuildWinScreen(engine::Transform& parent) {
     engine::ui::RectTransform& root = ShadedScreen("WinScreen", parent);
     engine::Transform& screen = root.transform();
     Header(screen, true, "LEVEL FAILED");
+    // Above the header, clear of everything the screen had before the chest game came.
+    KeysPanel& keys = MakeKeysPanel("Keys", screen, kTop, {0.0f, -170.0f});
     MoneyCounter& money = Money(screen, -560.0f);
     InventoryProgressBar& elementBar = Bar("ElementBar", screen, -780.0f);
     InventoryProgressBar& skinBar = Bar("SkinBar", screen, -940.0f);
@@ -119,6 +122,7 @@ void BuildWinScreen(engine::Transform& parent) {
     BindTo(win.elementBoostButton, boost);
     BindTo(win.continueButton, next);
     BindTo(win.moneyCounter, money);
+    BindTo(win.keysPanel, keys);
 }
 
 void BuildLoseScreen(engine::Transform& parent) {

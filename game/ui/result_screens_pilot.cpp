@@ -6,6 +6,8 @@
 #include "engine/platform/publishing_sdk.h"
 #include "engine/ui/pointer.h"
 #include "game/remote/brennik_wrapper.h"
+#include "game/ui/chest_ready_screen.h"
+#include "game/ui/chest_screen.h"
 #include "game/ui/combat_lose_screen.h"
 #include "game/ui/hud_button_names.h"
 #include "game/ui/income_panel.h"
@@ -82,6 +84,28 @@ std::string OnItemReward(const ItemRewardScreen& screen, const RewardButton* rew
     return IsShown(claim) ? claimName : passName;
 }
 
+// The chest game: a closed chest while keys are left, the advert for more keys while one is
+// ready and none was turned down, else going on.
+std::string OnChestGame(const ChestScreen& chests, bool tryAdverts) {
+    if (chests.isAdvertOpen() || chests.isLeft() || IsSettling({chests.addKeysButton.get()})) {
+        return {};
+    }
+    switch (chests.state()) {
+        case ChestScreen::ChestGameState::Active:
+            for (const ChestCell* chest : chests.Chests()) {
+                if (!chest->IsOpened()) return chest->gameObject().name();
+            }
+            return {};
+        case ChestScreen::ChestGameState::AddKeys:
+            if (tryAdverts && !chests.isAdvertDeclined() && IsReady(chests.addKeysButton.get())) {
+                return result_buttons::kChestAddKeys;
+            }
+            return result_buttons::kChestNoThanks;
+        case ChestScreen::ChestGameState::Finished: return result_buttons::kChestContinue;
+    }
+    return {};
+}
+
 // A reward screen may come up while the win's interstitial still covers it; the bot waits for
 // the advert to close, as a finger would, rather than pass on an advert not yet ready.
 bool IsAdvertCovering(engine::World& world) {
@@ -116,6 +140,12 @@ std::string OnRewardScreens(engine::World& world, bool tryAdverts) {
                             element->newElementClaimButton.get(), tryAdverts,
                             result_buttons::kNewElementReward, result_buttons::kNewElementClaim,
                             result_buttons::kNewElementDiscard);
+    }
+    if (const ChestReadyScreen* ready = world.FindObjectOfType<ChestReadyScreen>()) {
+        return ready->isLeft() ? "" : result_buttons::kChestOpen;
+    }
+    if (const ChestScreen* chests = world.FindObjectOfType<ChestScreen>()) {
+        return OnChestGame(*chests, tryAdverts);
     }
     return {};
 }

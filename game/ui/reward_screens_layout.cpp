@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/raw_image.h"
 #include "game/room/skin_rotation.h"
+#include "game/ui/chest_screens_build.h"
 #include "game/ui/new_element_screen.h"
 #include "game/ui/new_hat_screen.h"
 #include "game/ui/new_skin_screen.h"
@@ -142,6 +143,7 @@ void RewardScreensLayout::Awake() {
     BuildNewSkinScreen(parent);
     BuildNewHatScreen(parent);
     BuildNewElementScreen(parent);
+    chest_screens::Build(parent);
 }
 
 }  // namespace game

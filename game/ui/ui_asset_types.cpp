@@ -3,6 +3,9 @@
 #include "engine/assets/asset_database.h"
 #include "game/core/ui_layer.h"
 #include "game/ui/canvas_scale_controller.h"
+#include "game/ui/chest_cell.h"
+#include "game/ui/chest_ready_screen.h"
+#include "game/ui/chest_screen.h"
 #include "game/ui/combat_lose_screen.h"
 #include "game/ui/currency.h"
 #include "game/ui/element_currency.h"
@@ -11,6 +14,7 @@
 #include "game/ui/income_currency.h"
 #include "game/ui/income_panel.h"
 #include "game/ui/inventory_screens_layout.h"
+#include "game/ui/keys_panel.h"
 #include "game/ui/level_counter.h"
 #include "game/ui/level_currency.h"
 #include "game/ui/level_restart_button.h"
@@ -42,6 +46,10 @@ void RegisterUiAssetTypes(engine::assets::AssetDatabase& database) {
     components.Register<NewSkinScreen>("NewSkinScreen");
     components.Register<NewHatScreen>("NewHatScreen");
     components.Register<NewElementScreen>("NewElementScreen");
+    components.Register<ChestReadyScreen>("ChestReadyScreen");
+    components.Register<ChestScreen>("ChestScreen");
+    components.Register<ChestCell>("ChestCell");
+    components.Register<KeysPanel>("KeysPanel");
     components.Register<NewSkinPanel>("NewSkinPanel");
     components.Register<NewHatPanel>("NewHatPanel");
     components.Register<NewElementPanel>("NewElementPanel");

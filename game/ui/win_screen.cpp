@@ -32,6 +32,7 @@ void WinScreen::Show() {
     _isAdvertOpen = false;
     _isContinued = false;
     UIScreen::Show();
+    if (keysPanel) keysPanel->ShowAllKeys();
     if (RewardButton* multiply = multiplyCurrencyButton.get()) {
         multiply->Initialize(std::string(BrennikManager::RewardMultiplyMoney));
         multiply->OnClickAction = [this] { OnClickMultiplyCurrencyButton(); };

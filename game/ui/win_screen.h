@@ -8,6 +8,7 @@
 #include "engine/core/coroutine.h"
 #include "engine/ui/button.h"
 #include "game/ui/inventory_progress_bar.h"
+#include "game/ui/keys_panel.h"
 #include "game/ui/money_counter.h"
 #include "game/ui/reward_button.h"
 #include "game/ui/ui_screen_with_intent.h"
@@ -15,9 +16,9 @@
 
 namespace game {
 
-// The won level: its money (tripled for an advert), the element bar with its boost advert,
-// and the skin bar when that is on. Continue moves the money to the wallet and goes on with
-// the result queue.
+// The won level: its money (tripled for an advert), the keys held towards the chest game, the
+// element bar with its boost advert, and the skin bar when that is on. Continue moves the money to
+// the wallet and goes on with the result queue.
 //
 // While one of its adverts plays the screen takes no other press, and once the player has
 // continued nothing on it can credit or continue again.
@@ -31,6 +32,7 @@ public:
     engine::assets::Link<RewardButton> elementBoostButton;
     engine::assets::Link<engine::ui::Button> continueButton;
     engine::assets::Link<MoneyCounter> moneyCounter;
+    engine::assets::Link<KeysPanel> keysPanel;
 
     void Show() override;
     void OnClickContinue();
@@ -51,6 +53,7 @@ public:
         v("elementBoostButton", elementBoostButton);
         v("continueButton", continueButton);
         v("moneyCounter", moneyCounter);
+        v("keysPanel", keysPanel);
     }
 
 protected:

@@ -27,14 +27,16 @@
 #include "game/core/game_controller.h"
 #include "game/core/level_flow_ports.h"
 #include "game/core/road_services.h"
+#include "game/economy/chests_manager.h"
 #include "game/economy/items_catalogue.h"
 #include "game/look/camera_controller.h"
 #include "game/look/follow_transform.h"
 #include "game/persistence/soft_currency_analytics.h"
 #include "game/road/road_runner.h"
+#include "game/ui/chest_ready_screen.h"
+#include "game/ui/chest_screen.h"
 #include "game/ui/income_panel.h"
 #include "game/ui/panel_manager.h"
-#include "game/ui/panel_ports.h"
 #include "tests/support/file_text.h"
 
 namespace app {
@@ -165,15 +167,16 @@ TEST_F(BootedGame, ProvidesEveryServiceItsPartsAskFor) {
         {"PlayerPumpingPort", game::PlayerPumpingPort::Instance() != nullptr},
     };
     for (const auto& [port, found] : provided) EXPECT_TRUE(found) << port << " is missing";
-    // The chest game comes with its own screens; until then the panel manager is told there is
-    // nothing to offer.
-    EXPECT_EQ(game::ChestGamePort::Instance(), nullptr) << "the chest game exists now: check it";
+    // The panel manager asks the chest game's keys itself, and finds both of its screens.
+    EXPECT_NE(game::ChestsManager::Instance(), nullptr) << "the chest game's keys";
+    const game::PanelManager* panels = game::PanelManager::Instance();
+    ASSERT_NE(panels, nullptr);
+    EXPECT_NE(panels->GetScreen<game::ChestReadyScreen>(), nullptr) << "the chest-ready screen";
+    EXPECT_NE(panels->GetScreen<game::ChestScreen>(), nullptr) << "the chest screen";
     // The offline income: its controller with its tuning, and the panel the manager puts up.
     const game::OfflineIncomeController* income = game::OfflineIncomeController::Instance();
     ASSERT_NE(income, nullptr) << "no offline income in the level scene";
     EXPECT_GT(income->ReductionFactor(), 1) << "the offline income's tuning did not load";
-    const game::PanelManager* panels = game::PanelManager::Instance();
-    ASSERT_NE(panels, nullptr);
     ASSERT_TRUE(panels->offlineIncome) << "the panel manager has no offline income panel";
     EXPECT_NE(panels->offlineIncome->GetComponent<game::IncomePanel>(), nullptr);
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Checks a picture of one moment of play by what must be in it, not against a golden image:
 the loading screen, the fade into level 1, four moments of its play, the skins room's picture
-over the start screen, a new skin's reward screen, the inventory's skins screen, the world around
-a harbour road, a night level's interface measured for contrast against the dark scene behind it,
-and the income panel a player finds on coming back. The run's trace says what each fighter wears.
+over the start screen, a new skin's reward screen, the keys on the win screen and the chest
+game, the inventory's skins screen, the world around a harbour road, a night level's interface
+measured for contrast against the dark scene behind it, and the income panel a player finds on
+coming back. The run's trace says what each fighter wears.
 
     check_moment.py MOMENT PICTURE [-- GAME_COMMAND...]
 
@@ -95,6 +96,10 @@ def dimmed_gold(r, g, b):
 
 
 # A lit building of the city's picture: dark, blue-grey.
+def wood(r, g, b):
+    return r >= 110 and g < r and r - b >= 60 and not gold(r, g, b)
+
+
 def building(r, g, b):
     return max(r, g, b) <= 125 and b >= r + 25
 
@@ -232,6 +237,30 @@ MOMENTS = {
         ("the x3 badge on the advert button", (0.76, 0.67, 0.84, 0.715), gold, 0.4),
         ("the grey claim button below", (0.29, 0.825, 0.40, 0.88), button_grey, 0.7),
     ]),
+    # Two keys held and the third picked up on level 1: the row of three gold keys above the
+    # win screen's header.
+    "win_keys": (2525, [
+        ("three gold keys above the header", (0.34, 0.075, 0.66, 0.10), gold, 0.05),
+        ("the words LEVEL COMPLETE", (0.06, 0.15, 0.94, 0.195), gold, 0.15),
+        ("the coin beside the earned money", (0.23, 0.27, 0.31, 0.31), gold, 0.6),
+    ]),
+    # Then the chest game's announcement: the room's wooden chest, the keys, the open button.
+    "chest_ready": (2740, [
+        ("the words CHEST UNLOCKED!", (0.05, 0.11, 0.95, 0.155), gold, 0.15),
+        ("the room's wooden chest in the picture", (0.36, 0.36, 0.64, 0.47), wood, 0.3),
+        ("three gold keys under the picture", (0.34, 0.67, 0.66, 0.70), gold, 0.05),
+        ("the green OPEN button", (0.20, 0.78, 0.80, 0.84), green, 0.6),
+    ]),
+    # Three chests opened, the best prize won with the third, no key left: the advert that
+    # buys three more and the way on.
+    "chest_game": (3000, [
+        ("the words OPEN THE CHESTS", (0.05, 0.075, 0.95, 0.12), gold, 0.15),
+        ("the best prize's gold card", (0.23, 0.23, 0.52, 0.35), gold, 0.5),
+        ("the first chest's gold coin", (0.21, 0.40, 0.27, 0.44), gold, 0.4),
+        ("the closed chests' wood, middle row", (0.17, 0.56, 0.31, 0.62), wood, 0.4),
+        ("the green KEYS advert button", (0.20, 0.82, 0.80, 0.88), green, 0.5),
+        ("the grey NO, THANKS button", (0.30, 0.92, 0.70, 0.965), button_grey, 0.5),
+    ]),
     # CONTINUE pressed: the win screen fades out with the level, never a bare scene.
     "leaving": (2735, [
         ("the fading words LEVEL COMPLETE", (0.06, 0.15, 0.94, 0.195), dimmed_gold, 0.15),
@@ -244,6 +273,9 @@ RUN_WITH = {
     "reward_new_skin": ["--ads", "watch"],
     "inventory_skins": ["--bot-pick", "skin_hero"],
     "win_no_advert": ["--ads", "unavailable"],
+    "win_keys": ["--ads", "unavailable"],
+    "chest_ready": ["--ads", "watch"],
+    "chest_game": ["--ads", "watch"],
 }
 
 # Every run's device clock. A prepared save was last stamped at this moment too, so only the
@@ -264,6 +296,10 @@ SAVE_OF = {
     "inventory_skins": {"level": 5},
     "income_panel": {"level": 3,
                      "DateTimeIncome": {"dateTime": {}, "dateTimeString": THREE_HOURS_BEFORE}},
+    # One key short of the chest game; level 1's key completes the set.
+    "win_keys": {"Keys": 2},
+    "chest_ready": {"Keys": 2},
+    "chest_game": {"Keys": 2},
 }
 
 # The most draw calls a frame of play may take.

@@ -26,7 +26,9 @@ TEST(RandomElementByWeightTest, PicksTheFirstItemWhoseRunningSumReachesTheDraw) 
         {{{'a', 1}, {'b', 3}}, 0.26f, 'b'},
         {{{'a', 1}, {'b', 3}}, 1.0f, 'b'},
         {{{'a', 1}, {'b', 3}}, 0.0f, 'a'},
-        {{{'a', 0}, {'b', 2}, {'c', 2}}, 0.0f, 'a'},
+        {{{'a', 0}, {'b', 2}, {'c', 2}}, 0.0f, 'b'},
+        {{{'a', 2}, {'b', 0}, {'c', 2}}, 0.5f, 'a'},
+        {{{'a', 0}, {'b', 0}, {'c', 2}}, 0.0f, 'c'},
         {{{'a', 2}, {'b', 2}, {'c', 4}}, 0.6f, 'c'},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/math/math.h"
 #include "engine/render/camera.h"
@@ -108,6 +109,18 @@ TEST_F(SkinsRoomTest, TheSkinViewShowsTheFigureInTheSkinFacingTheCamera) {
     const Drawn drawn = DrawnIntoRoomTexture();
     EXPECT_EQ(drawn.cameras, 1);
     EXPECT_GT(drawn.draws, 0);
+}
+
+// A screen that asked for a skin and then made way for the next one (the new-skin screen before
+// the chest game) hides the room mid-load: the stopped load is no fault worth a warning.
+TEST_F(SkinsRoomTest, ASkinStillLoadingWhenTheRoomHidesIsDroppedQuietly) {
+    engine::LogCapture log;
+    room_->ShowSkinCamera(ESkin::Shark, false);
+    room_->HideCamera();
+    Settle();
+    EXPECT_FALSE(Active(room_->skinObject.get()));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    EXPECT_EQ(DrawnIntoRoomTexture().cameras, 0);
 }
 
 TEST_F(SkinsRoomTest, ShowingAHatTwiceInARowLeavesExactlyOneHat) {

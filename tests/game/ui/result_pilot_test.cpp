@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game/ui/chest_screen.h"
 #include "game/ui/result_screens_pilot.h"
 #include "result_screens_fixture.h"
+#include "tests/support/chests_remote.h"
 
 namespace game::testing {
 namespace {
@@ -52,6 +54,38 @@ TEST_F(ResultPilotTest, AWinIsPlayedThroughWithTheAdvertsTheServiceAllows) {
         // The win screen stays up while the level goes, but there is nothing more to press.
         EXPECT_EQ(ShownScreens(), std::vector<std::string>{"WinScreen"});
         EXPECT_EQ(result_pilot::NextButton(*world_, o.tryAdverts), "");
+    }
+}
+
+// With a full set of keys the pilot opens chests while keys last, buys more while adverts are
+// watched, and goes on once no chest is left or no advert comes.
+TEST_F(ResultPilotTest, TheChestGameIsPlayedUntilTheKeysOrTheChestsRunOut) {
+    struct Case {
+        engine::AdvertPolicy adverts;
+        bool tryAdverts;
+        int opened;
+        ChestScreen::ChestGameState last;
+    };
+    const Case cases[] = {
+        {engine::AdvertPolicy::Watch, true, 9, ChestScreen::ChestGameState::Finished},
+        {engine::AdvertPolicy::Cancel, true, 3, ChestScreen::ChestGameState::AddKeys},
+        {engine::AdvertPolicy::Watch, false, 3, ChestScreen::ChestGameState::AddKeys},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.adverts)) + std::to_string(c.tryAdverts));
+        Start({.adverts = c.adverts,
+               .remote = testing_support::ShippedChestsRemote(SHIPPED_ASSETS),
+               .chestGame = true,
+               .rewardScreens = true});
+        Panels().ShowCompletedSequence(true, false, std::nullopt, std::nullopt);
+        Play(c.tryAdverts);
+        EXPECT_EQ(events_, std::vector<std::string>{"continue"});
+        const ChestScreen& chests = *Find<ChestScreen>("ChestScreen");
+        int opened = 0;
+        for (const ChestCell* chest : chests.Chests()) opened += chest->IsOpened();
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(chests.state(), c.last);
+        EXPECT_EQ(Save().keysCount.Value(), 0);
     }
 }
 

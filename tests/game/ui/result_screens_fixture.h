@@ -22,6 +22,7 @@
 #include "game/core/game_event_manager.h"
 #include "game/economy/add_elements_manager.h"
 #include "game/economy/add_hats_manager.h"
+#include "game/economy/chests_manager.h"
 #include "game/economy/inventory_manager.h"
 #include "game/persistence/player_data.h"
 #include "game/ui/chest_ready_screen.h"
@@ -33,7 +34,6 @@
 #include "game/ui/new_hat_screen.h"
 #include "game/ui/new_skin_screen.h"
 #include "game/ui/panel_manager.h"
-#include "game/ui/panel_ports.h"
 #include "game/ui/result_button_names.h"
 #include "game/ui/result_screens_layout.h"
 #include "game/ui/reward_screens_layout.h"
@@ -52,16 +52,12 @@ inline constexpr const char* kHatOnEveryLevel =
     R"( "addHatsManager": "{\"levelsToNewHat\":[1]}"})";
 }  // namespace reward_states
 
-class FakeChestGame : public ChestGamePort {
-public:
-    bool IsChestGameAvailable() override { return true; }
-};
-
 struct ScreensSetup {
     engine::AdvertPolicy adverts = engine::AdvertPolicy::Watch;
     std::string remote = "{}";
     // Empty stand-ins for the screens of the other parts of the interface.
     bool otherScreens = true;
+    // A full set of keys held: the chest game follows a win.
     bool chestGame = false;
     // In place of the small catalogue below.
     std::optional<ItemsStacks> catalogue{};
@@ -100,7 +96,12 @@ protected:
         world_->CreateObject("Chunks").AddComponent<ChunkManager>();
         world_->CreateObject("Elements").AddComponent<AddElementsManager>();
         world_->CreateObject("Hats").AddComponent<AddHatsManager>();
-        if (setup.chestGame) world_->CreateObject("Chests").AddComponent<FakeChestGame>();
+        ChestsManager& chests = world_->CreateObject("Chests").AddComponent<ChestsManager>();
+        if (setup.chestGame) {
+            Save().keysCount.SetValue(chests.KeysToChestGame());
+            Save().keysCount.Save();
+            chests.SetKeysCount(chests.KeysToChestGame());
+        }
 
         engine::GameObject& canvas = world_->CreateObject("Panels");
         canvas.AddComponent<engine::ui::RectTransform>();
@@ -135,9 +136,9 @@ protected:
             AddScreen<NewHatScreen>(parent, "NewHatScreen");
             AddScreen<NewSkinScreen>(parent, "NewSkinScreen");
             AddScreen<NewElementScreen>(parent, "NewElementScreen");
+            AddScreen<ChestReadyScreen>(parent, "ChestReadyScreen");
+            AddScreen<ChestScreen>(parent, "ChestScreen");
         }
-        AddScreen<ChestReadyScreen>(parent, "ChestReadyScreen");
-        AddScreen<ChestScreen>(parent, "ChestScreen");
     }
 
     // Two elements to earn beside the one owned, one skin, one hat.
