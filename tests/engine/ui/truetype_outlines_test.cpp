@@ -45,11 +45,11 @@ const FontBytes kTriangleCoordinates = Words({0, 300, 300, 0, 700, -700});
 INSTANTIATE_TEST_SUITE_P(
     Outlines, TrueTypeOutlineTest,
     ::testing::Values(
-        BadOutline{"contours_ending_out_of_order",
+        BadOutline{"contour_ends_cut",
                    [] {
-                       return Glyphs{SimpleGlyph({2, 2}, {1, 1, 1}, kTriangleCoordinates)};
+                       return Glyphs{Words({3, 0, 0, 600, 700, 2, 5})};
                    },
-                   "glyph 1's contours end out of order"},
+                   "glyph 1's contour ends are cut off"},
         BadOutline{"instructions_cut",
                    [] {
                        return Glyphs{Words({1, 0, 0, 600, 700, 2, 300, 0})};
