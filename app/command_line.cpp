@@ -272,7 +272,7 @@ std::string Usage() {
            "                        --seed on, each in its own process; their level lines merged\n"
            "  --jobs N              with --runs: at most N processes at once (default: the cores)\n"
            "  --dump-save           print every stored key and its text, then exit\n"
-           "  --check-assets        validate every asset file, stop at the first bad one\n"
+           "  --check-assets        validate every asset file, list every bad one\n"
            "  --assets-dir DIR      the design-time assets (default: this build's assets)\n"
            "  --screenshot FILE     window: write the frame after --frames N (default 1) as PNG\n"
            "  --render-models FILE  draw every character and hat model side by side into a PNG\n"

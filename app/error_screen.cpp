@@ -1,5 +1,7 @@
 #include "app/error_screen.h"
 
+#include <cstddef>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
@@ -13,6 +15,9 @@ namespace app {
 namespace {
 constexpr int kAboveEverything = 1000;  // the fader and the skins room preview included
 constexpr float kMargin = 60.0f;        // in the canvas's 1080-wide units
+constexpr std::size_t kMostListed = 6;
+constexpr float kLargestText = 36.0f;
+constexpr float kSmallestText = 18.0f;
 // The failure may be the text font itself: the message goes out in the first one that reads.
 constexpr const char* kFonts[] = {"fonts/DejaVuSans", "fonts/DejaVuSans-Bold"};
 
@@ -26,9 +31,22 @@ void UseAFontThatReads(engine::World& world, engine::ui::Text& text) {
         }
     }
 }
+
+// The first failures, one paragraph each, and how many more there are.
+std::string Listed(const std::vector<std::string>& failures) {
+    std::string listed = "The game cannot go on";
+    for (std::size_t i = 0; i < failures.size() && i < kMostListed; ++i) {
+        listed += "\n\n" + failures[i];
+    }
+    if (failures.size() > kMostListed) {
+        listed += "\n\nand " + std::to_string(failures.size() - kMostListed) +
+                  " more, every one in the game's error output";
+    }
+    return listed;
+}
 }  // namespace
 
-void ShowErrorScreen(engine::World& world, const std::string& message) {
+void ShowErrorScreen(engine::World& world, const std::vector<std::string>& failures) {
     engine::GameObject& canvas = world.CreateObjectInScene("Error Screen", world.persistentScene());
     canvas.AddComponent<engine::ui::RectTransform>().Stretch();
     canvas.AddComponent<engine::ui::Canvas>().sortOrder = kAboveEverything;
@@ -41,9 +59,12 @@ void ShowErrorScreen(engine::World& world, const std::string& message) {
     box.Stretch();
     box.sizeDelta = {-2.0f * kMargin, -2.0f * kMargin};
     auto& text = label.AddComponent<engine::ui::Text>();
-    text.text = "The game cannot go on\n\n" + message;
+    text.text = Listed(failures);
     text.color = {1.0f, 0.85f, 0.8f, 1.0f};
-    text.settings.fontSize = 36.0f;
+    text.settings.fontSize = kLargestText;
+    text.settings.bestFit = true;
+    text.settings.minSize = kSmallestText;
+    text.settings.maxSize = kLargestText;
     text.settings.horizontal = engine::ui::HorizontalAlignment::Center;
     text.settings.vertical = engine::ui::VerticalAlignment::Middle;
     UseAFontThatReads(world, text);

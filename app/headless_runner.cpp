@@ -38,8 +38,10 @@ int RunHeadless(const Options& options, const std::filesystem::path& dataFolder)
         if (bot && bot->levelsPlayed() >= levels) break;
         world.Step(kHeadlessStep);
         // Nothing retries a failed load: the run would only idle until its frames ran out.
-        if (const std::string* failed = engine::LoadFailure::First(world)) {
-            std::fprintf(stderr, "game: cannot play on: %s\n", failed->c_str());
+        if (const auto& failures = engine::LoadFailure::All(world); !failures.empty()) {
+            for (const std::string& failed : failures) {
+                std::fprintf(stderr, "game: cannot play on: %s\n", failed.c_str());
+            }
             return 1;
         }
         if (options.hashEvery && (frame + 1) % *options.hashEvery == 0) {

@@ -9,31 +9,33 @@
 
 namespace app {
 
-engine::Result<MediaCounts> CheckMediaFiles(const std::filesystem::path& root) {
+AssetCheck<MediaCounts> CheckMediaFiles(const std::filesystem::path& root) {
     std::vector<std::filesystem::path> files;
     std::error_code error;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root, error)) {
         if (entry.is_regular_file()) files.push_back(entry.path());
     }
     std::ranges::sort(files);
-    MediaCounts counts;
+    AssetCheck<MediaCounts> checked;
+    MediaCounts& counts = checked.sound;
+    const auto count = [&](const auto& read, int& counted) {
+        if (read) {
+            ++counted;
+        } else {
+            checked.failures.push_back(read.error());
+        }
+    };
     for (const std::filesystem::path& file : files) {
         const std::filesystem::path extension = file.extension();
         if (extension == ".ttf") {
-            if (auto font = engine::ui::Font::Load(file); !font) return engine::Error{font.error()};
-            ++counts.fonts;
+            count(engine::ui::Font::Load(file), counts.fonts);
         } else if (extension == ".wav") {
-            auto clip = engine::audio::ReadWavFile(file, file.stem().string());
-            if (!clip) return engine::Error{clip.error()};
-            ++counts.clips;
+            count(engine::audio::ReadWavFile(file, file.stem().string()), counts.clips);
         } else if (extension == ".png") {
-            if (auto picture = engine::gl::ReadPng(file); !picture) {
-                return engine::Error{picture.error()};
-            }
-            ++counts.pictures;
+            count(engine::gl::ReadPng(file), counts.pictures);
         }
     }
-    return counts;
+    return checked;
 }
 
 }  // namespace app

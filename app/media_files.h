@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/core/result.h"
+#include "app/asset_check.h"
 
 namespace app {
 
@@ -13,7 +13,7 @@ struct MediaCounts {
 };
 
 // Decodes every font (.ttf), sound clip (.wav) and picture (.png) under root the way the game
-// reads them; the first that does not decode fails, naming its file and what is wrong.
-engine::Result<MediaCounts> CheckMediaFiles(const std::filesystem::path& root);
+// reads them; counts those that decode, and names each that does not with what is wrong.
+AssetCheck<MediaCounts> CheckMediaFiles(const std::filesystem::path& root);
 
 }  // namespace app

@@ -17,11 +17,16 @@ struct NamedSprite {
     std::string sprite;
 };
 
-engine::Result<std::vector<NamedSprite>> CatalogueIcons(engine::assets::AssetDatabase& database) {
+// The icons of every catalogue that loads; the failures of those that do not.
+std::vector<NamedSprite> CatalogueIcons(engine::assets::AssetDatabase& database,
+                                        std::vector<std::string>& failures) {
     std::vector<NamedSprite> named;
     for (const char* id : {"catalogue/elements", "catalogue/skins", "catalogue/hats"}) {
         auto stack = database.Load<game::ItemsStack>(id);
-        if (!stack) return engine::Error{stack.error()};
+        if (!stack) {
+            failures.push_back(stack.error());
+            continue;
+        }
         for (const auto& [list, items] :
              {std::pair{"defaultItemsData", &stack.value()->defaultItemsData},
               std::pair{"itemsData", &stack.value()->itemsData}}) {
@@ -35,10 +40,14 @@ engine::Result<std::vector<NamedSprite>> CatalogueIcons(engine::assets::AssetDat
     return named;
 }
 
-engine::Result<std::vector<NamedSprite>> ElementIcons(engine::assets::AssetDatabase& database) {
+std::vector<NamedSprite> ElementIcons(engine::assets::AssetDatabase& database,
+                                      std::vector<std::string>& failures) {
     std::vector<NamedSprite> named;
     auto data = database.Load<game::ElementsDataSetup>("elements/elements_data");
-    if (!data) return engine::Error{data.error()};
+    if (!data) {
+        failures.push_back(data.error());
+        return named;
+    }
     const auto& refs = data.value()->characterElementsSetup;
     for (std::size_t i = 0; i < refs.size() && i < data.value()->setups.size(); ++i) {
         named.push_back({refs[i].id, "elementHudIcon", data.value()->setups[i]->elementHudIcon});
@@ -48,23 +57,22 @@ engine::Result<std::vector<NamedSprite>> ElementIcons(engine::assets::AssetDatab
 
 }  // namespace
 
-engine::Result<int> CheckNamedPictures(engine::assets::AssetDatabase& database) {
-    auto catalogue = CatalogueIcons(database);
-    if (!catalogue) return engine::Error{catalogue.error()};
-    auto elements = ElementIcons(database);
-    if (!elements) return engine::Error{elements.error()};
-    int read = 0;
-    for (const auto* list : {&catalogue.value(), &elements.value()}) {
+AssetCheck<int> CheckNamedPictures(engine::assets::AssetDatabase& database) {
+    AssetCheck<int> checked;
+    const std::vector<NamedSprite> catalogue = CatalogueIcons(database, checked.failures);
+    const std::vector<NamedSprite> elements = ElementIcons(database, checked.failures);
+    for (const auto* list : {&catalogue, &elements}) {
         for (const NamedSprite& sprite : *list) {
             if (!engine::ui::IsPicture(sprite.sprite)) continue;
             if (auto picture = engine::gl::ReadPicture(database.root(), sprite.sprite); !picture) {
-                return engine::Error{database.FileOf(sprite.asset).string() + ": member '" +
-                                     sprite.member + "': " + picture.error()};
+                checked.failures.push_back(database.FileOf(sprite.asset).string() + ": member '" +
+                                           sprite.member + "': " + picture.error());
+                continue;
             }
-            ++read;
+            ++checked.sound;
         }
     }
-    return read;
+    return checked;
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/result.h"
+#include "app/asset_check.h"
 
 namespace engine::assets {
 class AssetDatabase;
@@ -10,7 +10,7 @@ namespace app {
 
 // Reads every picture the catalogue's items and the element setups name as their icons, so a
 // missing or damaged one is named (file and member) before a player meets a blank slot.
-// Returns how many were read.
-engine::Result<int> CheckNamedPictures(engine::assets::AssetDatabase& database);
+// Counts those read; each failure names the file and member.
+AssetCheck<int> CheckNamedPictures(engine::assets::AssetDatabase& database);
 
 }  // namespace app

@@ -26,21 +26,29 @@ const game::AudioManager* ManagerIn(const engine::assets::ObjectNode& node) {
 }
 }  // namespace
 
-engine::Result<int> CheckSoundReferences(engine::assets::AssetDatabase& database) {
+AssetCheck<int> CheckSoundReferences(engine::assets::AssetDatabase& database) {
+    AssetCheck<int> checked;
+    std::vector<std::string>& failures = checked.failures;
     auto list = database.Load<engine::audio::SoundManifest>(kSoundList);
-    if (!list) return engine::Error{list.error()};
+    if (!list) failures.push_back(list.error());
     auto manager = database.Load<engine::assets::TemplateAsset>(kManagerTemplate);
-    if (!manager) return engine::Error{manager.error()};
+    if (!manager) failures.push_back(manager.error());
+    if (!list || !manager) return checked;
     const game::AudioManager* audio = ManagerIn(manager.value()->root());
     const std::string managerFile = database.FileOf(kManagerTemplate).string();
-    if (audio == nullptr) return engine::Error{managerFile + ": no AudioManager on its root"};
+    if (audio == nullptr) {
+        failures.push_back(managerFile + ": no AudioManager on its root");
+        return checked;
+    }
 
     std::map<std::string, std::vector<std::string>, std::less<>> played;
     for (std::size_t i = 0; i < audio->sounds.size(); ++i) {
         const std::string member = "sounds[" + std::to_string(i) + "]";
         auto setup = database.Load(audio->sounds[i]);
-        if (!setup)
-            return engine::Error{managerFile + ": member '" + member + "': " + setup.error()};
+        if (!setup) {
+            failures.push_back(managerFile + ": member '" + member + "': " + setup.error());
+            continue;
+        }
         std::vector<std::string>& clips = played[setup.value()->Id()];
         for (const game::ClipData& clip : setup.value()->Clips()) clips.push_back(clip.clip);
     }
@@ -50,28 +58,30 @@ engine::Result<int> CheckSoundReferences(engine::assets::AssetDatabase& database
         const std::string member = "member 'sounds[" + std::to_string(i) + "]";
         const auto found = played.find(sounds[i].id);
         if (found == played.end()) {
-            return engine::Error{listFile + ": " + member + ".id': no setup of " + managerFile +
-                                 " plays '" + sounds[i].id + "'"};
+            failures.push_back(listFile + ": " + member + ".id': no setup of " + managerFile +
+                               " plays '" + sounds[i].id + "'");
+            continue;
         }
         if (found->second != sounds[i].clips) {
-            return engine::Error{listFile + ": " + member + ".clips': the setup of '" +
-                                 sounds[i].id + "' plays other clips"};
+            failures.push_back(listFile + ": " + member + ".clips': the setup of '" + sounds[i].id +
+                               "' plays other clips");
         }
         for (std::size_t c = 0; c < sounds[i].clips.size(); ++c) {
             const std::string& clip = sounds[i].clips[c];
             const auto file = database.root() / "audio" / (clip + ".wav");
             if (auto read = engine::audio::ReadWavFile(file, clip); !read) {
-                return engine::Error{listFile + ": " + member + ".clips[" + std::to_string(c) +
-                                     "]': " + read.error()};
+                failures.push_back(listFile + ": " + member + ".clips[" + std::to_string(c) +
+                                   "]': " + read.error());
             }
         }
         played.erase(found);
+        ++checked.sound;
     }
-    if (!played.empty()) {
-        return engine::Error{managerFile + ": the sound '" + played.begin()->first +
-                             "' is not in the sound list " + listFile};
+    for (const auto& unlisted : played) {
+        failures.push_back(managerFile + ": the sound '" + unlisted.first +
+                           "' is not in the sound list " + listFile);
     }
-    return static_cast<int>(sounds.size());
+    return checked;
 }
 
 }  // namespace app

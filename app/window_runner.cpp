@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/autoplay_bot_start.h"
 #include "app/error_screen.h"
@@ -131,10 +132,12 @@ int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
     bool stopped = false;
     // Nothing retries a failed load, so the player is told why the game stopped.
     const auto stopOnFailure = [&] {
-        const std::string* failed = engine::LoadFailure::First(world);
-        if (failed == nullptr || stopped) return false;
-        std::fprintf(stderr, "game: cannot play on: %s\n", failed->c_str());
-        ShowErrorScreen(world, *failed);
+        const std::vector<std::string>& failures = engine::LoadFailure::All(world);
+        if (failures.empty() || stopped) return false;
+        for (const std::string& failed : failures) {
+            std::fprintf(stderr, "game: cannot play on: %s\n", failed.c_str());
+        }
+        ShowErrorScreen(world, failures);
         stopped = true;
         exitCode = 1;
         return true;

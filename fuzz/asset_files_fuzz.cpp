@@ -8,6 +8,7 @@
 #include <fstream>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/game_asset_types.h"
@@ -45,15 +46,18 @@ void LoadAsset(std::span<const std::uint8_t> bytes) {
     (void)database.Validate("fuzzed");
 }
 
-constexpr char32_t kCodepoints[] = {U'A', U'V', U'g', U'0', U' ', U'\u00e9', U'\u20ac'};
+// The first letters name the glyphs of the small seed fonts one by one.
+constexpr std::u32string_view kCodepoints = U"ABCDEFGHIJVg0 \u00e9\u20ac";
+constexpr int kFieldPadding = 4;
 
-// As text is laid out, then as its glyphs are drawn.
+// As text is laid out, then as its glyphs are drawn, in coverage and as distance fields.
 void ReadFont(std::span<const std::uint8_t> bytes) {
     auto font = engine::ui::Font::FromBytes({bytes.begin(), bytes.end()});
     if (!font) return;
     for (char32_t codepoint : kCodepoints) {
         (void)font.value()->Glyph(codepoint);
         (void)font.value()->Kerning(codepoint, U'A');
+        (void)font.value()->Kerning(U'A', codepoint);
         (void)font.value()->HasGlyph(codepoint);
     }
     const std::filesystem::path file = Root() / "fuzzed.ttf";
@@ -65,7 +69,10 @@ void ReadFont(std::span<const std::uint8_t> bytes) {
     auto face = engine::gl::TrueTypeFace::Load(file);
     if (!face) return;
     const float scale = face.value()->ScaleForEm(16.0f);
-    for (char32_t codepoint : kCodepoints) (void)face.value()->Coverage(codepoint, scale);
+    for (char32_t codepoint : kCodepoints) {
+        (void)face.value()->Coverage(codepoint, scale);
+        (void)face.value()->DistanceField(codepoint, scale, kFieldPadding);
+    }
 }
 
 }  // namespace

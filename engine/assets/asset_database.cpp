@@ -146,10 +146,10 @@ Result<void> AssetDatabase::Validate(std::string_view id) {
     return {};
 }
 
-Result<void> AssetDatabase::ValidateAll() {
+std::vector<Error> AssetDatabase::ValidateAll() {
     std::error_code error;
     if (!std::filesystem::is_directory(settings_.root, error)) {
-        return Error{settings_.root.string() + ": no such asset folder"};
+        return {Error{settings_.root.string() + ": no such asset folder"}};
     }
     std::vector<std::string> ids;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(settings_.root, error)) {
@@ -160,12 +160,11 @@ Result<void> AssetDatabase::ValidateAll() {
         }
     }
     std::ranges::sort(ids);
+    std::vector<Error> refused;
     for (const std::string& id : ids) {
-        if (auto valid = Validate(id); !valid) {
-            return valid;
-        }
+        if (auto valid = Validate(id); !valid) refused.push_back(Error{valid.error()});
     }
-    return {};
+    return refused;
 }
 
 Result<void> AssetDatabase::CheckReference(const std::string& path, const std::string& id,

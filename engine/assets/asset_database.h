@@ -80,8 +80,9 @@ public:
     }
     // Loads whatever type the file names.
     Result<void> Validate(std::string_view id);
-    // Loads every asset file under the root, in path order, and stops at the first bad one.
-    Result<void> ValidateAll();
+    // Loads every asset file under the root, in path order; what each bad one is refused with,
+    // in that order, none when every file is sound.
+    std::vector<Error> ValidateAll();
 
     // Whether a set reference at path names an existing asset of the given type.
     Result<void> CheckReference(const std::string& path, const std::string& id,

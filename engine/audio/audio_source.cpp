@@ -35,6 +35,10 @@ double AudioSource::time() const {
     return system != nullptr ? system->TimeOf(*this) : 0.0;
 }
 
+void AudioSource::Awake() {
+    if (AudioSystem* system = world().System<AudioSystem>()) system->Prepare(*this);
+}
+
 void AudioSource::OnEnable() {
     if (playOnAwake_) Play();
 }

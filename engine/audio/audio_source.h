@@ -14,7 +14,8 @@ namespace engine::audio {
 // running it stays silent.
 class AudioSource : public Component {
 public:
-    // The clip's name in the clip library ("sfx_jump"); empty plays nothing.
+    // The clip's name in the clip library ("sfx_jump"); empty plays nothing. The clip named when
+    // the source wakes is read then; one that cannot be read is reported as a load failure.
     const std::string& clip() const { return clip_; }
     void SetClip(std::string clip) { clip_ = std::move(clip); }
     float volume() const { return volume_; }
@@ -62,6 +63,7 @@ public:
     }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

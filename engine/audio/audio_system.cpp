@@ -62,6 +62,13 @@ void AudioSystem::LateFrame() {
     });
 }
 
+void AudioSystem::Prepare(const AudioSource& source) {
+    if (source.clip().empty()) return;
+    if (const AudioClipLibrary::Loaded& loaded = clips_.Load(source.clip()); !loaded) {
+        LoadFailure::Report(world_, loaded.error());
+    }
+}
+
 void AudioSystem::Play(AudioSource& source) {
     if (Voice* playing = MainVoice(source)) {
         if (playing->head.paused()) {

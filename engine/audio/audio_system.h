@@ -64,6 +64,9 @@ private:
     };
 
     // --- for AudioSource ---
+    // Reads the source's clip as it wakes: a clip that cannot be read is a load failure when its
+    // sound is set up, beside every other one, not only once something plays it.
+    void Prepare(const AudioSource& source);
     void Play(AudioSource& source);
     void PlayOneShot(AudioSource& source, const std::string& clip, float volumeScale);
     void Stop(AudioSource& source);

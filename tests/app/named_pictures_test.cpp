@@ -82,9 +82,9 @@ TEST_F(ShippedIconsTest, EveryItemAndElementNamesASquareFreeStandingPicture) {
 }
 
 TEST_F(ShippedIconsTest, CheckingTheShippedAssetsReadsEveryNamedPicture) {
-    auto checked = CheckNamedPictures(database);
-    ASSERT_TRUE(checked) << checked.error();
-    EXPECT_EQ(checked.value(), 54 * 2 + 21);
+    const AssetCheck<int> checked = CheckNamedPictures(database);
+    EXPECT_TRUE(checked.failures.empty()) << checked.failures.front();
+    EXPECT_EQ(checked.sound, 54 * 2 + 21);
 }
 
 }  // namespace

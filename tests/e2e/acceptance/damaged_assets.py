@@ -53,6 +53,13 @@ def replace_text(path, old, new):
     return damage
 
 
+def both(*damages):
+    def damage(root):
+        for one in damages:
+            one(root)
+    return damage
+
+
 def set_member(*keys_and_value):
     *keys, value = keys_and_value
     def change(body):
@@ -62,7 +69,8 @@ def set_member(*keys_and_value):
     return change
 
 
-# (kind, what, damage, what --check-assets says, what a run says or None when it plays on)
+# (kind, what, damage, what --check-assets says, what a run says or None when it plays on); where
+# a list, each names one failure, in that order, the first on the first line.
 CASES = [
     ("font", "cut short", cut("fonts/DejaVuSans.ttf", 20000),
      r"fonts/DejaVuSans\.ttf: damaged or cut short", None),  # a headless run lays out no text
@@ -71,10 +79,11 @@ CASES = [
     ("sound", "clip cut short", cut("audio/sfx_city.wav", 3000),
      r"sounds\.json: member 'sounds\[0\]\.clips\[0\]': .*sfx_city\.wav: .*cut off",
      r"sfx_city\.wav: .*cut off"),
+    # Clips are read as their sounds are set up, not when first played.
     ("sound", "clip empty", cut("audio/sfx_jump.wav", 0),
-     r"sfx_jump\.wav: not a RIFF/WAVE file", None),
+     r"sfx_jump\.wav: not a RIFF/WAVE file", r"sfx_jump\.wav: not a RIFF/WAVE file"),
     ("sound", "clip deleted", delete("audio/sfx_land.wav"), r"sfx_land\.wav: cannot be opened",
-     None),
+     r"sfx_land\.wav: cannot be opened"),
     ("sound", "sound list deleted", delete("audio/sounds.json"),
      r"audio/sounds\.json: no such asset file", None),
     ("sound", "sound id renamed", edit_json("audio/setups/sfx_city.json", set_member("id", "sfx_cty")),
@@ -90,6 +99,16 @@ CASES = [
      replace_text("levels/level_02.json", '"levelWidth"', '"levelWitdh"'),
      r"levels/level_02\.json: unknown member 'levelWitdh' \(did you mean 'levelWidth'\?\)",
      r"levels/level_02\.json: unknown member 'levelWitdh'"),
+    # Every failure met is listed, one line each, the first as when it is the only one; a run
+    # meets all three as it starts (the level as its sequences are read).
+    ("several", "two clips and a level",
+     both(cut("audio/sfx_jump.wav", 0), delete("audio/sfx_land.wav"),
+          replace_text("levels/level_02.json", '"levelWidth"', '"levelWitdh"')),
+     [r"levels/level_02\.json: unknown member 'levelWitdh'",
+      r"sounds\.json: member 'sounds\[7\]\.clips\[0\]': .*sfx_jump\.wav: not a RIFF/WAVE file",
+      r"sounds\.json: member 'sounds\[8\]\.clips\[0\]': .*sfx_land\.wav: cannot be opened"],
+     [r"levels/level_02\.json: unknown member 'levelWitdh'", r"sfx_jump\.wav: not a RIFF/WAVE file",
+      r"sfx_land\.wav: cannot be opened"]),
     ("template", "unknown member in a template's fields",
      replace_text("templates/elements/fire.json", '"amountReceived"', '"amountRecieved"'),
      r"templates/elements/fire\.json: unknown member 'amountRecieved' in '.*fields' "
@@ -105,6 +124,21 @@ def damaged_copy(damage):
     return root
 
 
+def names_each(said, stderr, prefix):
+    """Whether stderr's lines from prefix on name each failure said, one line each in order, and
+    the first on the first line (scripts read that one)."""
+    said = [said] if isinstance(said, str) else said
+    lines = [line for line in stderr.splitlines() if line.startswith(prefix)]
+    at = 0
+    for pattern in said:
+        while at < len(lines) and not re.search(pattern, lines[at]):
+            at += 1
+        if at == len(lines):
+            return False
+        at += 1
+    return len(said) == 1 or (bool(lines) and re.search(said[0], lines[0]) is not None)
+
+
 def main(game):
     cases = []
     for kind, what, damage, checked, played in CASES:
@@ -112,7 +146,7 @@ def main(game):
         run = subprocess.run([game, "--check-assets", "--assets-dir", root], capture_output=True,
                              text=True)
         cases.append((f"{kind}, {what}: --check-assets refuses it",
-                      run.returncode == 1 and re.search(checked, run.stderr) is not None,
+                      run.returncode == 1 and names_each(checked, run.stderr, "game: "),
                       (run.returncode, run.stdout[-300:], run.stderr[-600:])))
         if played is None:
             continue
@@ -120,9 +154,9 @@ def main(game):
         run = subprocess.run([game, "--headless", "--autoplay", "--levels", "2", "--frames",
                               str(FRAMES), "--ads", "unavailable", "--assets-dir", root,
                               "--data-dir", data], capture_output=True, text=True)
-        stopped = re.search(r"game: (cannot play on: )?.*" + played, run.stderr)
+        stopped = names_each(played, run.stderr, "game: ")
         cases.append((f"{kind}, {what}: a run stops at once with the file named",
-                      run.returncode == 1 and stopped is not None and "ran " not in run.stdout,
+                      run.returncode == 1 and stopped and "ran " not in run.stdout,
                       (run.returncode, run.stdout[-300:], run.stderr[-600:])))
     check("damaged_assets", cases)
 

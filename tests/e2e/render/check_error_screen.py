@@ -2,7 +2,8 @@
 """The window's error screen: a copy of the shipped assets damaged one way, played in the window
 build, ends with exit 1 and the damaged file named, and its picture is the dark cover with the
 message on it instead of a game idling behind its loading screen. One case fails at start-up, one
-when the first text is drawn (the bold font cut short: the message then goes out in the other).
+when the first text is drawn (the bold font cut short: the message then goes out in the other),
+one on two clips at once (both are named).
 
     check_error_screen.py ASSETS OUTPUT_FOLDER -- GAME_COMMAND...
 """
@@ -33,10 +34,17 @@ def cut_bold_font(root):
         f.write(head)
 
 
-# (case, damage, what stderr names)
+def damage_two_clips(root):
+    open(os.path.join(root, "audio", "sfx_jump.wav"), "wb").close()
+    os.remove(os.path.join(root, "audio", "sfx_land.wav"))
+
+
+# (case, damage, what stderr names: each of them)
 CASES = [
-    ("scene_name", rename_scene, "levels/level_01.json: member 'scene.sceneName'"),
-    ("bold_font_cut", cut_bold_font, "fonts/DejaVuSans-Bold.ttf: damaged or cut short"),
+    ("scene_name", rename_scene, ["levels/level_01.json: member 'scene.sceneName'"]),
+    ("bold_font_cut", cut_bold_font, ["fonts/DejaVuSans-Bold.ttf: damaged or cut short"]),
+    ("two_clips", damage_two_clips,
+     ["sfx_jump.wav: not a RIFF/WAVE file", "sfx_land.wav: cannot be opened"]),
 ]
 
 
@@ -63,13 +71,15 @@ def run_case(assets, output, command, name, damage, named):
                                     "--assets-dir", root,
                                     "--data-dir", os.path.join(output, name, "data")],
                          capture_output=True, text=True)
-    results = [(f"{name}: exit 1 naming the file", run.returncode == 1 and
-                "cannot play on: " in run.stderr and named in run.stderr,
+    results = [(f"{name}: exit 1 naming the files", run.returncode == 1 and
+                "cannot play on: " in run.stderr and all(file in run.stderr for file in named),
                 (run.returncode, run.stderr[-400:]))]
     if not os.path.exists(picture):
         return results + [(f"{name}: a picture was written", False, picture)]
     image = png_image.read_png(picture)
-    cover = share(image, (0.0, 0.0, 1.0, 0.3), dark)
+    # The margins: however many failures the message lists, it stays inside them.
+    cover = min(share(image, (0.0, 0.0, 1.0, 0.025), dark),
+                share(image, (0.0, 0.975, 1.0, 1.0), dark))
     message = share(image, (0.05, 0.35, 0.95, 0.65), light)
     results.append((f"{name}: the dark cover fills the screen", cover >= 0.95, f"{cover:.0%}"))
     results.append((f"{name}: the message is written on it", message >= 0.01, f"{message:.1%}"))

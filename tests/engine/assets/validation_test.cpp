@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "engine/assets/asset_database.h"
 #include "test_types.h"
 
 namespace {
 
+using engine::Error;
 using engine::assets::AssetDatabase;
 using engine::assets::TemplateAsset;
 using testing::AllOf;
@@ -61,24 +67,37 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"object_without_name", "member 'objects[0].name'", "missing required field"}),
     [](const testing::TestParamInfo<BadFile>& param) { return std::string(param.param.id); });
 
-TEST(ValidationAll, ReportsTheFirstBadFileInPathOrder) {
+TEST(ValidationAll, ReportsEveryBadFileInPathOrder) {
     AssetDatabase database({assets_test::DataRoot("invalid")});
     assets_test::RegisterTestTypes(database);
-    const auto checked = database.ValidateAll();
-    ASSERT_FALSE(checked.ok());
-    EXPECT_THAT(checked.error(), HasSubstr("invalid/component_missing_field.json: "));
+    const std::vector<Error> refused = database.ValidateAll();
+    std::vector<std::string> files;
+    for (const Error& error : refused) {
+        files.push_back(error.reason.substr(0, error.reason.find(".json: ")));
+    }
+    std::vector<std::string> expected;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(assets_test::DataRoot("invalid"))) {
+        expected.push_back((entry.path().parent_path() / entry.path().stem()).string());
+    }
+    std::ranges::sort(expected);
+    EXPECT_EQ(files, expected);
+    ASSERT_FALSE(refused.empty());
+    EXPECT_THAT(refused.front().reason, HasSubstr("invalid/component_missing_field.json: "));
 }
 
 TEST(ValidationAll, AcceptsAGoodFolder) {
     AssetDatabase database({assets_test::DataRoot("valid")});
     assets_test::RegisterTestTypes(database);
-    const auto checked = database.ValidateAll();
-    EXPECT_TRUE(checked.ok()) << checked.error();
+    const std::vector<Error> refused = database.ValidateAll();
+    EXPECT_TRUE(refused.empty()) << refused.front().reason;
 }
 
 TEST(ValidationAll, RefusesAMissingFolder) {
     AssetDatabase database({assets_test::DataRoot("no_such_folder")});
-    EXPECT_THAT(database.ValidateAll().error(), HasSubstr("no_such_folder: no such asset folder"));
+    const std::vector<Error> refused = database.ValidateAll();
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_THAT(refused.front().reason, HasSubstr("no_such_folder: no such asset folder"));
 }
 
 TEST(RecordAsset, LoadsFieldsAndReferences) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "audio_fixture.h"
+#include "engine/core/load_failure.h"
 #include "engine/core/log.h"
 
 namespace engine::audio::testing {
@@ -154,6 +158,23 @@ TEST_F(AudioTest, AnUnreadableClipIsReportedOnceAndStaysSilent) {
     EXPECT_TRUE(recorder().records().empty());
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "missing.wav: cannot be opened"));
+}
+
+TEST_F(AudioTest, TheClipASourceWakesWithIsReadThenAndAnUnreadableOneReportedUnplayed) {
+    clips_.Write("damaged.wav", std::vector<std::byte>(16));
+    for (const char* clip : {"half", "missing", "damaged"}) {
+        GameObject& object = world_->CreateObject("Speaker");
+        object.SetActive(false);
+        auto& source = object.AddComponent<AudioSource>();
+        source.SetClip(clip);
+        source.SetPlayOnAwake(false);
+        object.SetActive(true);
+    }
+    EXPECT_TRUE(recorder().records().empty());
+    const std::string folder = clips_.path().string() + "/";
+    EXPECT_EQ(LoadFailure::All(*world_),
+              (std::vector<std::string>{folder + "missing.wav: cannot be opened",
+                                        folder + "damaged.wav: not a RIFF/WAVE file"}));
 }
 
 TEST_F(AudioTest, VolumeAndMuteAreFollowedWhilePlaying) {

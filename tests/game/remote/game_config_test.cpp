@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/load_failure.h"
@@ -151,8 +152,8 @@ TEST_F(GameConfigTest, UnreadableConfigFileLeavesTheDefaults) {
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "remote.json"));
 }
 
-// Without its defaults the game has no prices, bosses or pay: the run is stopped, the first
-// missing file named.
+// Without its defaults the game has no prices, bosses or pay: the run is stopped, every missing
+// file named, the first first.
 TEST_F(GameConfigTest, MissingAssetFileStopsTheRunNamingIt) {
     auto& object = world_->CreateObjectInScene("DefaultRemoteData", world_->persistentScene());
     auto& defaults = object.AddComponent<DefaultRemoteData>();
@@ -162,7 +163,17 @@ TEST_F(GameConfigTest, MissingAssetFileStopsTheRunNamingIt) {
     const std::string* failed = engine::LoadFailure::First(*world_);
     ASSERT_NE(failed, nullptr);
     EXPECT_NE(failed->find("enemy_pumping_setup.json"), std::string::npos) << *failed;
-    EXPECT_EQ(log_.Count(engine::LogLevel::Error), 1);
+    const std::vector<std::string>& failures = engine::LoadFailure::All(*world_);
+    auto next = failures.begin();
+    for (const char* file :
+         {"enemy_pumping_setup.json", "player_pumping_setup.json", "element_generator_setup.json",
+          "enemies_list_setup.json", "level_sequence_setup.json"}) {
+        next = std::find_if(next, failures.end(), [&](const std::string& failure) {
+            return failure.find(file) != std::string::npos;
+        });
+        ASSERT_NE(next, failures.end()) << file << " not named in its turn";
+    }
+    EXPECT_EQ(log_.Count(engine::LogLevel::Error), static_cast<int>(failures.size()));
     EXPECT_EQ(defaults.EnemyPumpingData(), nullptr);
 }
 
