@@ -108,6 +108,7 @@ void DebugTools::MovePlayerToFinish() {
 
 void DebugTools::ResetGamePrefs() {
     PlayerData::ResetData();
+    InventoryManager::Instance().StartAfresh();
     ReloadLevel();
 }
 
