@@ -2,8 +2,8 @@
 """Checks a picture of one moment of play by what must be in it, not against a golden image:
 the loading screen, the fade into level 1, four moments of its play, the skins room's picture
 over the start screen, a new skin's reward screen, the inventory's skins screen, the world around
-a harbour road, and a night level's interface measured for contrast against the dark scene
-behind it. The run's trace says what each fighter wears.
+a harbour road, the testers' panel over a running level, and a night level's interface measured
+for contrast against the dark scene behind it. The run's trace says what each fighter wears.
 
     check_moment.py MOMENT PICTURE [-- GAME_COMMAND...]
 
@@ -222,6 +222,22 @@ MOMENTS = {
         ("the advert's blue picture", (0.30, 0.33, 0.70, 0.37), blue, 0.9),
         ("the countdown in gold", (0.30, 0.69, 0.70, 0.71), gold, 0.15),
     ]),
+    # --debug: the testers' panel over a running level, its buttons in a column at the right
+    # (the blue item cheats on top, the red reset at the bottom, the scene's name over them),
+    # the frame rate and the fighters' numbers at the bottom left; the run goes on around them.
+    "debug_overlay": (960, [
+        SKY,
+        ROAD_UNDER_FIGHTER,
+        ("the fighter's body", (0.46, 0.60, 0.54, 0.66), not_road, 0.5),
+        ("the panel's backing above its buttons", (0.695, 0.155, 0.98, 0.17), panel, 0.8),
+        ("the scene's name in gold", (0.76, 0.163, 0.91, 0.18), gold, 0.05),
+        ("the blue ADD SKIN button", (0.71, 0.185, 0.78, 0.205), blue, 0.9),
+        ("the green HUD ON/OFF button", (0.71, 0.42, 0.76, 0.44), green, 0.9),
+        ("the red RESET SAVE button", (0.71, 0.592, 0.76, 0.612), red, 0.9),
+        ("the overlay's backing", (0.02, 0.912, 0.70, 0.975), panel, 0.5),
+        ("the overlay's lines of white text", (0.03, 0.915, 0.55, 0.97), white, 0.04),
+        ("the adrenalin bar's red fill beside it all", (0.08, 0.57, 0.13, 0.61), red, 0.8),
+    ] + MONEY_BADGE),
     # CONTINUE pressed: the win screen fades out with the level, never a bare scene.
     "leaving": (2735, [
         ("the fading words LEVEL COMPLETE", (0.06, 0.15, 0.94, 0.195), dimmed_gold, 0.15),
@@ -234,6 +250,7 @@ RUN_WITH = {
     "reward_new_skin": ["--ads", "watch"],
     "inventory_skins": ["--bot-pick", "skin_hero"],
     "win_no_advert": ["--ads", "unavailable"],
+    "debug_overlay": ["--debug"],
 }
 
 # What the save holds before a moment's run; a fresh save plays level 1.
