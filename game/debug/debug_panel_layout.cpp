@@ -18,7 +18,9 @@ namespace {
 using engine::Vector2;
 namespace palette = ui_kit::palette;
 
-constexpr int kAboveEverything = 200;  // the loading fader is 100
+// Over every level screen, under the loading fader (100), which keeps presses off the panel
+// too while a level is swapped: a level asked for then would be saved but never loaded.
+constexpr int kAboveTheScreens = 90;
 constexpr Vector2 kTopRight{1.0f, 1.0f};
 constexpr Vector2 kBottomLeft{0.0f, 0.0f};
 // The column lies below the money badge and ends above the height the player steers at.
@@ -62,7 +64,7 @@ engine::GameObject& PanelCanvas(engine::World& world, engine::Scene& scene) {
     engine::GameObject& root = world.CreateObjectInScene(debug_buttons::kPanel, scene);
     root.AddComponent<engine::ui::RectTransform>();
     auto& canvas = root.AddComponent<engine::ui::Canvas>();
-    canvas.sortOrder = kAboveEverything;
+    canvas.sortOrder = kAboveTheScreens;
     canvas.claimsTouches = true;
     auto& scaler = root.AddComponent<engine::ui::CanvasScaler>();
     scaler.matchWidthOrHeight = 0.5f;

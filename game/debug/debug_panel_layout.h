@@ -12,8 +12,8 @@ namespace game {
 // watch one, then the shipped player's own speed again.
 inline constexpr std::array<float, 3> kDebugCharacterSpeeds{18.0f, 4.5f, 9.0f};
 
-// Builds the testers' panel, closed, into the scene: a canvas above every other one (the
-// loading fader too) whose presses stay off the game, a column of buttons at the right edge
+// Builds the testers' panel, closed, into the scene: a canvas above the level's screens and
+// under the loading fader whose presses stay off the game, a column of buttons at the right edge
 // clear of the run's HUD and the player's steering, the scene's name over them and the
 // statistics overlay at the bottom left.
 DebugPanel& BuildDebugPanel(engine::World& world, engine::Scene& scene);
