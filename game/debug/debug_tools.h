@@ -34,8 +34,6 @@ public:
     void ResetGamePrefs();
     void AddKeys();
 
-    bool isHudDisabled() const { return _isHudDisabled; }
-
 private:
     int _currentSpeedIndex = 0;
     bool _isHudDisabled = false;
