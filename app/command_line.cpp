@@ -16,6 +16,20 @@ bool ParseNumber(const std::string& text, Number& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// NAME@FRAME, frame 1 or more.
+std::string ParsePress(const std::string& flag, const std::string& text,
+                       std::vector<ScriptedPress>& presses) {
+    const size_t at = text.rfind('@');
+    ScriptedPress press;
+    if (at == std::string::npos || at == 0 || !ParseNumber(text.substr(at + 1), press.frame) ||
+        press.frame < 1) {
+        return flag + " takes NAME@FRAME with a frame of 1 or more, not '" + text + "'";
+    }
+    press.name = text.substr(0, at);
+    presses.push_back(std::move(press));
+    return std::string();
+}
+
 struct Flag {
     bool takesValue;
     std::function<std::string(Options&, const std::string&)> apply;  // returns an error or ""
@@ -34,6 +48,12 @@ const std::map<std::string, Flag>& Flags() {
         {"--headless", Switch(&Options::headless)},
         {"--dump-save", Switch(&Options::dumpSave)},
         {"--autoplay", Switch(&Options::autoplay)},
+        {"--debug", Switch(&Options::debug)},
+        {"--tap",
+         {true, [](Options& o, const std::string& v) { return ParsePress("--tap", v, o.taps); }}},
+        {"--press-key",
+         {true,
+          [](Options& o, const std::string& v) { return ParsePress("--press-key", v, o.keys); }}},
         {"--levels",
          {true,
           [](Options& o, const std::string& v) {
@@ -244,6 +264,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             "--screenshot needs the window build and cannot be used with --headless (a headless "
             "run draws nothing)";
     }
+    if (result.options.headless && !result.options.keys.empty()) {
+        result.error = "--press-key needs the window build: a headless run has no keyboard";
+    }
     return result;
 }
 
@@ -280,6 +303,12 @@ std::string Usage() {
            "                        location's picture, as PNGs\n"
            "  --show-room VIEW      show the skins room's picture over the game: skin, hat,\n"
            "                        chest or chest-opening\n"
+           "  --debug               open the testers' panel from the start (F1 in the window\n"
+           "                        opens and closes it): item, key and level cheats, speed,\n"
+           "                        the frame rate and the fighters' numbers\n"
+           "  --tap NAME@FRAME      tap the named button from frame FRAME on, as soon as a\n"
+           "                        finger can reach it (DebugNextLevel); repeatable\n"
+           "  --press-key KEY@FRAME window: press the key at frame FRAME (F1); repeatable\n"
            "  --trace FILE          write what the run does (sounds, screens, events, adverts,\n"
            "                        scenes, saves) as one JSON line each\n"
            "  --remote-config FILE  remote game configuration (JSON); default: none\n"

@@ -16,6 +16,13 @@ namespace app {
 // The cores there are (at least 1).
 int DefaultJobs();
 
+// A press the run makes by itself: of a named button, or of a key in the window build, once
+// the world's frame count reaches frame.
+struct ScriptedPress {
+    std::string name;
+    long frame = 1;
+};
+
 struct Options {
     bool headless = false;
     std::optional<long> frames;     // stop after this many frames
@@ -39,7 +46,10 @@ struct Options {
     std::string renderModels;  // draw every character and hat model into this PNG and exit
     std::string renderIcons;   // draw every catalogue item's icon into this folder and exit
     std::optional<game::SkinsRoomView> showRoom;  // shows the skins room's picture over the game
-    std::string trace;  // a JSON line per sound, screen, bus event, advert, scene and save
+    std::string trace;   // a JSON line per sound, screen, bus event, advert, scene and save
+    bool debug = false;  // the testers' panel open from the start
+    std::vector<ScriptedPress> taps;  // buttons tapped by a finger of their own
+    std::vector<ScriptedPress> keys;  // window build: keys pressed
     bool dumpSave = false;
     bool showHelp = false;
     bool showVersion = false;

@@ -6,6 +6,7 @@
 #include "engine/platform/trace.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/font_library.h"
+#include "game/debug/debug_panel_layout.h"
 #include "game/economy/items_catalogue.h"
 #include "game/persistence/won_level_pay.h"
 #include "game/remote/assets_root.h"
@@ -113,6 +114,9 @@ engine::Result<std::unique_ptr<GameSession>> GameSession::Boot(
     // The app may have ended on the result screens of a won level, with its pay not yet in the
     // wallet; the persistent scene's analytics hear it as the income it is.
     game::won_level_pay::CreditUnsettled();
+    // Every build carries the testers' panel, closed unless asked for.
+    game::BuildDebugPanel(session->world_, session->world_.persistentScene())
+        .SetOpen(options.debug);
     if (options.showRoom) {
         engine::World& world = session->world_;
         world.CreateObjectInScene("Skins Room Preview", world.persistentScene())

@@ -5,6 +5,7 @@
 
 #include "app/autoplay_bot_start.h"
 #include "app/game_session.h"
+#include "app/scripted_taps.h"
 #include "app/state_hash.h"
 #include "engine/core/load_failure.h"
 #include "engine/core/world.h"
@@ -34,8 +35,10 @@ int RunHeadless(const Options& options, const std::filesystem::path& dataFolder)
     const long frames =
         options.frames.value_or(bot ? levels * kFramesPerLevelAtMost : kDefaultFrames);
     const engine::Scene* shownLevel = nullptr;
+    ScriptedTaps taps(options.taps);
     for (long frame = 0; frame < frames; ++frame) {
         if (bot && bot->levelsPlayed() >= levels) break;
+        taps.BeforeFrame(world);
         world.Step(kHeadlessStep);
         // Nothing retries a failed load: the run would only idle until its frames ran out.
         if (const auto& failures = engine::LoadFailure::All(world); !failures.empty()) {
@@ -55,6 +58,7 @@ int RunHeadless(const Options& options, const std::filesystem::path& dataFolder)
         }
         shownLevel = active;
     }
+    taps.ReportMissed();
     std::printf("ran %ld frames (%.1f s of game time) in scene '%s'\n",
                 static_cast<long>(world.time().frameCount()), world.time().time(),
                 world.activeScene().name().c_str());

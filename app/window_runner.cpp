@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/autoplay_bot_start.h"
 #include "app/error_screen.h"
 #include "app/game_session.h"
+#include "app/scripted_taps.h"
 #include "engine/core/load_failure.h"
 #include "engine/gl/advert_overlay.h"
 #include "engine/gl/gl_renderer.h"
@@ -80,6 +82,42 @@ void PollEvents(const engine::World& world, WindowState& state, engine::gl::Mous
     if (state.paused()) touch.Lift();
 }
 
+// The command line's --press-key presses, put among the window's events at their frames so
+// they reach the game the way a person's keys do.
+class ScriptedKeys {
+public:
+    static engine::Result<ScriptedKeys> From(const std::vector<ScriptedPress>& presses) {
+        ScriptedKeys keys;
+        for (const ScriptedPress& press : presses) {
+            const SDL_Keycode key = SDL_GetKeyFromName(press.name.c_str());
+            if (key == SDLK_UNKNOWN) {
+                return engine::Error{"--press-key: no key is named '" + press.name + "'"};
+            }
+            keys.presses_.push_back({key, press.frame});
+        }
+        return keys;
+    }
+
+    // A press and its release, both before the frame's events are read; once each, also when
+    // a paused window reads the same frame's events again.
+    void BeforeFrame(long frame) {
+        std::erase_if(presses_, [frame](const std::pair<SDL_Keycode, long>& press) {
+            if (press.second > frame) return false;
+            for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+                SDL_Event event{};
+                event.type = type;
+                event.key.keysym.sym = press.first;
+                event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+                SDL_PushEvent(&event);
+            }
+            return true;
+        });
+    }
+
+private:
+    std::vector<std::pair<SDL_Keycode, long>> presses_;
+};
+
 // The frame's draw calls go with it: the render checks hold them to the budget.
 bool Save(const engine::gl::GlRenderer& renderer, const std::filesystem::path& file) {
     if (const auto written = engine::gl::WritePng(file, renderer.ReadFrame()); !written) {
@@ -119,8 +157,14 @@ int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
     }
     engine::gl::GlRenderer& renderer = *made.value();
     engine::gl::MouseTouch touch(world.input());
-    engine::gl::KeyButtons keys(world.input());
+    engine::gl::KeyButtons keyButtons(world.input());
     WindowState state;
+    auto keys = ScriptedKeys::From(options.keys);
+    if (!keys) {
+        std::fprintf(stderr, "game: %s\n", keys.error().c_str());
+        return 2;
+    }
+    ScriptedTaps taps(options.taps);
     // The bot presses through the same touches a person's mouse makes.
     int levelsWon = 0;
     if (options.autoplay) StartAutoplayBot(world, options, levelsWon);
@@ -145,7 +189,8 @@ int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
 
     // The loop
     for (long frame = 1; state.running && (lastFrame < 0 || frame <= lastFrame); ++frame) {
-        PollEvents(world, state, touch, keys, window);
+        keys.value().BeforeFrame(frame);
+        PollEvents(world, state, touch, keyButtons, window);
         // A capture runs on regardless: it must not wait for a person to focus its window.
         if (state.paused() && !capturing) {
             // Game time stands still until the player comes back.
@@ -161,6 +206,7 @@ int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
         const engine::gl::PixelSize size = window.drawableSize();
         world.input().SetScreenSize(
             {static_cast<float>(size.width), static_cast<float>(size.height)});
+        taps.BeforeFrame(world);
         world.Step(capturing ? kFixedStep : std::min(elapsed, kLongestStep));
         stopOnFailure();
         // A capture only needs its own frame drawn: drawing changes nothing in the game, and
@@ -193,6 +239,7 @@ int RunWindow(const Options& options, const std::filesystem::path& dataFolder) {
     // saving the rest would settle a level in progress (the level number's save moves the
     // element generator's memory on as if the level had been won).
     touch.Lift();
+    taps.ReportMissed();
     return exitCode;
 }
 

@@ -25,6 +25,10 @@ void Input::SetButton(const std::string& name, bool down) {
     }
 }
 
+void Input::Claim(int fingerId) {
+    if (FindTouch(fingerId) != nullptr) claimed_.insert(fingerId);
+}
+
 Touch* Input::FindTouch(int fingerId) {
     auto it = std::find_if(touches_.begin(), touches_.end(),
                            [fingerId](const Touch& t) { return t.fingerId == fingerId; });
@@ -36,6 +40,7 @@ void Input::BeginFrame() {
     std::erase_if(touches_, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });
+    std::erase_if(claimed_, [this](int fingerId) { return FindTouch(fingerId) == nullptr; });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = Vector2(0.0f);

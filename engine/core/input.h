@@ -28,11 +28,15 @@ public:
     void Release(int fingerId = 0);
     void Cancel(int fingerId = 0);
     void SetButton(const std::string& name, bool down);
+    // The finger pressed something laid over the game (a tools panel) and belongs to it until
+    // it lifts: the game's own readers of the touches leave it alone.
+    void Claim(int fingerId);
     void SetScreenSize(Vector2 size) { screenSize_ = size; }
 
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
     const std::vector<Touch>& touches() const { return touches_; }
+    bool IsClaimed(int fingerId) const { return claimed_.contains(fingerId); }
 
     // The first finger seen as the mouse's left button.
     bool GetMouseButton() const;
@@ -58,6 +62,7 @@ private:
 
     std::vector<Pending> pending_;
     std::vector<Touch> touches_;
+    std::set<int> claimed_;
     std::set<std::string> buttons_, buttonsDown_, pendingButtonsDown_, pendingButtonsUp_;
     Vector2 mousePosition_{0.0f};
     Vector2 screenSize_{1080.0f, 1920.0f};

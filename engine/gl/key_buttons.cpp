@@ -8,7 +8,8 @@
 namespace engine::gl {
 namespace {
 
-constexpr std::array<std::pair<SDL_Keycode, const char*>, 1> kKeys{{{SDLK_SPACE, buttons::kJump}}};
+constexpr std::array<std::pair<SDL_Keycode, const char*>, 2> kKeys{
+    {{SDLK_SPACE, buttons::kJump}, {SDLK_F1, buttons::kDebugPanel}}};
 
 }  // namespace
 

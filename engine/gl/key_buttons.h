@@ -6,8 +6,8 @@
 
 namespace engine::gl {
 
-// The keyboard as the input's named buttons: Space is "Jump". Held keys repeat in the
-// window's events; a button goes down once per press, as a real button does.
+// The keyboard as the input's named buttons: Space is "Jump", F1 is "DebugPanel". Held keys repeat
+// in the window's events; a button goes down once per press, as a real button does.
 class KeyButtons {
 public:
     explicit KeyButtons(Input& input) : input_(input) {}

@@ -14,6 +14,9 @@ class Canvas : public Component {
 public:
     int sortOrder = 0;
     float scaleFactor = 1.0f;
+    // A canvas laid over the game rather than part of it (a tools panel): a finger that
+    // presses any of it is claimed (Input::Claim), so it neither steers nor taps the game.
+    bool claimsTouches = false;
 
     template <class V>
     void Reflect(V& v) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_dispatch.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/raycaster.h"
@@ -23,6 +24,14 @@ std::vector<GameObject*> Chain(GameObject* object) {
 
 bool Contains(const std::vector<GameObject*>& chain, const GameObject* object) {
     return std::find(chain.begin(), chain.end(), object) != chain.end();
+}
+
+bool IsOnClaimingCanvas(GameObject* object) {
+    for (GameObject* at : Chain(object)) {
+        const Canvas* canvas = at->GetComponent<Canvas>();
+        if (canvas != nullptr && canvas->claimsTouches) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -106,6 +115,7 @@ void EventSystem::Hover(PointerEventData& pointer, GameObject* over) {
 
 void EventSystem::Press(PointerEventData& pointer) {
     GameObject* over = RaycastTopmost(world(), pointer.position);
+    if (over != nullptr && IsOnClaimingCanvas(over)) world().input().Claim(pointer.pointerId);
     Hover(pointer, over);
     pointer.pressPosition = pointer.position;
     pointer.dragging = false;

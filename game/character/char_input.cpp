@@ -10,25 +10,34 @@ void CharInput::Start() {
         GameEventManager::Instance().AfterUpdated.Subscribe<&CharInput::UpdateInput>(this);
 }
 
-bool CharInput::IsPointerDown() const {
+const engine::Touch* CharInput::FirstTouch() const {
     const engine::Input& input = world().input();
-    return input.touchCount() > 0 && input.GetTouch(0).phase == engine::TouchPhase::Began;
+    if (input.touchCount() == 0) return nullptr;
+    const engine::Touch& first = input.GetTouch(0);
+    // A finger on a panel laid over the game is that panel's alone.
+    return input.IsClaimed(first.fingerId) ? nullptr : &first;
+}
+
+bool CharInput::IsPointerDown() const {
+    const engine::Touch* touch = FirstTouch();
+    return touch != nullptr && touch->phase == engine::TouchPhase::Began;
 }
 
 bool CharInput::IsPointerUp() const {
-    const engine::Input& input = world().input();
-    return input.touchCount() > 0 && input.GetTouch(0).phase == engine::TouchPhase::Ended;
+    const engine::Touch* touch = FirstTouch();
+    return touch != nullptr && touch->phase == engine::TouchPhase::Ended;
 }
 
 float CharInput::Axis() const {
-    const engine::Input& input = world().input();
-    if (input.touchCount() == 0 || input.screenSize().x <= 0) return 0;
-    return input.GetTouch(0).position.x / input.screenSize().x;
+    const engine::Touch* touch = FirstTouch();
+    const float width = world().input().screenSize().x;
+    if (touch == nullptr || width <= 0) return 0;
+    return touch->position.x / width;
 }
 
 bool CharInput::IsDragLost() const {
-    const engine::Input& input = world().input();
-    return input.touchCount() == 0 || input.GetTouch(0).phase == engine::TouchPhase::Canceled;
+    const engine::Touch* touch = FirstTouch();
+    return touch == nullptr || touch->phase == engine::TouchPhase::Canceled;
 }
 
 void CharInput::UpdateInput() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/connections.h"
 #include "engine/core/event.h"
+#include "engine/core/input.h"
 #include "game/core/scene_singleton.h"
 
 namespace game {
@@ -31,6 +32,8 @@ protected:
     void Start() override;
 
 private:
+    // The first touch on the screen, unless a panel over the game has claimed it.
+    const engine::Touch* FirstTouch() const;
     // The first touch was cancelled or is gone.
     bool IsDragLost() const;
 

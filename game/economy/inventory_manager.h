@@ -47,6 +47,9 @@ public:
     // type never loses its selection.
     void SelectItem(const ItemData& item);
     void MovePointer(ItemType itemType, int step);
+    // After the save has been wiped: what a first start gives again, the default items owned
+    // and selected and a pointer per type, or no level could dress its fighters.
+    void StartAfresh() { Setup(); }
 
 protected:
     void Setup() override;

@@ -2,9 +2,10 @@
 """Checks a picture of one moment of play by what must be in it, not against a golden image:
 the loading screen, the fade into level 1, four moments of its play, the skins room's picture
 over the start screen, a new skin's reward screen, the keys on the win screen and the chest
-game, the inventory's skins screen, the world around a harbour road, a night level's interface
-measured for contrast against the dark scene behind it, and the income panel a player finds on
-coming back. The run's trace says what each fighter wears.
+game, the inventory's skins screen, the world around a harbour road, the testers' panel over a
+running level, a night level's interface measured for contrast against the dark scene behind
+it, and the income panel a player finds on coming back. The run's trace says what each
+fighter wears.
 
     check_moment.py MOMENT PICTURE [-- GAME_COMMAND...]
 
@@ -261,6 +262,22 @@ MOMENTS = {
         ("the green KEYS advert button", (0.20, 0.82, 0.80, 0.88), green, 0.5),
         ("the grey NO, THANKS button", (0.30, 0.92, 0.70, 0.965), button_grey, 0.5),
     ]),
+    # --debug: the testers' panel over a running level, its buttons in a column at the right
+    # (the blue item cheats on top, the red reset at the bottom, the scene's name over them),
+    # the frame rate and the fighters' numbers at the bottom left; the run goes on around them.
+    "debug_overlay": (960, [
+        SKY,
+        ROAD_UNDER_FIGHTER,
+        ("the fighter's body", (0.46, 0.60, 0.54, 0.66), not_road, 0.5),
+        ("the panel's backing above its buttons", (0.695, 0.155, 0.98, 0.17), panel, 0.8),
+        ("the scene's name in gold", (0.76, 0.163, 0.91, 0.18), gold, 0.05),
+        ("the blue ADD SKIN button", (0.71, 0.185, 0.78, 0.205), blue, 0.9),
+        ("the green HUD ON/OFF button", (0.71, 0.42, 0.76, 0.44), green, 0.9),
+        ("the red RESET SAVE button", (0.71, 0.592, 0.76, 0.612), red, 0.9),
+        ("the overlay's backing", (0.02, 0.912, 0.70, 0.975), panel, 0.5),
+        ("the overlay's lines of white text", (0.03, 0.915, 0.55, 0.97), white, 0.04),
+        ("the adrenalin bar's red fill beside it all", (0.08, 0.57, 0.13, 0.61), red, 0.8),
+    ] + MONEY_BADGE),
     # CONTINUE pressed: the win screen fades out with the level, never a bare scene.
     "leaving": (2735, [
         ("the fading words LEVEL COMPLETE", (0.06, 0.15, 0.94, 0.195), dimmed_gold, 0.15),
@@ -276,6 +293,7 @@ RUN_WITH = {
     "win_keys": ["--ads", "unavailable"],
     "chest_ready": ["--ads", "watch"],
     "chest_game": ["--ads", "watch"],
+    "debug_overlay": ["--debug"],
 }
 
 # Every run's device clock. A prepared save was last stamped at this moment too, so only the

@@ -161,5 +161,28 @@ TEST(InputTest, ButtonsAreDownForOneFrameAndHeldUntilReleased) {
     EXPECT_FALSE(input.GetButton("Cancel"));
 }
 
+// A claimed finger stays claimed through its release and no longer: the next press of the
+// same finger is the game's again. A finger that is not down cannot be claimed.
+TEST(InputTest, AClaimLastsUntilTheFingerLifts) {
+    Input input;
+    input.Claim(0);  // not down
+    input.Press({10, 20});
+    input.BeginFrame();
+    EXPECT_FALSE(input.IsClaimed(0));
+    input.Claim(0);
+    input.Press({50, 50}, 1);
+    input.BeginFrame();
+    EXPECT_TRUE(input.IsClaimed(0));
+    EXPECT_FALSE(input.IsClaimed(1));
+    input.Release(0);
+    input.BeginFrame();
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_TRUE(input.IsClaimed(0)) << "the release is still the claimer's";
+    input.Press({10, 20});
+    input.BeginFrame();
+    EXPECT_EQ(input.GetTouch(1).phase, TouchPhase::Began);
+    EXPECT_FALSE(input.IsClaimed(0));
+}
+
 }  // namespace
 }  // namespace engine

@@ -19,7 +19,7 @@ struct Case {
     std::optional<PumpingType> bought;
 };
 
-class ChooseUpgradeTest : public testing::TestWithParam<Case> {};
+class ChooseUpgradeTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ChooseUpgradeTest, BuysWhatThePolicyWants) {
     const Case& c = GetParam();
@@ -31,7 +31,7 @@ const UpgradeOffer kHealthDear{kHealth, 150, 2};
 
 INSTANTIATE_TEST_SUITE_P(
     Policies, ChooseUpgradeTest,
-    testing::Values(
+    ::testing::Values(
         Case{"none_buys_nothing", UpgradePolicy::None, {kDamageCheap, kHealthDear}, 1000, {}},
         Case{"nothing_offered", UpgradePolicy::Balanced, {}, 1000, {}},
         Case{"greedy_cheapest", UpgradePolicy::Greedy, {kHealthDear, kDamageCheap}, 1000, kDamage},
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
              300,
              {}},
         Case{"balanced_one_offer", UpgradePolicy::Balanced, {kDamageCheap}, 100, kDamage}),
-    [](const testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
+    [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
 TEST(ParseUpgradePolicyTest, ReadsTheThreeNamesOnly) {
     EXPECT_EQ(ParseUpgradePolicy("none"), UpgradePolicy::None);

@@ -33,6 +33,27 @@ TEST_F(InventoryTest, ARestartKeepsOwnershipAndAddsNoSecondCategory) {
     EXPECT_EQ(PlayerData::Instance().itemsCategoriesData.Value().size(), 3u);
 }
 
+// A wiped save leaves the inventory owning nothing; starting afresh gives back what a first
+// start gives, owned, selected and saved.
+TEST_F(InventoryTest, StartingAfreshAfterAWipedSaveOwnsTheDefaultsAgain) {
+    InventoryManager& inventory = Start();
+    inventory.AddSkinOnPoint(false);
+    inventory.MovePointer(ItemType::Elements, 3);
+    PlayerData::ResetData();
+    ASSERT_TRUE(inventory.Inventory().empty());
+    inventory.StartAfresh();
+    EXPECT_EQ(Ids(inventory.Inventory()), (std::vector<std::string>{"ed", "sd"}));
+    EXPECT_EQ(inventory.GetSelectedItemByType(ItemType::Skins)->id, "sd");
+    EXPECT_EQ(Pointer(ItemType::Elements), 0);
+    EXPECT_EQ(PlayerData::Instance().itemsCategoriesData.Value().size(), 3u);
+    EXPECT_EQ(
+        StoredValue<std::vector<save::ItemSaveData>>("Inventory", std::vector<save::ItemSaveData>{})
+            .Value()
+            .size(),
+        2u)
+        << "saved, not only in memory";
+}
+
 TEST_F(InventoryTest, PointerSkipsOwnedItemsWrapsAndStoresWhereItStopped) {
     struct Case {
         int pointer;
