@@ -281,9 +281,13 @@ void Animator::Evaluate(float deltaSeconds) {
         layers_[i].Advance(running->layers[i], parameters_, speed_, deltaSeconds, fired_);
     }
     ApplyPose();
-    // Handlers may play states or even evaluate again; they get their own list.
-    const std::vector<const AnimationEvent*> events = fired_;
+    if (fired_.empty()) return;
+    // Handlers may play states or even evaluate again, which refills fired_: the events of this
+    // step are dispatched from a list of their own, whose room fired_ takes back afterwards.
+    std::vector<const AnimationEvent*> events;
+    events.swap(fired_);
     Dispatch(events);
+    if (fired_.capacity() == 0) fired_.swap(events);
 }
 
 void Animator::SampleState(const AnimatorLayer& layer, const StatePlayback& playback,
@@ -331,13 +335,12 @@ void Animator::Dispatch(const std::vector<const AnimationEvent*>& events) {
     if (events.empty()) {
         return;
     }
-    const std::vector<AnimationEventReceiver*> receivers =
-        gameObject().GetComponents<AnimationEventReceiver>();
     for (const AnimationEvent* event : events) {
         bool taken = false;
-        for (AnimationEventReceiver* receiver : receivers) {
-            taken = receiver->ReceiveAnimationEvent(*event) || taken;
-        }
+        gameObject().ForEachComponent<AnimationEventReceiver>(
+            [&](AnimationEventReceiver& receiver) {
+                taken = receiver.ReceiveAnimationEvent(*event) || taken;
+            });
         if (!taken) {
             WarnOnce("event:" + event->function,
                      Who() + ": no component takes the animation event '" + event->function + "'");
