@@ -127,6 +127,13 @@ void Animator::WarnOnce(const std::string& key, const std::string& text) const {
     Log::Warning(text);
 }
 
+bool Animator::Warned(std::string_view prefix, std::string_view name) const {
+    return std::ranges::any_of(warned_, [&](const std::string& key) {
+        return key.size() == prefix.size() + name.size() && key.starts_with(prefix) &&
+               key.ends_with(name);
+    });
+}
+
 int Animator::CheckType(int index, std::initializer_list<ParameterType> types) const {
     const AnimatorParameter& parameter = controller_->parameters[index];
     if (std::ranges::find(types, parameter.type) == types.end()) {
@@ -341,7 +348,8 @@ void Animator::Dispatch(const std::vector<const AnimationEvent*>& events) {
             [&](AnimationEventReceiver& receiver) {
                 taken = receiver.ReceiveAnimationEvent(*event) || taken;
             });
-        if (!taken) {
+        // An event nothing takes fires every cycle of its clip: its key is built only once.
+        if (!taken && !Warned("event:", event->function)) {
             WarnOnce("event:" + event->function,
                      Who() + ": no component takes the animation event '" + event->function + "'");
         }
