@@ -63,6 +63,14 @@ void CharDamageText::OnDisable() {
     _shown.clear();
 }
 
+// The numbers belong to the fighter, not to the interface layer that outlives it.
+void CharDamageText::OnDestroy() {
+    for (const ShownNumber& shown : std::exchange(_shown, {})) _hidden.push_back(shown.text);
+    for (const engine::ObjectHandle& text : std::exchange(_hidden, {})) {
+        if (engine::GameObject* made = text.Get()) world().Destroy(*made);
+    }
+}
+
 void CharDamageText::Update() {
     const float dt = world().time().deltaTime();
     const float fadeTime = time * textTemplate.fadeShare;

@@ -110,6 +110,11 @@ TEST_F(CharDamageTextTest, AHiddenNumberIsShownAgainForALaterBlow) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->text, "99");
     EXPECT_FLOAT_EQ(shown->color.a, text_->textTemplate.color.a);  // not the faded-out alpha
+
+    // The interface layer outlives the fighter; the numbers go with the fighter.
+    world_.Destroy(text_->gameObject());
+    Steps(1);
+    EXPECT_EQ(layer_->transform().childCount(), 0);
 }
 
 // A quick series of blows on one spot: every number still shown stays clear of the others,
