@@ -87,7 +87,8 @@ private:
     engine::Connection _damaged;                // while enabled
     std::vector<ShownNumber> _shown;            // numbers on screen, oldest first
     std::vector<engine::ObjectHandle> _hidden;  // numbers gone from screen, for the next blows
-    std::vector<std::pair<engine::ui::RectTransform*, engine::Vector2>> _settled;  // LiftAbove's
+    // LiftAbove's numbers already in place, kept for its room.
+    std::vector<std::pair<engine::ui::RectTransform*, engine::Vector2>> _settled;
 };
 
 }  // namespace game
