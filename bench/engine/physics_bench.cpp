@@ -3,14 +3,19 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
+#include "engine/assets/asset_database.h"
+#include "engine/assets/instantiate.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/cone_twist_joint.h"
 #include "engine/physics/hinge_joint.h"
+#include "engine/physics/physics_assets.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
@@ -166,6 +171,55 @@ void PickUpsPlacedAfterTheirFirstStep(benchmark::State& state) {
     }
 }
 BENCHMARK(PickUpsPlacedAfterTheirFirstStep)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The same pick-ups as the spawners make them: from a template with a trigger box, placed
+// after each is made and a step has seen it at its parent's origin (range 0), or made where
+// it stands (range 1). Measures making them, two steps and the teardown.
+void PickUpsFromATemplate(benchmark::State& state) {
+    const int count = 2000;
+    const bool madeWhereTheyStand = state.range(0) == 1;
+    const auto root = std::filesystem::temp_directory_path() / "physics_bench";
+    std::filesystem::create_directories(root / "templates");
+    std::ofstream(root / "templates/pick_up.json")
+        << R"({"type": "Template", "root": {"name": "PickUp", "components": [)"
+        << R"({"type": "BoxCollider", "fields": {"isTrigger": true}}]}})";
+    assets::AssetDatabase database({root});
+    RegisterPhysicsAssets(database);
+    auto pickUp = database.Load<assets::TemplateAsset>("templates/pick_up");
+    if (!pickUp) {
+        state.SkipWithError(pickUp.error().c_str());
+        return;
+    }
+    const auto placeOf = [count](int i) {
+        return Vector3{static_cast<float>(i % 3) - 1.0f, 0.5f, 2000.0f * i / count};
+    };
+    for (auto _ : state) {
+        auto world = std::make_unique<World>();
+        world->EnsureSystem<PhysicsWorld>();
+        GameObject& road = world->CreateObject("Road");
+        std::vector<GameObject*> made;
+        for (int i = 0; i < count; ++i) {
+            if (madeWhereTheyStand) {
+                assets::Instantiate(*world, *pickUp.value(), &road.transform(), nullptr,
+                                    assets::InstancePlacement{placeOf(i), Quaternion{1, 0, 0, 0}});
+            } else {
+                made.push_back(&assets::Instantiate(*world, *pickUp.value(), &road.transform()));
+            }
+        }
+        world->Step(kStep);
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            made[i]->transform().SetPosition(placeOf(static_cast<int>(i)));
+        }
+        world->Step(kStep);
+        world.reset();
+    }
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(PickUpsFromATemplate)
+    ->ArgName("madeWhereTheyStand")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 // What a running frame asks of the physics: a runner's body moved, two ground rays and the
 // trigger sweep of a tall box, among pick-ups along the road.

@@ -4,9 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "app/game_asset_types.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/render/mesh_filter.h"
 #include "game/remote/assets_root.h"
 #include "game/scenes/game_content.h"
 #include "game/scenes/level_sequence_setup.h"
@@ -68,6 +72,40 @@ void BM_LevelSceneLoadCached(benchmark::State& state, const char* scene) {
 }
 BENCHMARK_CAPTURE(BM_LevelSceneLoadCached, Level_05, "Level_05")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LevelSceneLoadCached, Level_24, "Level_24")->Unit(benchmark::kMicrosecond);
+
+// What a window run pays for a level's world the first frames it is drawn: every mesh of the
+// scene read and built (the scene loaded beforehand, untimed).
+void BM_LevelMeshesBuiltWhenFirstDrawn(benchmark::State& state, const char* scene) {
+    ShippedContent shipped;
+    engine::World& world = shipped.world;
+    long meshes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shipped.content().database().ReleaseUnused();
+        const auto operation = shipped.content().scenes().LoadSceneAsync(scene);
+        while (!operation.isDone()) world.Step(kFrame);
+        engine::Scene& loaded = *operation.task().result().value();
+        std::vector<engine::render::MeshFilter*> filters;
+        for (engine::GameObject* root : loaded.rootObjects()) {
+            for (auto* filter : root->GetComponentsInChildren<engine::render::MeshFilter>(true)) {
+                filters.push_back(filter);
+            }
+        }
+        state.ResumeTiming();
+        for (const engine::render::MeshFilter* filter : filters) {
+            benchmark::DoNotOptimize(filter->sharedMesh());
+        }
+        state.PauseTiming();
+        meshes += static_cast<long>(filters.size());
+        world.UnloadScene(loaded);
+        world.Step(kFrame);
+        state.ResumeTiming();
+    }
+    state.counters["meshes"] =
+        benchmark::Counter(static_cast<double>(meshes), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK_CAPTURE(BM_LevelMeshesBuiltWhenFirstDrawn, Level_24, "Level_24")
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_LevelSequenceFromFiles(benchmark::State& state) {
     ShippedContent shipped;

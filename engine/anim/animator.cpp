@@ -127,6 +127,13 @@ void Animator::WarnOnce(const std::string& key, const std::string& text) const {
     Log::Warning(text);
 }
 
+bool Animator::Warned(std::string_view prefix, std::string_view name) const {
+    return std::ranges::any_of(warned_, [&](const std::string& key) {
+        return key.size() == prefix.size() + name.size() && key.starts_with(prefix) &&
+               key.ends_with(name);
+    });
+}
+
 int Animator::CheckType(int index, std::initializer_list<ParameterType> types) const {
     const AnimatorParameter& parameter = controller_->parameters[index];
     if (std::ranges::find(types, parameter.type) == types.end()) {
@@ -281,9 +288,13 @@ void Animator::Evaluate(float deltaSeconds) {
         layers_[i].Advance(running->layers[i], parameters_, speed_, deltaSeconds, fired_);
     }
     ApplyPose();
-    // Handlers may play states or even evaluate again; they get their own list.
-    const std::vector<const AnimationEvent*> events = fired_;
+    if (fired_.empty()) return;
+    // Handlers may play states or even evaluate again, which refills fired_: the events of this
+    // step are dispatched from a list of their own, whose room fired_ takes back afterwards.
+    std::vector<const AnimationEvent*> events;
+    events.swap(fired_);
     Dispatch(events);
+    if (fired_.capacity() == 0) fired_.swap(events);
 }
 
 void Animator::SampleState(const AnimatorLayer& layer, const StatePlayback& playback,
@@ -331,14 +342,14 @@ void Animator::Dispatch(const std::vector<const AnimationEvent*>& events) {
     if (events.empty()) {
         return;
     }
-    const std::vector<AnimationEventReceiver*> receivers =
-        gameObject().GetComponents<AnimationEventReceiver>();
     for (const AnimationEvent* event : events) {
         bool taken = false;
-        for (AnimationEventReceiver* receiver : receivers) {
-            taken = receiver->ReceiveAnimationEvent(*event) || taken;
-        }
-        if (!taken) {
+        gameObject().ForEachComponent<AnimationEventReceiver>(
+            [&](AnimationEventReceiver& receiver) {
+                taken = receiver.ReceiveAnimationEvent(*event) || taken;
+            });
+        // An event nothing takes fires every cycle of its clip: its key is built only once.
+        if (!taken && !Warned("event:", event->function)) {
             WarnOnce("event:" + event->function,
                      Who() + ": no component takes the animation event '" + event->function + "'");
         }

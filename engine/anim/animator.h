@@ -101,6 +101,8 @@ private:
     int Resolve(int id, std::initializer_list<ParameterType> types) const;
     int CheckType(int index, std::initializer_list<ParameterType> types) const;
     void WarnOnce(const std::string& key, const std::string& text) const;
+    // Whether the warning of key prefix + name was given, asked without building the key.
+    bool Warned(std::string_view prefix, std::string_view name) const;
     std::string Who() const;
 
     void SampleState(const AnimatorLayer& layer, const StatePlayback& playback, Pose& out) const;

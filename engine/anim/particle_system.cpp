@@ -28,9 +28,9 @@ template <class Step>
 void ParticleSystem::ForEachSystem(bool withChildren, Step step) {
     step(*this);
     if (!withChildren) return;
-    for (ParticleSystem* child : gameObject().GetComponentsInChildren<ParticleSystem>()) {
-        if (child != this) step(*child);
-    }
+    gameObject().ForEachComponentInChildren<ParticleSystem>([&](ParticleSystem& child) {
+        if (&child != this) step(child);
+    });
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -64,10 +64,11 @@ void ParticleSystem::Restart(bool withChildren) {
 bool ParticleSystem::IsAlive(bool withChildren) const {
     if (emitting_ || !particles_.empty()) return true;
     if (!withChildren) return false;
-    for (const ParticleSystem* child : gameObject().GetComponentsInChildren<ParticleSystem>()) {
-        if (child != this && child->IsAlive(false)) return true;
-    }
-    return false;
+    bool alive = false;
+    gameObject().ForEachComponentInChildren<ParticleSystem>([&](const ParticleSystem& child) {
+        alive = alive || (&child != this && child.IsAlive(false));
+    });
+    return alive;
 }
 
 void ParticleSystem::BeginCycle() {

@@ -97,7 +97,8 @@ void Addressables::Release(TemplateLoad& load) {
     ForgetIfUnheld(*shared_, load.reference().id);
 }
 
-Task<ObjectHandle> Addressables::InstantiateAsync(const TemplateRef& reference, Transform* parent) {
+Task<ObjectHandle> Addressables::InstantiateAsync(const TemplateRef& reference, Transform* parent,
+                                                  std::optional<InstancePlacement> at) {
     TaskSource<ObjectHandle> made;
     if (!reference.isSet()) {
         RepeatEachFrame(world_, [made]() mutable {
@@ -110,35 +111,36 @@ Task<ObjectHandle> Addressables::InstantiateAsync(const TemplateRef& reference, 
     ++entry.pendingInstances;
     const bool hasParent = parent != nullptr;
     const ObjectHandle parentHandle = hasParent ? parent->gameObject().handle() : ObjectHandle();
-    RepeatEachFrame(world_, [weak = std::weak_ptr<Shared>(shared_), &world = world_,
-                             &hooks = database_.buildHooks(), id = reference.id, due = DueFrame(),
-                             loading = entry.load.task(), made, hasParent, parentHandle]() mutable {
-        if (world.time().frameCount() < due || !loading.isDone()) {
-            return false;
-        }
-        auto shared = weak.lock();
-        if (!shared) {
-            made.Fail("the asset loader is gone");
+    RepeatEachFrame(
+        world_, [weak = std::weak_ptr<Shared>(shared_), &world = world_,
+                 &hooks = database_.buildHooks(), id = reference.id, due = DueFrame(),
+                 loading = entry.load.task(), made, hasParent, parentHandle, at]() mutable {
+            if (world.time().frameCount() < due || !loading.isDone()) {
+                return false;
+            }
+            auto shared = weak.lock();
+            if (!shared) {
+                made.Fail("the asset loader is gone");
+                return true;
+            }
+            const auto found = shared->entries.find(id);
+            if (found != shared->entries.end()) {
+                --found->second.pendingInstances;
+            }
+            const auto& loaded = loading.result();
+            if (!loaded) {
+                made.Fail(loaded.error());
+            } else if (hasParent && !parentHandle) {
+                made.Fail("the parent of '" + id + "' was destroyed before the instance was made");
+            } else {
+                Transform* under = hasParent ? &parentHandle->transform() : nullptr;
+                GameObject& instance = Instantiate(world, *loaded.value(), under, &hooks, at);
+                shared->entries[id].instances.push_back(instance.handle());
+                made.Succeed(instance.handle());
+            }
+            ForgetIfUnheld(*shared, id);
             return true;
-        }
-        const auto found = shared->entries.find(id);
-        if (found != shared->entries.end()) {
-            --found->second.pendingInstances;
-        }
-        const auto& loaded = loading.result();
-        if (!loaded) {
-            made.Fail(loaded.error());
-        } else if (hasParent && !parentHandle) {
-            made.Fail("the parent of '" + id + "' was destroyed before the instance was made");
-        } else {
-            Transform* under = hasParent ? &parentHandle->transform() : nullptr;
-            GameObject& instance = Instantiate(world, *loaded.value(), under, &hooks);
-            shared->entries[id].instances.push_back(instance.handle());
-            made.Succeed(instance.handle());
-        }
-        ForgetIfUnheld(*shared, id);
-        return true;
-    });
+        });
     return made.task();
 }
 

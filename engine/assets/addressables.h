@@ -2,10 +2,12 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/assets/asset_ref.h"
+#include "engine/assets/instance_placement.h"
 #include "engine/assets/template_asset.h"
 #include "engine/core/handle.h"
 #include "engine/core/task.h"
@@ -62,9 +64,11 @@ public:
     void Release(TemplateLoad& load);
 
     // Loads the template when needed and makes an instance under parent (a root of the active
-    // scene when null), keeping the template root's placement relative to the parent. Fails
-    // when the load fails or the parent is destroyed first.
-    Task<ObjectHandle> InstantiateAsync(const TemplateRef& reference, Transform* parent);
+    // scene when null), keeping the template root's placement relative to the parent, or
+    // standing at `at` in the world from the start. Fails when the load fails or the parent is
+    // destroyed first.
+    Task<ObjectHandle> InstantiateAsync(const TemplateRef& reference, Transform* parent,
+                                        std::optional<InstancePlacement> at = std::nullopt);
     // Destroys an instance made here and drops its count; false (and a warning) for any other
     // object.
     bool ReleaseInstance(GameObject& instance);

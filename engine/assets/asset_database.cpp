@@ -7,6 +7,7 @@
 
 #include "engine/assets/scene_asset.h"
 #include "engine/assets/template_asset.h"
+#include "engine/assets/type_peek.h"
 #include "engine/core/log.h"
 #include "engine/json/json_value.h"
 
@@ -51,14 +52,22 @@ const AssetType* AssetDatabase::FindType(std::type_index cppType) const {
     return found == typesByCpp_.end() ? nullptr : found->second;
 }
 
-Result<nlohmann::ordered_json> AssetDatabase::ReadFile(std::string_view id) const {
+Result<std::string> AssetDatabase::ReadText(std::string_view id) const {
     if (!Exists(id)) {
         return Error{FileName(id) + ": no such asset file"};
     }
     std::ifstream file(FileOf(id), std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
-    auto parsed = json::ParseValue(text.str());
+    return std::move(text).str();
+}
+
+Result<nlohmann::ordered_json> AssetDatabase::ReadFile(std::string_view id) const {
+    auto text = ReadText(id);
+    if (!text) {
+        return Error{text.error()};
+    }
+    auto parsed = json::ParseValue(text.value());
     if (!parsed) {
         return Error{FileName(id) + ": not JSON: " + parsed.error()};
     }
@@ -89,6 +98,16 @@ Result<const AssetType*> AssetDatabase::TypeOfFile(const std::string& id) {
     }
     if (const auto peeked = peekedTypes_.find(id); peeked != peekedTypes_.end()) {
         return peeked->second;
+    }
+    // Most files name a known type up front; any other case takes the full parse, whose
+    // message says what is wrong.
+    if (auto text = ReadText(id)) {
+        if (const auto name = PeekTypeName(text.value())) {
+            if (const AssetType* found = FindType(*name)) {
+                peekedTypes_.emplace(id, found);
+                return found;
+            }
+        }
     }
     auto body = ReadFile(id);
     if (!body) {

@@ -99,6 +99,7 @@ private:
     };
 
     Result<std::shared_ptr<const void>> LoadAs(std::string_view id, const AssetType* expected);
+    Result<std::string> ReadText(std::string_view id) const;
     Result<nlohmann::ordered_json> ReadFile(std::string_view id) const;
     Result<const AssetType*> TypeOfBody(const nlohmann::ordered_json& body) const;
     Result<const AssetType*> TypeOfFile(const std::string& id);

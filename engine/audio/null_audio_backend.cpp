@@ -2,28 +2,29 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace engine::audio {
 
 VoiceId NullAudioBackend::Start(const VoiceStart& start) {
     const VoiceId voice = ++lastVoice_;
-    voices_.emplace(voice, start);
+    voices_.push_back({voice, start});
     Record(VoiceEvent::Play, voice);
     return voice;
 }
 
 void NullAudioBackend::Stop(VoiceId voice) {
-    if (!voices_.contains(voice)) return;
+    if (Find(voice) == nullptr) return;
     Record(VoiceEvent::Stop, voice);
-    voices_.erase(voice);
+    std::erase_if(voices_, [voice](const Voice& live) { return live.id == voice; });
 }
 
 void NullAudioBackend::SetPaused(VoiceId voice, bool paused) {
-    if (voices_.contains(voice)) Record(paused ? VoiceEvent::Pause : VoiceEvent::Resume, voice);
+    if (Find(voice) != nullptr) Record(paused ? VoiceEvent::Pause : VoiceEvent::Resume, voice);
 }
 
 void NullAudioBackend::SetMix(VoiceId voice, VoiceMix mix) {
-    if (auto found = voices_.find(voice); found != voices_.end()) found->second.mix = mix;
+    if (Voice* found = Find(voice)) found->start.mix = mix;
 }
 
 std::vector<VoiceRecord> NullAudioBackend::RecordsOf(VoiceEvent event) const {
@@ -34,12 +35,22 @@ std::vector<VoiceRecord> NullAudioBackend::RecordsOf(VoiceEvent event) const {
 }
 
 std::optional<VoiceMix> NullAudioBackend::MixOf(VoiceId voice) const {
-    if (auto found = voices_.find(voice); found != voices_.end()) return found->second.mix;
+    if (const Voice* found = Find(voice)) return found->start.mix;
     return std::nullopt;
 }
 
+const NullAudioBackend::Voice* NullAudioBackend::Find(VoiceId voice) const {
+    const auto found =
+        std::ranges::find_if(voices_, [voice](const Voice& live) { return live.id == voice; });
+    return found == voices_.end() ? nullptr : &*found;
+}
+
+NullAudioBackend::Voice* NullAudioBackend::Find(VoiceId voice) {
+    return const_cast<Voice*>(std::as_const(*this).Find(voice));
+}
+
 void NullAudioBackend::Record(VoiceEvent event, VoiceId voice) {
-    const VoiceStart& start = voices_.at(voice);
+    const VoiceStart& start = Find(voice)->start;
     records_.push_back({event, voice, start.clip ? start.clip->name : std::string(),
                         start.mix.volume, start.pitch, start.loop, time_.frameCount(),
                         time_.time()});

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,8 +47,16 @@ public:
 private:
     void Record(VoiceEvent event, VoiceId voice);
 
+    struct Voice {
+        VoiceId id;
+        VoiceStart start;
+    };
+    const Voice* Find(VoiceId voice) const;
+    Voice* Find(VoiceId voice);
+
     const Time& time_;
-    std::map<VoiceId, VoiceStart> voices_;
+    // The live voices, oldest first: a few at a time, and the room stays for the next ones.
+    std::vector<Voice> voices_;
     std::vector<VoiceRecord> records_;
     VoiceId lastVoice_ = 0;
 };

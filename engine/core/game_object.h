@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -82,9 +85,31 @@ public:
             if (!IsGone(*only.component)) VisitMatch<T>(only, visit);
             return;
         }
+        // A copy, since visit may change them; on the stack for the few an object has.
+        constexpr std::size_t kFew = 8;
+        if (matches.size() <= kFew) {
+            std::array<TypeLookup::Match, kFew> taken;
+            const std::size_t count = matches.size();
+            std::copy(matches.begin(), matches.end(), taken.begin());
+            for (std::size_t i = 0; i < count; ++i) {
+                if (!IsGone(*taken[i].component)) VisitMatch<T>(taken[i], visit);
+            }
+            return;
+        }
         const std::vector<TypeLookup::Match> taken = matches;
         for (const TypeLookup::Match& match : taken) {
             if (!IsGone(*match.component)) VisitMatch<T>(match, visit);
+        }
+    }
+
+    // ForEachComponent on this object and every object below it, depth-first, in the order
+    // GetComponentsInChildren lists them, without building the list. visit must not add,
+    // remove or move objects below this one.
+    template <class T, class Visit>
+    void ForEachComponentInChildren(Visit&& visit, bool includeInactive = false) const {
+        if (includeInactive || activeInHierarchy()) ForEachComponent<T>(visit);
+        for (Transform* child : transform_.children()) {
+            child->gameObject().ForEachComponentInChildren<T>(visit, includeInactive);
         }
     }
 
@@ -134,7 +159,7 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) {
         if (includeInactive || activeInHierarchy()) {
-            for (T* c : GetComponents<T>()) found.push_back(c);
+            ForEachComponent<T>([&](T& c) { found.push_back(&c); });
         }
         for (Transform* child : transform_.children()) {
             child->gameObject().CollectInChildren(found, includeInactive);

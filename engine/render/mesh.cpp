@@ -50,7 +50,14 @@ void Mesh::Append(const Mesh& other, const Matrix4& placement) {
         const SubMesh submesh = other.submesh(i);
         submeshes.push_back({indexBase + submesh.indexStart, submesh.indexCount});
     }
-    RecalculateBounds();
+    // The bounds grow by the added vertices alone: a scenery chunk merged from a thousand parts
+    // would otherwise walk all its vertices again for every part.
+    if (ownCount > 0 && bounds.empty()) {
+        RecalculateBounds();
+        return;
+    }
+    if (ownCount == 0) bounds = Bounds();
+    for (std::size_t i = ownCount; i < positions.size(); ++i) bounds.Encapsulate(positions[i]);
 }
 
 Result<void> Mesh::Validate() const {

@@ -44,7 +44,8 @@ struct Mesh {
     void RecalculateBounds();
     // Every vertex takes this colour (our blocky art is coloured per vertex).
     void SetColor(const Color& color);
-    // Adds other's vertices placed by the matrix, and its submeshes after this mesh's.
+    // Adds other's vertices placed by the matrix, and its submeshes after this mesh's; the
+    // bounds grow to hold the added vertices.
     void Append(const Mesh& other, const Matrix4& placement);
     // Attribute lists of the right length, whole triangles, indices and submeshes in range.
     Result<void> Validate() const;

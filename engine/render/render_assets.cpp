@@ -76,12 +76,8 @@ Result<void> LoadRenderAssets(assets::AssetDatabase& database, GameObject& root)
     };
     for (MeshFilter* filter : root.GetComponentsInChildren<MeshFilter>(true)) {
         if (!filter->mesh.isSet()) continue;
-        auto loaded = database.Load(filter->mesh);
-        if (loaded) {
-            filter->SetSharedMesh(std::move(loaded.value()));
-        } else {
-            note(loaded.error());
-        }
+        filter->ReadMeshWhenAsked(
+            [&database](const assets::AssetRef<Mesh>& mesh) { return database.Load(mesh); });
     }
     for (SkinnedMeshRenderer* body : root.GetComponentsInChildren<SkinnedMeshRenderer>(true)) {
         if (body->partAssets.empty()) continue;

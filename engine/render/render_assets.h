@@ -23,7 +23,8 @@ void RegisterRenderAssets(assets::AssetDatabase& database);
 // its design-time references name, and attaches written body parts to the bones of their
 // names. Run once objects (and bones) were built from a template or scene;
 // unset references leave the component as it is. The first load failure is returned, after
-// the other components were served.
+// the other components were served. A mesh filter's mesh is read from the database when it is
+// first asked for (MeshFilter::sharedMesh), so the database must outlive the drawing.
 Result<void> LoadRenderAssets(assets::AssetDatabase& database, GameObject& root);
 
 }  // namespace engine::render

@@ -53,10 +53,21 @@ void CharDamageText::OnEnable() {
 
 void CharDamageText::OnDisable() {
     _damaged.Reset();
-    // Disabling ends the timed removals (they are this component's coroutines), so the numbers
-    // still showing go now rather than staying on screen for good.
-    for (const ShownNumber& shown : std::exchange(_shown, {})) {
-        if (engine::GameObject* text = shown.text.Get()) world().Destroy(*text);
+    // The numbers still showing go now rather than staying on screen for good.
+    for (const ShownNumber& shown : _shown) {
+        if (engine::GameObject* text = shown.text.Get()) {
+            text->SetActive(false);
+            _hidden.push_back(shown.text);
+        }
+    }
+    _shown.clear();
+}
+
+// The numbers belong to the fighter, not to the interface layer that outlives it.
+void CharDamageText::OnDestroy() {
+    for (const ShownNumber& shown : std::exchange(_shown, {})) _hidden.push_back(shown.text);
+    for (const engine::ObjectHandle& text : std::exchange(_hidden, {})) {
+        if (engine::GameObject* made = text.Get()) world().Destroy(*made);
     }
 }
 
@@ -67,6 +78,11 @@ void CharDamageText::Update() {
         shown.age += dt;
         engine::ui::RectTransform* rect = RectOf(shown.text);
         if (rect == nullptr) continue;
+        if (shown.age >= time) {
+            rect->gameObject().SetActive(false);
+            _hidden.push_back(shown.text);
+            continue;
+        }
         rect->anchoredPosition.y += textTemplate.riseSpeed * dt;
         const float left = time - shown.age;
         if (fadeTime > 0.0f && left < fadeTime) {
@@ -74,12 +90,17 @@ void CharDamageText::Update() {
             label->color.a = textTemplate.color.a * std::max(0.0f, left / fadeTime);
         }
     }
+    std::erase_if(_shown, [](const ShownNumber& shown) {
+        const engine::GameObject* text = shown.text.Get();
+        return text == nullptr || !text->activeSelf();
+    });
 }
 
 // Newest first, each older number moves up until no newer one covers it; all climb at one
 // speed afterwards, so they never meet again.
 void CharDamageText::LiftAbove(const ShownNumber& newest) {
-    std::vector<std::pair<engine::ui::RectTransform*, engine::Vector2>> settled;
+    std::vector<std::pair<engine::ui::RectTransform*, engine::Vector2>>& settled = _settled;
+    settled.clear();
     if (engine::ui::RectTransform* rect = RectOf(newest.text))
         settled.emplace_back(rect, newest.digits);
     for (auto older = _shown.rbegin(); older != _shown.rend(); ++older) {
@@ -113,15 +134,15 @@ void CharDamageText::OnDamaged(float damage) {
                                    static_cast<int>(screen.y)) +
         world().random().InsideUnitSphere() * offsetRadius;
 
-    engine::GameObject& made = world().CreateObject("Damage Text", &layer->transform());
-    auto& rect = made.AddComponent<engine::ui::RectTransform>();
+    engine::GameObject& made = TakeText(layer->transform());
+    auto& rect = *made.GetComponent<engine::ui::RectTransform>();
     const engine::ui::RectFrame parent = layer->frame();
     rect.anchorMin = rect.anchorMax = engine::Vector2{0.0f};
     rect.sizeDelta = textTemplate.size;
     rect.anchoredPosition =
         (engine::Vector2{projected.x, projected.y} - parent.rect.min()) / parent.unit;
 
-    auto& label = made.AddComponent<engine::ui::Text>();
+    auto& label = *made.GetComponent<engine::ui::Text>();
     label.text = DamageLabel(damage);
     label.color = textTemplate.color;
     label.raycastTarget = false;
@@ -132,13 +153,21 @@ void CharDamageText::OnDamaged(float damage) {
     if (textTemplate.bold) label.fontName = "fonts/DejaVuSans-Bold";
     _shown.push_back({made.handle(), DigitsSize(label.text)});
     LiftAbove(_shown.back());
-    StartCoroutine(RemoveAfter(made.handle(), time));
 }
 
-engine::Coroutine CharDamageText::RemoveAfter(engine::ObjectHandle text, float seconds) {
-    co_await engine::WaitSeconds(seconds);
-    std::erase_if(_shown, [&text](const ShownNumber& shown) { return shown.text == text; });
-    if (engine::GameObject* made = text.Get()) world().Destroy(*made);
+// A hidden number still in the layer, or a new one.
+engine::GameObject& CharDamageText::TakeText(engine::Transform& layer) {
+    while (!_hidden.empty()) {
+        engine::GameObject* text = _hidden.back().Get();
+        _hidden.pop_back();
+        if (text == nullptr || text->transform().parent() != &layer) continue;
+        text->SetActive(true);
+        return *text;
+    }
+    engine::GameObject& made = world().CreateObject("Damage Text", &layer);
+    made.AddComponent<engine::ui::RectTransform>();
+    made.AddComponent<engine::ui::Text>();
+    return made;
 }
 
 }  // namespace game

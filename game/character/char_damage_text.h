@@ -1,20 +1,24 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/link.h"
 #include "engine/core/component.h"
 #include "engine/core/connection.h"
-#include "engine/core/coroutine.h"
 #include "engine/core/handle.h"
 #include "engine/math/math.h"
+
+namespace engine::ui {
+class RectTransform;
+}
 
 namespace game {
 
 class Character;
 
-// How a floating damage number looks: made fresh for each number, so it needs no scene object.
+// How a floating damage number looks: the numbers are made in code, so they need no scene object.
 struct DamageTextTemplate {
     float fontSize = 64.0f;
     engine::Color color{1.0f, 0.92f, 0.3f, 1.0f};
@@ -38,9 +42,10 @@ struct DamageTextTemplate {
 };
 
 // Floating numbers over a fighter each time it is hurt, scattered a little around its place
-// on screen in the interface layer, each removed after `time` seconds. The numbers climb and
+// on screen in the interface layer, each hidden after `time` seconds. The numbers climb and
 // fade as they age, and a new one lifts any older one it would cover above itself, so a quick
-// series of blows stays readable.
+// series of blows stays readable. A hidden number's object waits for the next blow, so a fight
+// makes a handful of them rather than one per blow.
 class CharDamageText : public engine::Component {
 public:
     engine::assets::Link<Character> character;
@@ -66,6 +71,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
@@ -75,11 +81,14 @@ private:
         float age = 0.0f;
     };
 
-    engine::Coroutine RemoveAfter(engine::ObjectHandle text, float seconds);
+    engine::GameObject& TakeText(engine::Transform& layer);
     void LiftAbove(const ShownNumber& newest);
 
-    engine::Connection _damaged;      // while enabled
-    std::vector<ShownNumber> _shown;  // numbers on screen, oldest first
+    engine::Connection _damaged;                // while enabled
+    std::vector<ShownNumber> _shown;            // numbers on screen, oldest first
+    std::vector<engine::ObjectHandle> _hidden;  // numbers gone from screen, for the next blows
+    // LiftAbove's numbers already in place, kept for its room.
+    std::vector<std::pair<engine::ui::RectTransform*, engine::Vector2>> _settled;
 };
 
 }  // namespace game

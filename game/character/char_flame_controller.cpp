@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/character/char_layer.h"
+#include "game/character/layer_pattern.h"
 
 namespace game {
 
@@ -28,9 +29,10 @@ void CharFlameController::Update() {
     const float shown = amountCurve.Evaluate(amount);
     const engine::Color stone = engine::math::Lerp(minStoneColor, maxStoneColor,
                                                    LayerRangeFraction(shown, stoneColorRange));
+    static const engine::render::PropertyId kStoneColor{"_StoneCol02"};
     for (const auto& material : _materials) {
-        material->SetFloat("_Layer_Amount_01", shown);
-        material->SetColor("_StoneCol02", stone);
+        material->SetFloat(layer_pattern::LayerLightAmount[0], shown);
+        material->SetColor(kStoneColor, stone);
     }
     for (const auto& controller : _vfxControllers) {
         if (controller) controller->SetAmount(shown);

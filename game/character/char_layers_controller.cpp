@@ -183,19 +183,19 @@ void CharLayersController::SetAmount(int layer, float value) {
         material += material * LayerRangeFraction(_amounts[1], _charLayers[1].materialRange);
     }
 
-    const char* bodyProperty = nullptr;
+    const engine::render::PropertyId* bodyProperty = nullptr;
     if (charLayer.LayerType == ELayerType::Lit) {
         charLayer.SetSlotsAmount(slots);
-        bodyProperty = layer_pattern::LayerLitAmount[charLayer.materialIndex];
+        bodyProperty = &layer_pattern::LayerLitAmount[charLayer.materialIndex];
     } else {
         for (CharLayer& other : _charLayers) {
             if (other.LayerType == ELayerType::Lit && other.slotsMaterial) {
-                other.slotsMaterial->SetFloat("_Layer_Amount_01", material);
+                other.slotsMaterial->SetFloat(layer_pattern::LayerLightAmount[0], material);
             }
         }
-        bodyProperty = layer_pattern::LayerLightAmount[charLayer.materialIndex];
+        bodyProperty = &layer_pattern::LayerLightAmount[charLayer.materialIndex];
     }
-    if (_characterMaterial) _characterMaterial->SetFloat(bodyProperty, material);
+    if (_characterMaterial) _characterMaterial->SetFloat(*bodyProperty, material);
     charLayer.SetVfxAmount(vfx);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/render/property_id.h"
 #include "game/core/e_layer_type.h"
 
 namespace engine::render {
@@ -13,10 +14,11 @@ class Material;
 // set of the fighter's material its layer occupies.
 namespace game::layer_pattern {
 
-inline constexpr std::array<const char*, 2> LayerLightAmount{"_Layer_Amount_01",
-                                                             "_Layer_Amount_02"};
-inline constexpr std::array<const char*, 2> LayerLitAmount{"_LayerLit_Amount_01",
-                                                           "_LayerLit_Amount_02"};
+// Set while a layer eases, every frame: named once, so a frame builds no strings.
+inline const std::array<engine::render::PropertyId, 2> LayerLightAmount{"_Layer_Amount_01",
+                                                                        "_Layer_Amount_02"};
+inline const std::array<engine::render::PropertyId, 2> LayerLitAmount{"_LayerLit_Amount_01",
+                                                                      "_LayerLit_Amount_02"};
 inline constexpr std::array<const char*, 1> TextureMaterialParametersLight{"_Layer_Texture_"};
 inline constexpr std::array<const char*, 3> ColorMaterialParametersLight{
     "_Layer_FirstColor_", "_Layer_SecondColor_", "_Layer_BGColor_"};

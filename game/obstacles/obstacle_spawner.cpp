@@ -20,12 +20,11 @@ engine::Coroutine ObstacleSpawner::Spawn() {
         gameObject().SetActive(false);
         co_return;
     }
-    const engine::Result<engine::Handle<Obstacle>> loaded =
-        co_await library->LoadElement(obstacleType, transform().parent());
+    // Made where it stands: its colliders enter the physics there.
+    const engine::Result<engine::Handle<Obstacle>> loaded = co_await library->LoadElement(
+        obstacleType, transform().parent(), {transform().position(), transform().rotation()});
     if (!loaded) engine::Log::Warning(loaded.error());
     if (Obstacle* obstacle = loaded ? loaded.value().Get() : nullptr) {
-        obstacle->transform().SetPositionAndRotation(transform().position(),
-                                                     transform().rotation());
         const PathObjectPlacer* placer = GetComponent<PathObjectPlacer>();
         obstacle->InitiateMovement(placer ? placer->Offset() : 0.0f);
         if (MovementTrigger* trigger = movementTrigger.get()) {

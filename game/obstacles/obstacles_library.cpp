@@ -33,14 +33,14 @@ bool ObstaclesLibrary::TryGetObstacleSetup(
     return _data && _data->TryGetObstacleSetup(obstacle, obstacleData);
 }
 
-engine::Task<engine::Handle<Obstacle>> ObstaclesLibrary::LoadElement(EObstacle obstacle,
-                                                                     engine::Transform* parent) {
+engine::Task<engine::Handle<Obstacle>> ObstaclesLibrary::LoadElement(
+    EObstacle obstacle, engine::Transform* parent, const engine::assets::InstancePlacement& at) {
     std::shared_ptr<const ObstacleSetup> setup;
     if (!TryGetObstacleSetup(obstacle, setup)) return Nothing();
     AddressableAssetsLoader* loader = AddressableAssetsLoader::Instance();
     if (loader == nullptr) return Nothing();
     engine::TaskSource<engine::Handle<Obstacle>> done;
-    loader->LoadTemplate(setup->obstacleAsset, parent, true)
+    loader->LoadTemplate(setup->obstacleAsset, parent, true, at)
         .Then([done](const engine::Result<engine::ObjectHandle>& made) mutable {
             if (!made) {
                 done.Fail(made.error());

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/assets/asset_ref.h"
+#include "engine/assets/instance_placement.h"
 #include "engine/core/handle.h"
 #include "engine/core/task.h"
 #include "game/core/scene_singleton.h"
@@ -35,11 +36,12 @@ public:
     bool TryGetObstacleSetup(EObstacle obstacle,
                              std::shared_ptr<const ObstacleSetup>& obstacleData) const;
 
-    // The obstacle made under parent through the scene's asset loader, released with its
-    // instance. Nothing (a null handle) for a kind without a setup or a template whose root
-    // carries no Obstacle; fails when the template cannot be loaded.
+    // The obstacle made under parent, standing at `at`, through the scene's asset loader,
+    // released with its instance. Nothing (a null handle) for a kind without a setup or a
+    // template whose root carries no Obstacle; fails when the template cannot be loaded.
     engine::Task<engine::Handle<Obstacle>> LoadElement(EObstacle obstacle,
-                                                       engine::Transform* parent);
+                                                       engine::Transform* parent,
+                                                       const engine::assets::InstancePlacement& at);
 
 protected:
     void Awake() override;

@@ -17,11 +17,12 @@ EElement ElementOfPoint(int index) {
     return index < static_cast<int>(points.size()) ? points[index].element : EElement::None;
 }
 
-// The element's pick-up made under parent through the scene's asset loader, released with its
-// instance. Nothing (a null handle) for an element without a setup; fails when the template
-// cannot be loaded.
+// The element's pick-up made under parent, standing at `at`, through the scene's asset loader,
+// released with its instance. Nothing (a null handle) for an element without a setup; fails when
+// the template cannot be loaded.
 engine::Task<engine::Handle<Element>> LoadElement(const ElementsLibrary* library, EElement element,
-                                                  engine::Transform* parent) {
+                                                  engine::Transform* parent,
+                                                  const engine::assets::InstancePlacement& at) {
     using Made = engine::Handle<Element>;
     std::shared_ptr<const ElementSetup> setup;
     if (!library || !library->TryGetElementSetup(element, setup)) {
@@ -33,7 +34,7 @@ engine::Task<engine::Handle<Element>> LoadElement(const ElementsLibrary* library
             engine::Error{"ElementsLibrary: the scene has no asset loader"});
     }
     engine::TaskSource<Made> done;
-    loader->LoadTemplate(setup->elementAsset, parent, true)
+    loader->LoadTemplate(setup->elementAsset, parent, true, at)
         .Then([done](const engine::Result<engine::ObjectHandle>& made) mutable {
             if (!made) {
                 done.Fail(made.error());
@@ -53,8 +54,11 @@ void ElementSpawner::Start() {
 
 engine::Task<engine::Handle<Element>> ElementSpawner::Spawn(int index) {
     using Made = engine::Handle<Element>;
+    // Made where it stands, so its collider enters the physics there and not at the road's
+    // origin among every other pick-up's.
     const engine::Task<Made> load =
-        LoadElement(ElementsLibrary::Instance(), ElementOfPoint(index), transform().parent());
+        LoadElement(ElementsLibrary::Instance(), ElementOfPoint(index), transform().parent(),
+                    {transform().position(), transform().rotation()});
     engine::TaskSource<Made> done;
     engine::Handle<ElementSpawner> self(this);
     load.Then([self, index, done](const engine::Result<Made>& loaded) mutable {
@@ -65,11 +69,7 @@ engine::Task<engine::Handle<Element>> ElementSpawner::Spawn(int index) {
         }
         Element* made = loaded.value().Get();
         if (self) {
-            if (made) {
-                made->transform().SetPositionAndRotation(self->transform().position(),
-                                                         self->transform().rotation());
-                made->Initiate(index);
-            }
+            if (made) made->Initiate(index);
             self->gameObject().SetActive(false);
         }
         done.Succeed(loaded.value());

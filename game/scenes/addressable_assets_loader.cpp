@@ -18,7 +18,8 @@ engine::assets::Addressables* AssetSystem() {
 }  // namespace
 
 engine::Task<engine::ObjectHandle> AddressableAssetsLoader::LoadTemplate(
-    const TemplateRef& assetReference, engine::Transform* parent, bool isReleasedAfterDestroy) {
+    const TemplateRef& assetReference, engine::Transform* parent, bool isReleasedAfterDestroy,
+    std::optional<engine::assets::InstancePlacement> at) {
     engine::TaskSource<engine::ObjectHandle> done;
     if (!assetReference.isSet()) {
         done.Succeed(engine::ObjectHandle());
@@ -27,13 +28,14 @@ engine::Task<engine::ObjectHandle> AddressableAssetsLoader::LoadTemplate(
     const engine::ObjectHandle parentHandle =
         parent ? parent->gameObject().handle() : engine::ObjectHandle();
     StartCoroutine(RunLoadTemplate(assetReference, parentHandle, parent != nullptr,
-                                   isReleasedAfterDestroy, done));
+                                   isReleasedAfterDestroy, at, done));
     return done.task();
 }
 
 engine::Coroutine AddressableAssetsLoader::RunLoadTemplate(
     TemplateRef assetReference, engine::ObjectHandle parent, bool hasParent,
-    bool isReleasedAfterDestroy, engine::TaskSource<engine::ObjectHandle> done) {
+    bool isReleasedAfterDestroy, std::optional<engine::assets::InstancePlacement> at,
+    engine::TaskSource<engine::ObjectHandle> done) {
     engine::Result<void> loaded;
     co_await LoadAsset(assetReference, loaded);
     if (!loaded) {
@@ -41,7 +43,7 @@ engine::Coroutine AddressableAssetsLoader::RunLoadTemplate(
         co_return;
     }
     engine::Result<engine::ObjectHandle> made = engine::Error{};
-    co_await InstantiateTemplate(assetReference, parent, hasParent, made);
+    co_await InstantiateTemplate(assetReference, parent, hasParent, at, made);
     if (!made) {
         done.Fail(made.error());
         co_return;
@@ -80,6 +82,7 @@ engine::Coroutine AddressableAssetsLoader::LoadAsset(TemplateRef assetReference,
 
 engine::Coroutine AddressableAssetsLoader::InstantiateTemplate(
     TemplateRef assetReference, engine::ObjectHandle parent, bool hasParent,
+    std::optional<engine::assets::InstancePlacement> at,
     engine::Result<engine::ObjectHandle>& made) {
     engine::assets::Addressables* assets = AssetSystem();
     if (!assets) {
@@ -92,7 +95,7 @@ engine::Coroutine AddressableAssetsLoader::InstantiateTemplate(
         co_return;
     }
     engine::Transform* under = hasParent ? &parent->transform() : nullptr;
-    made = co_await assets->InstantiateAsync(assetReference, under);
+    made = co_await assets->InstantiateAsync(assetReference, under, at);
     if (made) _instantiatedObjects[assetReference].push_back(made.value());
 }
 

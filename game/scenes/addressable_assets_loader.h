@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/addressables.h"
@@ -27,10 +28,12 @@ class AddressableAssetsLoader : public SceneSingleton<AddressableAssetsLoader> {
 public:
     // The new instance; a null handle for an unset reference. Fails when the template cannot
     // be loaded or the parent is destroyed first. With isReleasedAfterDestroy the instance
-    // releases its reference when it is destroyed.
+    // releases its reference when it is destroyed. With at, the instance stands there in the
+    // world from the moment it is made.
     engine::Task<engine::ObjectHandle> LoadTemplate(
         const engine::assets::TemplateRef& assetReference, engine::Transform* parent,
-        bool isReleasedAfterDestroy);
+        bool isReleasedAfterDestroy,
+        std::optional<engine::assets::InstancePlacement> at = std::nullopt);
     // When go is destroyed its reference is released, and with withUnload every asset nothing
     // holds any more is released too.
     void ReleaseAssetAfterDestroy(engine::GameObject& go,
@@ -49,11 +52,13 @@ private:
     engine::Coroutine RunLoadTemplate(engine::assets::TemplateRef assetReference,
                                       engine::ObjectHandle parent, bool hasParent,
                                       bool isReleasedAfterDestroy,
+                                      std::optional<engine::assets::InstancePlacement> at,
                                       engine::TaskSource<engine::ObjectHandle> done);
     engine::Coroutine LoadAsset(engine::assets::TemplateRef assetReference,
                                 engine::Result<void>& outcome);
     engine::Coroutine InstantiateTemplate(engine::assets::TemplateRef assetReference,
                                           engine::ObjectHandle parent, bool hasParent,
+                                          std::optional<engine::assets::InstancePlacement> at,
                                           engine::Result<engine::ObjectHandle>& made);
     void ReleaseAsset(const engine::assets::TemplateRef& assetReference, AddressableAsset* obj);
     void OnAssetDestroyed(const engine::assets::TemplateRef& assetReference, AddressableAsset* obj);

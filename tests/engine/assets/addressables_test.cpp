@@ -76,6 +76,24 @@ TEST_F(AddressablesTest, InstancesKeepParentRelativePlacement) {
         2.5f);
 }
 
+// A pick-up made where it stands: nothing of it, awake or in the physics, was ever anywhere else.
+TEST_F(AddressablesTest, AnInstanceGivenAPlacementStandsThereBeforeItWakes) {
+    GameObject& parent = world.CreateObject("Parent");
+    parent.transform().SetPosition({0, 0, 10});
+    const engine::Quaternion turned = engine::math::Euler(0, 180, 0);
+    auto made = addressables.InstantiateAsync(kRig, &parent.transform(), {{{5, 0, 40}, turned}});
+    FramesUntilDone(made);
+    ASSERT_TRUE(made.result().ok()) << made.result().error();
+    const engine::Transform& rig = made.result().value()->transform();
+    EXPECT_EQ(rig.parent(), &parent.transform());
+    EXPECT_NEAR(glm::distance(rig.position(), engine::Vector3(5, 0, 40)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::abs(glm::dot(rig.rotation(), turned)), 1.0f, 1e-5f);
+    EXPECT_EQ(rig.localScale(), engine::Vector3(2, 2, 2));  // the template's own
+    // The hand one unit up, at the rig's scale of two, where it stood when it woke.
+    const auto* hand = rig.Find("Hand")->gameObject().GetComponent<assets_test::Spinner>();
+    EXPECT_NEAR(glm::distance(hand->positionAtAwake, engine::Vector3(5, 2, 40)), 0.0f, 1e-4f);
+}
+
 TEST_F(AddressablesTest, CountsLoadsAndInstancesUntilTheLastIsReleased) {
     auto load = addressables.LoadAsync(kRig);
     FramesUntilDone(load.task());

@@ -8,6 +8,7 @@
 #include "engine/assets/link.h"
 #include "engine/assets/template_asset.h"
 #include "engine/core/component.h"
+#include "engine/core/transform.h"
 
 // Small component and record types that the fixture files under data/ are written with.
 namespace assets_test {
@@ -22,6 +23,7 @@ struct Spinner : engine::Component {
     std::vector<std::string> labels;
     // What the lifecycle saw, to prove the fields were in place before it ran.
     float speedAtAwake = -1;
+    engine::Vector3 positionAtAwake{-1.0f};
     int enables = 0;
 
     template <class V>
@@ -32,7 +34,10 @@ struct Spinner : engine::Component {
     }
 
 protected:
-    void Awake() override { speedAtAwake = speed; }
+    void Awake() override {
+        speedAtAwake = speed;
+        positionAtAwake = transform().position();
+    }
     void OnEnable() override { ++enables; }
 };
 

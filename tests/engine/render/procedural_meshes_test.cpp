@@ -121,6 +121,26 @@ TEST(MeshTest, AppendPlacesTheOtherMeshAndKeepsItsOwnSubmesh) {
     EXPECT_NEAR(hat.bounds.min().y, -0.1f, 1e-5f);
 }
 
+// Merging grows the bounds by each part's vertices, also over a mesh whose bounds were never
+// worked out.
+TEST(MeshTest, AppendGrowsTheBoundsToHoldEveryVertex) {
+    Mesh merged;
+    for (float x : {0.0f, 10.0f, -10.0f}) {
+        merged.Append(meshes::Box({1, 1, 1}), glm::translate(Matrix4(1.0f), Vector3{x, 0, 0}));
+    }
+    EXPECT_NEAR(merged.bounds.min().x, -10.5f, 1e-5f);
+    EXPECT_NEAR(merged.bounds.max().x, 10.5f, 1e-5f);
+    EXPECT_NEAR(merged.bounds.max().y, 0.5f, 1e-5f);
+
+    Mesh byHand;
+    byHand.positions = {{-3, 0, 0}, {0, 0, 0}, {0, 2, 0}};
+    byHand.indices = {0, 1, 2};
+    byHand.Append(meshes::Box({1, 1, 1}), glm::translate(Matrix4(1.0f), Vector3{0, 0, 5}));
+    EXPECT_NEAR(byHand.bounds.min().x, -3.0f, 1e-5f);
+    EXPECT_NEAR(byHand.bounds.max().y, 2.0f, 1e-5f);
+    EXPECT_NEAR(byHand.bounds.max().z, 5.5f, 1e-5f);
+}
+
 TEST(MeshTest, AppendingToAMeshWithoutSubmeshesKeepsItsOwnTrianglesDrawn) {
     Mesh plain = meshes::Plane(1, 1);
     plain.submeshes.clear();  // one submesh of all its indices

@@ -9,9 +9,11 @@
 #include "engine/anim/particle_system.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/instantiate.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_scene.h"
@@ -109,6 +111,49 @@ TEST_F(RenderAssetsTest, ATemplateGetsItsMeshAndMaterialsAndDraws) {
     ASSERT_TRUE(LoadRenderAssets(database, second).ok());
     EXPECT_EQ(second.GetComponent<MeshFilter>()->sharedMesh(), filter->sharedMesh());
     EXPECT_EQ(second.GetComponent<MeshRenderer>()->sharedMaterial(), material);
+}
+
+// A level's scenery is thousands of parts that a run without a window never draws.
+TEST_F(RenderAssetsTest, AMeshIsReadAndBuiltOnlyWhenFirstDrawn) {
+    Write("meshes/rock", R"({"type": "Mesh", "parts": [{"shape": "box"}]})");
+    Write("meshes/bad", R"({"type": "Mesh", "parts": [{"shape": "cube"}]})");
+    GameObject& rock = world.CreateObject("Rock");
+    rock.transform().SetPosition({0, 0, 10});
+    rock.AddComponent<MeshFilter>().mesh.id = "meshes/rock";
+    const auto stone = std::make_shared<const Material>("Lit");
+    rock.AddComponent<MeshRenderer>().SetSharedMaterial(stone);
+    GameObject& bad = world.CreateObject("Bad");
+    bad.transform().SetPosition({0, 0, 10});
+    bad.AddComponent<MeshFilter>().mesh.id = "meshes/bad";
+    bad.AddComponent<MeshRenderer>().SetSharedMaterial(stone);
+    for (GameObject* object : {&rock, &bad}) ASSERT_TRUE(LoadRenderAssets(database, *object).ok());
+    EXPECT_FALSE(database.IsLoaded("meshes/rock"));
+    EXPECT_FALSE(database.IsLoaded("meshes/bad"));
+
+    world.CreateObject("Main Camera").AddComponent<Camera>();
+    LogCapture log;
+    const RenderFrame frame = RenderScene(world).Gather(720, 1280);
+    ASSERT_EQ(frame.views.size(), 1u);
+    EXPECT_EQ(frame.views[0].draws.size(), 1u);
+    EXPECT_TRUE(database.IsLoaded("meshes/rock"));
+    EXPECT_EQ(rock.GetComponent<MeshFilter>()->sharedMesh()->vertexCount(), 24);
+    // A broken file is reported once, naming it, and the object draws nothing.
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "MeshFilter on 'Bad': "));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "bad.json: member 'parts[0].shape'"));
+    EXPECT_EQ(bad.GetComponent<MeshFilter>()->sharedMesh(), nullptr);
+    RenderScene(world).Gather(720, 1280);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+
+    // A mesh set in code replaces the one waiting to be read.
+    GameObject& placed = world.CreateObject("Placed");
+    auto& filter = placed.AddComponent<MeshFilter>();
+    filter.mesh.id = "meshes/bad";
+    ASSERT_TRUE(LoadRenderAssets(database, placed).ok());
+    const auto made = std::make_shared<const Mesh>();
+    filter.SetSharedMesh(made);
+    EXPECT_EQ(filter.sharedMesh(), made);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
 TEST_F(RenderAssetsTest, AtmospherePresetsAreRecords) {

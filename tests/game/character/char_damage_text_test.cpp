@@ -46,7 +46,14 @@ protected:
         text_->SetEnabled(true);
     }
 
-    int Texts() const { return layer_->transform().childCount(); }
+    // The numbers on screen; hidden ones wait for the next blows.
+    int Texts() const {
+        int shown = 0;
+        for (const engine::Transform* text : layer_->transform().children()) {
+            shown += text->gameObject().activeSelf() ? 1 : 0;
+        }
+        return shown;
+    }
     void Steps(int frames) {
         for (int i = 0; i < frames; ++i) world_.Step(1.0f / 60.0f);
     }
@@ -77,6 +84,37 @@ TEST_F(CharDamageTextTest, DisablingRemovesTheShownNumbersAndStopsNewOnes) {
     character_->OnDamaged.Raise(10);
     Steps(1);
     EXPECT_EQ(Texts(), 0);
+}
+
+// A fight of many blows makes only as many numbers as are on screen at once: a hidden one is
+// shown again, fresh, for a later blow.
+TEST_F(CharDamageTextTest, AHiddenNumberIsShownAgainForALaterBlow) {
+    character_->OnDamaged.Raise(10);
+    character_->OnDamaged.Raise(20);
+    Steps(40);
+    ASSERT_EQ(Texts(), 0);
+    ASSERT_EQ(layer_->transform().childCount(), 2);
+    for (int blow = 0; blow < 5; ++blow) {
+        character_->OnDamaged.Raise(30.0f + static_cast<float>(blow));
+        Steps(40);
+    }
+    EXPECT_EQ(layer_->transform().childCount(), 2);
+    character_->OnDamaged.Raise(99);
+    ASSERT_EQ(Texts(), 1);
+    const engine::ui::Text* shown = nullptr;
+    for (const engine::Transform* text : layer_->transform().children()) {
+        if (text->gameObject().activeSelf()) {
+            shown = text->gameObject().GetComponent<engine::ui::Text>();
+        }
+    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text, "99");
+    EXPECT_FLOAT_EQ(shown->color.a, text_->textTemplate.color.a);  // not the faded-out alpha
+
+    // The interface layer outlives the fighter; the numbers go with the fighter.
+    world_.Destroy(text_->gameObject());
+    Steps(1);
+    EXPECT_EQ(layer_->transform().childCount(), 0);
 }
 
 // A quick series of blows on one spot: every number still shown stays clear of the others,

@@ -69,6 +69,21 @@ TEST_F(AddressableAssetsLoaderTest, TheTemplateIsReleasedWithTheLastOfItsInstanc
     EXPECT_TRUE(loader_->HoldsLoad(kBarrel));
 }
 
+TEST_F(AddressableAssetsLoaderTest, AnInstanceCanBeMadeWhereItStands) {
+    parent_->transform().SetPosition({0, 0, 100});
+    const ObjectHandle placed = Await(loader_->LoadTemplate(
+        kBarrel, &parent_->transform(), true, {{{2, 0, 150}, engine::math::Euler(0, 90, 0)}}));
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->transform().parent(), &parent_->transform());
+    EXPECT_NEAR(glm::distance(placed->transform().position(), engine::Vector3(2, 0, 150)), 0.0f,
+                1e-4f);
+    EXPECT_NEAR(glm::distance(placed->transform().localPosition(), engine::Vector3(2, 0, 50)), 0.0f,
+                1e-4f);
+    // Without a placement the template's own stands under the parent.
+    const ObjectHandle kept = Await(loader_->LoadTemplate(kBarrel, &parent_->transform(), true));
+    EXPECT_EQ(kept->transform().localPosition(), engine::Vector3(0, 1, 0));
+}
+
 TEST_F(AddressableAssetsLoaderTest, ReleaseWithUnloadAlsoReleasesUnusedAssets) {
     for (const bool withUnload : {false, true}) {
         const ObjectHandle instance = Await(loader_->LoadTemplate(kBarrel, nullptr, false));
