@@ -2,23 +2,17 @@
 """interrupted_pay.py GAME: a won level's pay reaches the wallet exactly once however the app
 ends: on the result screens before the button is pressed, or killed at any moment. The wallet
 then always holds what an uninterrupted player holds after the same won levels. The bot buys
-no upgrades, so the wallet holds pay alone, and meets a gentle boss it beats at every level."""
-import json
-import os
+no upgrades and opens no chests, so the wallet holds pay alone, and meets a gentle boss it beats
+at every level."""
 import random
 import subprocess
 import sys
-import tempfile
 import time
 
-from play import Player, check
+from play import Player, check, pay_only_play
 
 LEVELS = 12
-GENTLE_BOSS = {"enemyPumping": json.dumps({"healthStart": 120, "healthUp": 15, "healthUpStep": 5,
-                                            "damageStart": 8, "damageUp": 1.5,
-                                            "damageUpStep": 0.5})}
-REMOTE = os.path.join(tempfile.mkdtemp(prefix="interrupted-pay-"), "gentle.json")
-PLAY = ("--ads", "unavailable", "--upgrades", "none", "--remote-config", REMOTE)
+PLAY = pay_only_play()
 
 
 def reference(game):
@@ -50,8 +44,6 @@ def wallet_matches(wallets, save):
 
 
 def main(game):
-    with open(REMOTE, "w") as out:
-        json.dump(GENTLE_BOSS, out)
     wallets, played = reference(game)
     cases = [("the uninterrupted player wins every level", len(wallets) == LEVELS, played)]
 

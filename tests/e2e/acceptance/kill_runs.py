@@ -17,14 +17,15 @@ import sys
 import tempfile
 import time
 
-from play import Player, check
+from play import Player, check, pay_only_play
 
 RESULT_SCREEN = re.compile(r"Win|Lose|New|Chest|Reward")
 AIM_WAIT = 60  # seconds an aimed run may take to reach a result screen
+PLAY = pay_only_play()
 
 
 def reference(game, levels):
-    played, _ = Player(game).play("--ads", "unavailable", levels=levels)
+    played, _ = Player(game).play(*PLAY, levels=levels)
     return {level.number + 1: level.money for level in played if level.won}
 
 
@@ -60,8 +61,8 @@ def killed_run(player, levels, aimed, moments, unreadable):
     """One run of the bot, killed; whether it was killed on a result screen."""
     trace = tempfile.mktemp(suffix=".jsonl")
     run = subprocess.Popen([player.game, "--headless", "--autoplay", "--levels", str(levels),
-                            "--ads", "unavailable", "--data-dir", player.folder, "--trace",
-                            trace], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                            *PLAY, "--data-dir", player.folder, "--trace", trace],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     on_screen = False
     tail = TraceTail(trace)
     if aimed:
@@ -90,11 +91,14 @@ def main(game, kills, levels):
     cases = [("the uninterrupted player wins every level", len(wallets) == levels, wallets)]
     moments = random.Random(11)
     player = Player(game)
-    best = 1
+    best = level = 1
     lost_levels, wrong_pay, aimed_hits, players, unreadable = [], [], 0, 1, []
     for kill in range(kills):
         aimed = kill % 2 == 0
-        aimed_hits += killed_run(player, levels, aimed, moments, unreadable)
+        # Only the levels the uninterrupted player was measured on: a fast build may win
+        # several before a kill lands.
+        left = levels - level + 1
+        aimed_hits += killed_run(player, left, aimed, moments, unreadable)
         save = started(player)
         level = save.get("level", 1)
         if level < best:
@@ -104,7 +108,7 @@ def main(game, kills, levels):
             wrong_pay.append((kill, level, save.get("Money", 0), expected))
         best = max(best, level)
         if level > levels:  # past what the uninterrupted player was measured on
-            player, best, players = Player(game), 1, players + 1
+            player, best, level, players = Player(game), 1, 1, players + 1
     print(f"kills: {kills} ({(kills + 1) // 2} aimed, {aimed_hits} of them on a result screen), "
           f"players: {players}, levels lost: {len(lost_levels)}, wallets wrong: {len(wrong_pay)}")
     cases += [

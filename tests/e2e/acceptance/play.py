@@ -65,6 +65,20 @@ class Level:
         self.money = int(money)
 
 
+def pay_only_play():
+    """A bot's arguments under which the wallet holds level pay alone and every level is won at
+    the first try: no adverts, no upgrades bought, a gentle boss, and no chests (their money
+    prizes are drawn from the run's random numbers, which start afresh with every start)."""
+    remote = {"enemyPumping": json.dumps({"healthStart": 120, "healthUp": 15, "healthUpStep": 5,
+                                           "damageStart": 8, "damageUp": 1.5,
+                                           "damageUpStep": 0.5}),
+              "isChestsAvailable": 0}
+    handle, path = tempfile.mkstemp(prefix="pay-only-", suffix=".json")
+    with os.fdopen(handle, "w") as out:
+        json.dump(remote, out)
+    return ("--ads", "unavailable", "--upgrades", "none", "--remote-config", path)
+
+
 def named(records, kind, name=None):
     return [r for r in records if r["kind"] == kind and (name is None or r["name"] == name)]
 
