@@ -9,9 +9,9 @@
 #include "game/economy/inventory_manager.h"
 #include "game/persistence/player_data.h"
 #include "game/remote/brennik_manager.h"
-#include "game/remote/brennik_wrapper.h"
 #include "game/ui/panel_manager.h"
 #include "game/ui/result_button_names.h"
+#include "game/ui/rewarded_advert.h"
 
 namespace game {
 namespace {
@@ -139,10 +139,7 @@ void ChestScreen::OnClickChestButton(ChestCell& cell) {
 void ChestScreen::OnClickAddKeysButton() {
     if (_isAdvertOpen || _isLeft || _state != ChestGameState::AddKeys) return;
     _isAdvertOpen = true;
-    BrennikWrapper::ShowRewarded(BrennikManager::RewardAddKeys,
-                                 [self = engine::Handle<ChestScreen>(this)](bool rewarded) {
-                                     if (self) self->OnAddKeysClosed(rewarded);
-                                 });
+    ShowRewardedFor<&ChestScreen::OnAddKeysClosed>(BrennikManager::RewardAddKeys, *this);
 }
 
 void ChestScreen::OnAddKeysClosed(bool rewarded) {

@@ -4,13 +4,12 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/core/handle.h"
 #include "engine/math/integer.h"
 #include "game/combat/offline_income_controller.h"
 #include "game/core/game_event_manager.h"
 #include "game/persistence/player_data.h"
 #include "game/remote/brennik_manager.h"
-#include "game/remote/brennik_wrapper.h"
+#include "game/ui/rewarded_advert.h"
 #include "game/ui/ui_animation.h"
 
 namespace game {
@@ -89,10 +88,7 @@ void IncomePanel::OnClickReward() {
     if (_isAnswered) return;
     Answer();
     _isAdvertOpen = true;
-    BrennikWrapper::ShowRewarded(BrennikManager::RewardOfflineIncomeMult,
-                                 [self = engine::Handle<IncomePanel>(this)](bool rewarded) {
-                                     if (self) self->OnAdvertClosed(rewarded);
-                                 });
+    ShowRewardedFor<&IncomePanel::OnAdvertClosed>(BrennikManager::RewardOfflineIncomeMult, *this);
 }
 
 void IncomePanel::OnAdvertClosed(bool rewarded) {

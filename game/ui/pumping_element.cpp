@@ -14,7 +14,7 @@
 #include "game/core/level_flow_ports.h"
 #include "game/persistence/player_data.h"
 #include "game/remote/brennik_manager.h"
-#include "game/remote/brennik_wrapper.h"
+#include "game/ui/rewarded_advert.h"
 
 namespace game {
 namespace {
@@ -158,10 +158,7 @@ void PumpingElement::ShowRewarded() {
     if (_isAdvertOpen) return;
     _isAdvertOpen = true;
     LightPulse();
-    engine::Handle<PumpingElement> self(this);
-    BrennikWrapper::ShowRewarded(RewardPumpingKey(), [self](bool rewarded) {
-        if (PumpingElement* element = self.Get()) element->OnRewardClosed(rewarded);
-    });
+    ShowRewardedFor<&PumpingElement::OnRewardClosed>(RewardPumpingKey(), *this);
 }
 
 void PumpingElement::OnRewardClosed(bool rewarded) {

@@ -6,9 +6,9 @@
 #include "engine/core/world.h"
 #include "game/core/game_event_manager.h"
 #include "game/remote/brennik_manager.h"
-#include "game/remote/brennik_wrapper.h"
 #include "game/ui/combat_hud_screen.h"
 #include "game/ui/panel_manager.h"
+#include "game/ui/rewarded_advert.h"
 
 namespace game {
 
@@ -51,10 +51,7 @@ void ReviveScreen::OnClickReviveButton() {
     if (_isAnswered) return;
     _isAnswered = true;
     StopAllCoroutines();
-    BrennikWrapper::ShowRewarded(BrennikManager::RewardRevive,
-                                 [self = engine::Handle<ReviveScreen>(this)](bool rewarded) {
-                                     if (self) self->OnReviveAdvertClosed(rewarded);
-                                 });
+    ShowRewardedFor<&ReviveScreen::OnReviveAdvertClosed>(BrennikManager::RewardRevive, *this);
 }
 
 void ReviveScreen::OnReviveAdvertClosed(bool rewarded) {

@@ -4,9 +4,9 @@
 #include "game/economy/inventory_manager.h"
 #include "game/persistence/player_data.h"
 #include "game/remote/brennik_manager.h"
-#include "game/remote/brennik_wrapper.h"
 #include "game/ui/level_money.h"
 #include "game/ui/panel_manager.h"
+#include "game/ui/rewarded_advert.h"
 
 namespace game {
 namespace {
@@ -82,10 +82,7 @@ void WinScreen::OnClickContinue() {
 void WinScreen::OnClickMultiplyCurrencyButton() {
     if (IsBusy()) return;
     _isAdvertOpen = true;
-    BrennikWrapper::ShowRewarded(BrennikManager::RewardMultiplyMoney,
-                                 [self = engine::Handle<WinScreen>(this)](bool rewarded) {
-                                     if (self) self->OnMultiplyClosed(rewarded);
-                                 });
+    ShowRewardedFor<&WinScreen::OnMultiplyClosed>(BrennikManager::RewardMultiplyMoney, *this);
 }
 
 void WinScreen::OnMultiplyClosed(bool rewarded) {
@@ -102,10 +99,7 @@ void WinScreen::OnMultiplyClosed(bool rewarded) {
 void WinScreen::OnClickElementBoostButton() {
     if (IsBusy()) return;
     _isAdvertOpen = true;
-    BrennikWrapper::ShowRewarded(BrennikManager::RewardElementBoost,
-                                 [self = engine::Handle<WinScreen>(this)](bool rewarded) {
-                                     if (self) self->OnElementBoostClosed(rewarded);
-                                 });
+    ShowRewardedFor<&WinScreen::OnElementBoostClosed>(BrennikManager::RewardElementBoost, *this);
 }
 
 void WinScreen::OnElementBoostClosed(bool rewarded) {
