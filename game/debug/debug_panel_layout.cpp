@@ -21,8 +21,6 @@ namespace palette = ui_kit::palette;
 // Over every level screen, under the loading fader (100), which keeps presses off the panel
 // too while a level is swapped: a level asked for then would be saved but never loaded.
 constexpr int kAboveTheScreens = 90;
-constexpr Vector2 kTopRight{1.0f, 1.0f};
-constexpr Vector2 kBottomLeft{0.0f, 0.0f};
 // The column lies below the money badge and ends above the height the player steers at.
 constexpr Vector2 kColumnSize{320.0f, 950.0f};
 constexpr Vector2 kColumnCentre{-175.0f, -290.0f - kColumnSize.y / 2.0f};
@@ -73,7 +71,7 @@ engine::GameObject& PanelCanvas(engine::World& world, engine::Scene& scene) {
 
 void ButtonColumn(engine::Transform& contents, DebugTools& tools) {
     engine::ui::RectTransform& column =
-        ui_kit::Element("DebugButtons", contents, kTopRight, kColumnCentre, kColumnSize);
+        ui_kit::Element("DebugButtons", contents, ui_kit::kTopRight, kColumnCentre, kColumnSize);
     ui_kit::Fill(column, palette::kShade, "rounded");  // a press between buttons is the panel's too
     auto& name =
         ui_kit::Label(debug_buttons::kSceneName, column.transform(), "", 30.0f, ui_kit::kTop,
@@ -96,7 +94,7 @@ void ButtonColumn(engine::Transform& contents, DebugTools& tools) {
 engine::GameObject& StatisticsOverlay(engine::Transform& contents) {
     const Vector2 centre{kStatisticsSize.x / 2.0f + 20.0f, kStatisticsSize.y / 2.0f + 20.0f};
     engine::ui::RectTransform& backing =
-        ui_kit::Element("DebugOverlay", contents, kBottomLeft, centre, kStatisticsSize);
+        ui_kit::Element("DebugOverlay", contents, ui_kit::kBottomLeft, centre, kStatisticsSize);
     ui_kit::Fill(backing, palette::kShade, "rounded").raycastTarget = false;
     auto& text = ui_kit::Label(debug_buttons::kStatistics, backing.transform(), "", kStatisticsFont,
                                ui_kit::kCentre, {}, kStatisticsSize - Vector2{30.0f, 20.0f});

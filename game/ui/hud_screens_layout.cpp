@@ -37,9 +37,6 @@ using engine::Vector2;
 using engine::ui::RectTransform;
 using namespace ui_kit;
 
-constexpr Vector2 kTopLeft{0.0f, 1.0f};
-constexpr Vector2 kTopRight{1.0f, 1.0f};
-constexpr Vector2 kBottom{0.5f, 0.0f};
 constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr engine::Color kHealthRed{0.93f, 0.30f, 0.34f, 1.0f};
 constexpr engine::Color kDamageOrange{1.0f, 0.58f, 0.18f, 1.0f};

@@ -23,8 +23,6 @@ using engine::Vector2;
 using engine::ui::RectTransform;
 using namespace ui_kit;
 
-constexpr Vector2 kTopLeft{0.0f, 1.0f};
-constexpr Vector2 kTopRight{1.0f, 1.0f};
 constexpr float kBodyWidth = 1000.0f;
 constexpr float kCellSize = 220.0f;
 constexpr float kCellSpacing = 24.0f;

@@ -25,8 +25,13 @@ inline constexpr engine::Color kRed{0.88f, 0.28f, 0.26f, 1.0f};
 inline constexpr engine::Color kGrey{0.45f, 0.47f, 0.52f, 1.0f};
 }  // namespace palette
 
+// Anchors, as fractions of the parent's rect.
 inline constexpr engine::Vector2 kTop{0.5f, 1.0f};
+inline constexpr engine::Vector2 kTopLeft{0.0f, 1.0f};
+inline constexpr engine::Vector2 kTopRight{1.0f, 1.0f};
 inline constexpr engine::Vector2 kCentre{0.5f, 0.5f};
+inline constexpr engine::Vector2 kBottom{0.5f, 0.0f};
+inline constexpr engine::Vector2 kBottomLeft{0.0f, 0.0f};
 
 engine::ui::RectTransform& Element(const std::string& name, engine::Transform& parent,
                                    engine::Vector2 anchor, engine::Vector2 position,
