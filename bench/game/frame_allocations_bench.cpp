@@ -1,6 +1,7 @@
-// Heap allocations in a steady frame of the shipped game: a frame on the road and a frame of
-// the boss fight on level 1, played by the bot from a fresh save. The aim is none; the counter
-// "allocations" is the number per frame.
+// Steady frames of the shipped game, played by the bot: a frame on the road and a frame of the
+// boss fight on level 1 from a fresh save, and a frame on the road of the densest level shipped
+// (Level_24, the most objects on its road). The time is a frame's CPU time; the counter
+// "allocations" is the number of heap allocations per frame, where the aim is none.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -52,9 +53,12 @@ namespace {
 // Level 1 as the steady bot plays it: running from about frame 150, fighting from about 2260.
 constexpr long kRunningFrame = 900;
 constexpr long kFightingFrame = 2300;
+// Level 24 from a save holding it: running from frame 379 to 4171.
+constexpr int kDensestLevel = 24;
+constexpr long kDensestRunningFrame = 1500;
 
-void CountFrames(benchmark::State& state, long upToFrame) {
-    PlayedGame game("frame_allocations_bench", upToFrame);
+void CountFrames(benchmark::State& state, long upToFrame, int level = 1) {
+    PlayedGame game("frame_allocations_bench", upToFrame, level);
     engine::World* world = game.world();
     if (world == nullptr) {
         state.SkipWithError("the game did not boot");
@@ -77,9 +81,13 @@ void BM_RunningFrameAllocations(benchmark::State& state) {
 void BM_FightingFrameAllocations(benchmark::State& state) {
     CountFrames(state, kFightingFrame);
 }
+void BM_DensestLevelRunningFrame(benchmark::State& state) {
+    CountFrames(state, kDensestRunningFrame, kDensestLevel);
+}
 
 // A fixed number of frames: the bot's run moves on, so more would leave the phase measured.
 BENCHMARK(BM_RunningFrameAllocations)->Iterations(120);
 BENCHMARK(BM_FightingFrameAllocations)->Iterations(60);
+BENCHMARK(BM_DensestLevelRunningFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

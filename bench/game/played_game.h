@@ -11,17 +11,22 @@
 #include "engine/platform/device_clock.h"
 #include "engine/storage/key_value_store.h"
 
-// The shipped game booted headless and played by the bot from a fresh save up to a frame, as
-// the benchmarks that measure whole frames of real play need it.
+// The shipped game booted headless and played by the bot up to a frame, as the benchmarks that
+// measure whole frames of real play need it.
 class PlayedGame {
 public:
     static constexpr float kStep = 1.0f / 60.0f;
 
-    PlayedGame(const std::string& name, long upToFrame) {
+    // From a save holding only the level to play (1: a fresh save).
+    PlayedGame(const std::string& name, long upToFrame, int level = 1) {
         folder_ = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         engine::KeyValueStore::InstallDevice(engine::KeyValueStore::Open(folder_));
+        if (level > 1) {
+            engine::KeyValueStore::Device().Set(
+                "level", R"({"m_Version":"","m_Value":)" + std::to_string(level) + "}");
+        }
         engine::DeviceClock::InstallDevice(engine::DeviceClock::System());
         options_.headless = true;
         options_.autoplay = true;

@@ -50,6 +50,7 @@ NullAudioBackend::Voice* NullAudioBackend::Find(VoiceId voice) {
 }
 
 void NullAudioBackend::Record(VoiceEvent event, VoiceId voice) {
+    if (!keepingRecords_) return;
     const VoiceStart& start = Find(voice)->start;
     records_.push_back({event, voice, start.clip ? start.clip->name : std::string(),
                         start.mix.volume, start.pitch, start.loop, time_.frameCount(),

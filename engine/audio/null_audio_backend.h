@@ -24,8 +24,9 @@ struct VoiceRecord {
     double time;
 };
 
-// The output of headless runs and tests: it plays nothing and records everything, so a run can
-// be checked for what would have been heard.
+// The output of headless runs and tests: it plays nothing, and once asked to keep records it
+// records everything, so a test can check what would have been heard. A headless run keeps
+// none: a run of a hundred levels would hold every sound it made, and grow the list mid-frame.
 class NullAudioBackend final : public AudioBackend {
 public:
     explicit NullAudioBackend(const Time& time) : time_(time) {}
@@ -36,6 +37,7 @@ public:
     void SetPaused(VoiceId voice, bool paused) override;
     void SetMix(VoiceId voice, VoiceMix mix) override;
 
+    void KeepRecords() { keepingRecords_ = true; }
     const std::vector<VoiceRecord>& records() const { return records_; }
     std::vector<VoiceRecord> RecordsOf(VoiceEvent event) const;
     void ClearRecords() { records_.clear(); }
@@ -59,6 +61,7 @@ private:
     std::vector<Voice> voices_;
     std::vector<VoiceRecord> records_;
     VoiceId lastVoice_ = 0;
+    bool keepingRecords_ = false;
 };
 
 }  // namespace engine::audio

@@ -6,13 +6,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const {
-    return owner_->transform();
-}
-World& Component::world() const {
-    return owner_->world();
-}
-
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && owner_ != nullptr && owner_->activeInHierarchy();
 }
@@ -41,6 +34,7 @@ void Component::RunEnable() {
         if (!enabled_ || !owner_->activeInHierarchy()) return;
     }
     live_ = true;
+    if (!started_) world().startsWaiting_ = true;
     OnEnable();
 }
 

@@ -51,15 +51,21 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
 private:
     friend class GameObject;
     friend class World;
+
+    // The per-frame steps. Their empty forms note that the type has none, so the world stops
+    // calling it there: most components have no per-frame work, and walking them all three times
+    // a frame was the largest cost of a frame. Private so that an override cannot call the empty
+    // form and be taken for a type without the step.
+    enum FrameStep : std::uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
+    virtual void Update() { withoutSteps_ |= kUpdate; }
+    virtual void LateUpdate() { withoutSteps_ |= kLateUpdate; }
+    virtual void FixedUpdate() { withoutSteps_ |= kFixedUpdate; }
 
     void RunAwake();
     void RunEnable();
@@ -73,6 +79,8 @@ private:
     bool live_ = false;  // between OnEnable and OnDisable
     bool destroying_ = false;
     bool destroyed_ = false;
+    std::uint8_t withoutSteps_ = 0;  // of FrameStep
+    std::uint64_t order_ = 0;        // when it was added to its world, counting from 1
 };
 
 }  // namespace engine
@@ -80,6 +88,12 @@ private:
 #include "engine/core/game_object.h"
 
 namespace engine {
+inline Transform& Component::transform() const {
+    return owner_->transform();
+}
+inline World& Component::world() const {
+    return owner_->world();
+}
 template <class T>
 T* Component::GetComponent() const {
     return owner_->GetComponent<T>();

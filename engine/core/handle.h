@@ -10,8 +10,20 @@ class Component;
 class GameObject;
 
 namespace detail {
-Component* ResolveComponent(SlotId id);
-GameObject* ResolveObject(SlotId id);
+// The current world's tables. Handles are resolved all through a frame, so this is inline
+// rather than a call into the world.
+struct CurrentSlots {
+    const SlotTable<GameObject>* objects = nullptr;
+    const SlotTable<Component>* components = nullptr;
+};
+extern CurrentSlots g_currentSlots;
+
+inline Component* ResolveComponent(SlotId id) {
+    return g_currentSlots.components ? g_currentSlots.components->Get(id) : nullptr;
+}
+inline GameObject* ResolveObject(SlotId id) {
+    return g_currentSlots.objects ? g_currentSlots.objects->Get(id) : nullptr;
+}
 }  // namespace detail
 
 // A weak reference to an object or a component. It reads as null once the thing it names has

@@ -1,6 +1,8 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
@@ -17,12 +19,7 @@ constexpr int kMaxDestroyRounds = 64;
 }  // namespace
 
 namespace detail {
-Component* ResolveComponent(SlotId id) {
-    return g_current ? g_current->ResolveComponent(id) : nullptr;
-}
-GameObject* ResolveObject(SlotId id) {
-    return g_current ? g_current->ResolveObject(id) : nullptr;
-}
+CurrentSlots g_currentSlots;
 }  // namespace detail
 
 void PostToMainThread(std::function<void()> work) {
@@ -42,18 +39,21 @@ World::World(WorldSettings settings)
       random_(settings_.seed),
       coroutines_(time_),
       objectSlots_(++g_worldSerial),
-      componentSlots_(g_worldSerial) {
+      componentSlots_(g_worldSerial),
+      updating_{&Component::Update, Component::kUpdate, {}},
+      lateUpdating_{&Component::LateUpdate, Component::kLateUpdate, {}},
+      fixedUpdating_{&Component::FixedUpdate, Component::kFixedUpdate, {}} {
     time_.SetFixedDeltaTime(settings_.fixedDeltaTime);
     scenes_.push_back(std::make_unique<Scene>(settings_.persistentSceneName, -1));
     activeScene_ = scenes_.front().get();
     g_worlds.push_back(this);
-    g_current = this;
+    MakeCurrent(this);
 }
 
 World::~World() {
     // Handles resolve against the current world: while this one tears down, it is that world,
     // even when a newer one exists, so its objects still get OnDisable and OnDestroy.
-    g_current = this;
+    MakeCurrent(this);
     tearingDown_ = true;
     coroutines_.StopAll();
     for (auto& scene : scenes_) {
@@ -64,7 +64,14 @@ World::~World() {
     // run after them.
     std::exchange(posted_, {}).clear();
     std::erase(g_worlds, this);
-    g_current = g_worlds.empty() ? nullptr : g_worlds.back();
+    MakeCurrent(g_worlds.empty() ? nullptr : g_worlds.back());
+}
+
+void World::MakeCurrent(World* world) {
+    g_current = world;
+    detail::g_currentSlots =
+        world ? detail::CurrentSlots{&world->objectSlots_, &world->componentSlots_}
+              : detail::CurrentSlots{};
 }
 
 World* World::Current() {
@@ -174,6 +181,7 @@ void World::Register(Component& component) {
     component.id_ = componentSlots_.Insert(&component);
     components_.push_back(&component);
     typeCache_.Invalidate();
+    component.order_ = ++componentsAdded_;
     pendingStart_.push_back(&component);
 }
 
@@ -203,11 +211,11 @@ void World::Step(float realDelta) {
     time_.BeginFrame(realDelta);
     input_.BeginFrame();
     RunStarts();
-    ForEachLive(&Component::Update);
+    ForEachLive(updating_);
     coroutines_.Tick();
     ForEachSystem(&WorldSystem::Animate);
     RunPosted();
-    ForEachLive(&Component::LateUpdate);
+    ForEachLive(lateUpdating_);
     RunFixedSteps();
     ForEachSystem(&WorldSystem::LateFrame);
     FlushDestroyed();
@@ -215,25 +223,48 @@ void World::Step(float realDelta) {
 }
 
 void World::RunStarts() {
+    // Components waiting for their first enable stay listed; nothing to walk past them for
+    // until one of them goes live.
+    if (!std::exchange(startsWaiting_, false)) return;
     // A Start may add components; they start in this same pass.
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* component = pendingStart_[i];
         if (component == nullptr || component->destroyed_ || component->started_) continue;
         if (!component->live_) continue;  // starts when it is first enabled
         component->started_ = true;
+        justStarted_.push_back(component);
         component->Start();
     }
     std::erase_if(pendingStart_, [](Component* c) { return c == nullptr || c->started_; });
+    // The steps walk started components only, in the order they were added, as the whole list
+    // of components was walked before; the ones started here come in that order too.
+    if (justStarted_.empty()) return;
+    const auto added = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
+    for (Steppers* steppers : {&updating_, &lateUpdating_, &fixedUpdating_}) {
+        // Merged through a list that keeps its room, where an in-place merge takes a buffer
+        // from the heap each time.
+        merging_.clear();
+        std::ranges::merge(steppers->members, justStarted_, std::back_inserter(merging_), added);
+        steppers->members.swap(merging_);
+    }
+    justStarted_.clear();
 }
 
-void World::ForEachLive(void (Component::*step)()) {
-    // Components added during the walk wait for the next frame.
-    const size_t count = components_.size();
+void World::ForEachLive(Steppers& steppers) {
+    // Components started after the walk began wait for the next frame.
+    std::vector<Component*>& members = steppers.members;
+    const size_t count = members.size();
+    bool withoutStep = false;
     for (size_t i = 0; i < count; ++i) {
-        Component* component = components_[i];
-        if (component->live_ && component->started_ && !component->destroying_) {
-            (component->*step)();
+        Component* component = members[i];
+        if (component->live_ && !component->destroying_) {
+            (component->*steppers.step)();
+            withoutStep = withoutStep || (component->withoutSteps_ & steppers.bit) != 0;
         }
+    }
+    if (withoutStep) {
+        std::erase_if(members,
+                      [&](Component* c) { return (c->withoutSteps_ & steppers.bit) != 0; });
     }
 }
 
@@ -254,7 +285,7 @@ void World::RunFixedSteps() {
             fixedAccumulator_ = 0.0;  // too far behind: drop the rest rather than spiral
             break;
         }
-        ForEachLive(&Component::FixedUpdate);
+        ForEachLive(fixedUpdating_);
         ForEachSystem(&WorldSystem::FixedStep, step);
         fixedAccumulator_ -= step;
         ++steps;
@@ -299,6 +330,9 @@ void World::DestroyNow(Component& component) {
     std::erase(components_, &component);
     typeCache_.Invalidate();
     std::erase(pendingStart_, &component);
+    for (Steppers* steppers : {&updating_, &lateUpdating_, &fixedUpdating_}) {
+        std::erase(steppers->members, &component);
+    }
     componentSlots_.Remove(component.id_);
     GameObject& owner = *component.owner_;
     owner.lookups_.clear();
@@ -345,7 +379,11 @@ void World::DestroyNow(GameObject& object) {
     }
     if (std::erase_if(components_, [](Component* c) { return c->destroyed_; }) > 0)
         typeCache_.Invalidate();
-    std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
+    const auto destroyed = [](Component* c) { return c->destroyed_; };
+    std::erase_if(pendingStart_, destroyed);
+    for (Steppers* steppers : {&updating_, &lateUpdating_, &fixedUpdating_}) {
+        std::erase_if(steppers->members, destroyed);
+    }
     for (const ObjectHandle& handle : subtree) {
         GameObject* current = handle.Get();
         if (current == nullptr) continue;

@@ -166,9 +166,9 @@ private:
     friend class Transform;
 
     static bool Findable(const Component& component, bool includeInactive);
+    static void MakeCurrent(World* world);
     void Register(GameObject& object);
     void Register(Component& component);
-    void QueueStart(Component& component) { pendingStart_.push_back(&component); }
     void RunStarts();
     template <class... Args>
     void ForEachSystem(void (WorldSystem::*phase)(Args...), Args... args) {
@@ -180,7 +180,14 @@ private:
     void FlushDestroyed();
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
-    void ForEachLive(void (Component::*step)());
+    // The started components that may have a per-frame step, in the order they were added; one
+    // whose type turns out to have none leaves the list after its first call.
+    struct Steppers {
+        void (Component::*step)();
+        std::uint8_t bit;  // Component::FrameStep
+        std::vector<Component*> members;
+    };
+    void ForEachLive(Steppers& steppers);
 
     WorldSettings settings_;
     Time time_;
@@ -194,6 +201,10 @@ private:
     std::vector<Component*> components_;
     mutable ComponentTypeCache typeCache_;  // over components_; invalidated as that changes
     std::vector<Component*> pendingStart_;
+    bool startsWaiting_ = false;  // a component not yet started became live since the last pass
+    std::vector<Component*> justStarted_;  // by one pass of starts; kept for its room
+    std::vector<Component*> merging_;      // the same
+    std::uint64_t componentsAdded_ = 0;
     std::vector<ObjectHandle> destroyQueue_;
     std::vector<Handle<Component>> componentDestroyQueue_;
     std::vector<std::function<void()>> posted_;
@@ -201,6 +212,9 @@ private:
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     SlotTable<GameObject> objectSlots_;
     SlotTable<Component> componentSlots_;
+    Steppers updating_;
+    Steppers lateUpdating_;
+    Steppers fixedUpdating_;
     std::vector<SlotId> movedObjects_;
     std::uint64_t layerChanges_ = 0;
     double fixedAccumulator_ = 0.0;

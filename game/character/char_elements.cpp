@@ -81,7 +81,9 @@ void CharElements::ApplyElement(int elementIndex, float amount) {
     ShowAmounts();
     engine::Haptics::Device().Impact(element.isTarget ? engine::ImpactStyle::Light
                                                       : engine::ImpactStyle::Medium);
-    PlaySound(element.isTarget ? "sfx_element_up" : "sfx_element_down");
+    // Named once: the longer name would take the heap at every pick-up.
+    static const std::string kUp = "sfx_element_up", kDown = "sfx_element_down";
+    PlaySound(element.isTarget ? kUp : kDown);
 }
 
 void CharElements::TakeFromLayers(int firstLayer, float amount) {

@@ -189,6 +189,7 @@ TEST_F(BootedGame, PositionalSoundsAreHeardFromTheLevelCamera) {
     ASSERT_NE(sound, nullptr) << "the game plays no sound at all";
     engine::audio::NullAudioBackend* recorder = sound->recorder();
     ASSERT_NE(recorder, nullptr) << "a headless run records its sound";
+    recorder->KeepRecords();
     game::AudioManager* audio = game::AudioManager::Instance();
     ASSERT_NE(audio, nullptr);
     audio->SetSoundsEnabled(true);

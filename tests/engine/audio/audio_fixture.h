@@ -20,6 +20,7 @@ protected:
         clips_.Add("half", 0.5);
         clips_.Add("tick", 0.1);
         system_ = &AudioSystem::Start(*world_, {.clipsRoot = clips_.path()});
+        system_->recorder()->KeepRecords();
     }
 
     NullAudioBackend& recorder() { return *system_->recorder(); }

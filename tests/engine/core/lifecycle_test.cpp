@@ -163,5 +163,43 @@ TEST_F(LifecycleTest, DestructionRunsOnDisableThenOnDestroy) {
                 ElementsAre("p.Update", "p.LateUpdate", "p.OnDisable", "p.OnDestroy"));
 }
 
+TEST_F(LifecycleTest, StepsRunInTheOrderComponentsWereAddedHoweverLateTheyStart) {
+    GameObject& dormant = Object("dormant");
+    dormant.SetActive(false);
+    AddProbe(dormant, "early");
+    AddProbe(Object("b"), "later");
+    Step();
+    TakeJournal();
+
+    dormant.SetActive(true);
+    Step();
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("early.Awake", "early.OnEnable", "early.Start", "early.Update",
+                            "later.Update", "early.LateUpdate", "later.LateUpdate"));
+}
+
+// Counts the one step it has; the others are the empty ones every component starts with.
+class LateStepOnly : public Component {
+public:
+    int lateSteps = 0;
+
+private:
+    void LateUpdate() override { ++lateSteps; }
+};
+
+class LateStepInherited : public LateStepOnly {};
+
+TEST_F(LifecycleTest, AComponentKeepsTheStepsItHasThroughFramesDisablingAndInheriting) {
+    LateStepOnly& own = Object("own").AddComponent<LateStepOnly>();
+    LateStepInherited& inherited = Object("inherited").AddComponent<LateStepInherited>();
+    Step(3);
+    own.SetEnabled(false);
+    Step();
+    own.SetEnabled(true);
+    Step(2);
+    EXPECT_EQ(own.lateSteps, 5);
+    EXPECT_EQ(inherited.lateSteps, 6);
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -32,6 +32,7 @@ protected:
         std::filesystem::create_directories(root_ / "sounds");
         system_ = &engine::audio::AudioSystem::Start(*world_,
                                                      {.clipsRoot = DefaultAssetsRoot() / "audio"});
+        system_->recorder()->KeepRecords();
         GameContentSettings settings;
         settings.assetsRoot = root_;
         auto content = std::make_unique<GameContent>(*world_, settings);
