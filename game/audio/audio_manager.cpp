@@ -57,10 +57,10 @@ const Sound* AudioManager::Find(std::string_view id) const {
     return found == _soundsList.end() ? nullptr : &found->second;
 }
 
-Sound* AudioManager::Lookup(const std::string& id) {
+Sound* AudioManager::Lookup(std::string_view id) {
     const auto found = _soundsList.find(id);
     if (found != _soundsList.end()) return &found->second;
-    engine::Log::Warning("Not found sound " + id);
+    engine::Log::Warning("Not found sound " + std::string(id));
     return nullptr;
 }
 
@@ -80,7 +80,7 @@ void AudioManager::Remember(Sound& sound) {
     }
 }
 
-void AudioManager::PlaySound(const std::string& id) {
+void AudioManager::PlaySound(std::string_view id) {
     Sound* sound = Lookup(id);
     if (sound == nullptr) return;
     if (IsSoundEnabled(id)) {
@@ -92,7 +92,7 @@ void AudioManager::PlaySound(const std::string& id) {
     }
 }
 
-void AudioManager::PlaySoundAtPosition(const std::string& id, const engine::Vector3& pos,
+void AudioManager::PlaySoundAtPosition(std::string_view id, const engine::Vector3& pos,
                                        float spatialBlend) {
     Sound* sound = Lookup(id);
     if (sound == nullptr) return;
@@ -106,7 +106,7 @@ void AudioManager::PlaySoundAtPosition(const std::string& id, const engine::Vect
     }
 }
 
-void AudioManager::StopSound(const std::string& id) {
+void AudioManager::StopSound(std::string_view id) {
     Sound* sound = Lookup(id);
     if (sound == nullptr) return;
     if (sound->IsPersistent() || IsSoundEnabled(id)) sound->Stop();

@@ -25,9 +25,9 @@ public:
     float volume = 1.0f;  // applied to every clip's volume when the sources are made
     std::vector<engine::assets::AssetRef<SoundSetup>> sounds;
 
-    void PlaySound(const std::string& id);
-    void PlaySoundAtPosition(const std::string& id, const engine::Vector3& pos, float spatialBlend);
-    void StopSound(const std::string& id);
+    void PlaySound(std::string_view id);
+    void PlaySoundAtPosition(std::string_view id, const engine::Vector3& pos, float spatialBlend);
+    void StopSound(std::string_view id);
     void SetSoundsEnabled(bool newEnable);
     void SetMusicEnabled(bool newEnable);
 
@@ -51,7 +51,7 @@ private:
     };
 
     void AddSounds(const std::vector<SoundSetup>& setups);
-    Sound* Lookup(const std::string& id);
+    Sound* Lookup(std::string_view id);
     bool IsSoundEnabled(std::string_view id) const;
     void Remember(Sound& sound);
     void SetGroupEnabled(Group group, bool newEnable);

@@ -7,13 +7,13 @@
 namespace game {
 
 void AudioRoadSounds::PlaySound(std::string_view id) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(std::string(id));
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(id);
 }
 
 void AudioRoadSounds::PlaySoundAtPosition(std::string_view id, const engine::Vector3& position,
                                           float spatialBlend) {
     if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySoundAtPosition(std::string(id), position, spatialBlend);
+        audio->PlaySoundAtPosition(id, position, spatialBlend);
     }
 }
 

@@ -263,8 +263,9 @@ void Character::LateUpdate() {
     CharMovement* moving = Movement();
     if (moving == nullptr) return;
     float speed = 0;
-    const auto snapshot = _modifiers;
-    for (const auto& handle : snapshot) {
+    // A modifier may take itself off while it runs: the walk goes over a copy, whose room stays.
+    _modifiersWalked.assign(_modifiers.begin(), _modifiers.end());
+    for (const auto& handle : _modifiersWalked) {
         CharModifier* modifier = handle.Get();
         if (modifier == nullptr) {
             std::erase(_modifiers, handle);

@@ -125,6 +125,8 @@ private:
     float _maxDamageMult = 0;
     bool _isAlive = false;
     std::vector<engine::Handle<CharModifier>> _modifiers;
+    std::vector<engine::Handle<CharModifier>>
+        _modifiersWalked;  // LateUpdate's copy, kept for its room
     float _adrenalin = 0;
     ECharState _currentState = ECharState::Run;
     ECharState _stateBeforeJump = ECharState::Run;
