@@ -64,15 +64,20 @@ void CountFrames(benchmark::State& state, long upToFrame, int level = 1) {
         state.SkipWithError("the game did not boot");
         return;
     }
-    long counted = 0, frames = 0;
+    long counted = 0, frames = 0, allocating = 0;
     for (auto _ : state) {
         const long before = allocations.load(std::memory_order_relaxed);
         world->Step(PlayedGame::kStep);
-        counted += allocations.load(std::memory_order_relaxed) - before;
+        const long made = allocations.load(std::memory_order_relaxed) - before;
+        counted += made;
+        allocating += made > 0 ? 1 : 0;
         ++frames;
     }
     state.counters["allocations"] =
         benchmark::Counter(static_cast<double>(counted) / static_cast<double>(frames));
+    // What is left comes with events (a first burst of a particle system, a pick-up's tween,
+    // a fight's first damage numbers), not with every frame: this tells the two apart.
+    state.counters["allocating_frames"] = benchmark::Counter(static_cast<double>(allocating));
 }
 
 void BM_RunningFrameAllocations(benchmark::State& state) {
