@@ -144,6 +144,8 @@ void ParticleSystem::EmitBetween(float from, float to) {
 }
 
 void ParticleSystem::AgeParticles(float seconds) {
+    // Most systems wait for their next burst with nothing alive: no placement to read then.
+    if (particles_.empty()) return;
     Vector3 gravity{0.0f, -kGravity * gravityModifier, 0.0f};
     if (simulationSpace != ParticleSimulationSpace::World) {
         const Transform* space = customSimulationSpace();

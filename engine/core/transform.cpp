@@ -100,13 +100,7 @@ Matrix4 Transform::localMatrix() const {
     return glm::scale(m, localScale_);
 }
 
-Matrix4 Transform::localToWorldMatrix() const {
-    UpdateWorld();
-    return worldMatrix_;
-}
-
-void Transform::UpdateWorld() const {
-    if (worldValid_) return;
+void Transform::ComputeWorld() const {
     if (parent_ != nullptr) {
         parent_->UpdateWorld();
         worldMatrix_ = parent_->worldMatrix_ * localMatrix();
@@ -115,6 +109,7 @@ void Transform::UpdateWorld() const {
         worldMatrix_ = localMatrix();
         worldRotation_ = localRotation_;
     }
+    inverseValid_ = false;
     worldValid_ = true;
 }
 
@@ -125,8 +120,7 @@ void Transform::SetNotesMoves(bool notes) {
     UpdateWorld();
 }
 
-void Transform::Invalidate() {
-    if (!worldValid_) return;
+void Transform::InvalidateKnown() {
     worldValid_ = false;
     if (notesMoves_ && !moveNoted_) {
         moveNoted_ = true;  // once until taken, however often it moves meanwhile
@@ -135,8 +129,13 @@ void Transform::Invalidate() {
     for (Transform* child : children_) child->Invalidate();
 }
 
-Matrix4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+const Matrix4& Transform::worldToLocalMatrix() const {
+    UpdateWorld();
+    if (!inverseValid_) {
+        worldInverse_ = glm::inverse(worldMatrix_);
+        inverseValid_ = true;
+    }
+    return worldInverse_;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {

@@ -12,6 +12,8 @@ class GameObject;
 // Where an object is: local placement relative to its parent, and the world placement derived
 // from the chain of parents. World values are computed when asked and kept until the object
 // or one of its parents moves, so they are never stale and a deep bone chain is walked once.
+// The inverse of the world matrix is kept the same way, from its first use: every child placed
+// by a world position asks its parent for it.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -63,8 +65,11 @@ public:
     Vector3 up() const { return rotation() * math::kUp; }
 
     Matrix4 localMatrix() const;
-    Matrix4 localToWorldMatrix() const;
-    Matrix4 worldToLocalMatrix() const;
+    const Matrix4& localToWorldMatrix() const {
+        UpdateWorld();
+        return worldMatrix_;
+    }
+    const Matrix4& worldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& point) const;
     Vector3 InverseTransformPoint(const Vector3& point) const;
     Vector3 TransformDirection(const Vector3& direction) const;
@@ -79,9 +84,16 @@ private:
     friend class World;
     void DetachChild(Transform& child);
     // Forgets the world placement of this object and everything below it. An object whose
-    // world placement is unknown has none known below it, so the walk stops there.
-    void Invalidate();
-    void UpdateWorld() const;
+    // world placement is unknown has none known below it, so the walk stops there: a bone set
+    // three times in a row, or a chain set from its root down, is walked once.
+    void Invalidate() {
+        if (worldValid_) InvalidateKnown();
+    }
+    void InvalidateKnown();
+    void UpdateWorld() const {
+        if (!worldValid_) ComputeWorld();
+    }
+    void ComputeWorld() const;
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -90,8 +102,10 @@ private:
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1.0f};
     mutable Matrix4 worldMatrix_{1.0f};
+    mutable Matrix4 worldInverse_{1.0f};
     mutable Quaternion worldRotation_{1, 0, 0, 0};
     mutable bool worldValid_ = false;
+    mutable bool inverseValid_ = false;  // of the world matrix now known
     bool notesMoves_ = false;
     bool moveNoted_ = false;  // waiting in the world's list of moved objects
 };

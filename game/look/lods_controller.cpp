@@ -63,6 +63,7 @@ void LodsController::InitiateComponent() {
     _lodsComponents = gameObject().GetComponentsInChildren<Lods>(true);
     if (_lodsComponents.empty()) return;
     for (Lods* component : _lodsComponents) component->Initiate(isUseFade);
+    _isApplied = false;
     _isInitiated = true;
 }
 
@@ -75,9 +76,12 @@ void LodsController::Update() {
 
 void LodsController::UpdateLods(float cameraDistance) {
     Evaluate(_lodsData, cameraDistance, _state);
+    if (_isApplied && _state == _appliedState) return;
     for (Lods* component : _lodsComponents) {
         component->UpdateLods(_state.isObjectsActive, _state.isFaded, _state.fadeValue);
     }
+    _appliedState = _state;
+    _isApplied = true;
 }
 
 }  // namespace game

@@ -31,6 +31,8 @@ public:
         std::vector<bool> isObjectsActive;
         std::vector<bool> isFaded;
         float fadeValue = 0;
+
+        bool operator==(const LodState&) const = default;
     };
     static LodState Evaluate(const std::vector<LodStructure>& levels, float cameraDistance);
     // The same into a state whose lists keep their room: the switch runs every frame.
@@ -50,7 +52,9 @@ public:
     void Initiate();
     void InitiateComponent();
     bool isInitiated() const { return _isInitiated; }
-    // One switch for a camera at this distance.
+    // One switch for a camera at this distance. The Lods below hear of it only when the levels
+    // shown or their fade differ from the last switch: a camera moving inside one band leaves
+    // every object as it is.
     void UpdateLods(float cameraDistance);
 
 protected:
@@ -61,6 +65,8 @@ private:
     std::vector<LodStructure> _lodsData;
     std::vector<Lods*> _lodsComponents;
     LodState _state;
+    LodState _appliedState;
+    bool _isApplied = false;  // _appliedState holds what the Lods below were last given
     bool _isInitiated = false;
 };
 

@@ -85,5 +85,35 @@ TEST_F(LodsTest, ObjectsSwitchAndFadeMaterialsTakeOneMinusTheFade) {
     EXPECT_FLOAT_EQ(Fade(1), 1.0f);
 }
 
+TEST_F(LodsTest, TheSwitchTouchesItsObjectsOnlyWhenTheLevelsOrTheFadeChange) {
+    controller_->lods = {{0, 0}, {20, 5}};
+    controller_->Initiate();
+    ASSERT_TRUE(controller_->isInitiated());
+    controller_->UpdateLods(10);
+    ASSERT_FALSE(meshes_[1]->activeSelf());
+    // Inside the same band nothing is given again, so a hand that showed the far level last
+    // keeps it shown.
+    meshes_[1]->SetActive(true);
+    controller_->UpdateLods(12);
+    EXPECT_TRUE(meshes_[1]->activeSelf());
+    meshes_[1]->SetActive(false);
+    // Every step inside the fade band moves the fade; leaving the band switches at once.
+    struct Step {
+        float distance;
+        bool nearActive;
+        bool farActive;
+        float farFade;
+    };
+    for (const Step& step :
+         {Step{17, true, true, 0.6f}, Step{18, true, true, 0.4f}, Step{19, true, true, 0.2f},
+          Step{26, false, true, 1.0f}, Step{27, false, true, 1.0f}, Step{11, true, false, 1.0f}}) {
+        SCOPED_TRACE(step.distance);
+        controller_->UpdateLods(step.distance);
+        EXPECT_EQ(meshes_[0]->activeSelf(), step.nearActive);
+        EXPECT_EQ(meshes_[1]->activeSelf(), step.farActive);
+        EXPECT_NEAR(Fade(1), step.farFade, 1e-5f);
+    }
+}
+
 }  // namespace
 }  // namespace game::testing
