@@ -57,7 +57,7 @@ void ShowErrorScreen(engine::World& world, const std::vector<std::string>& failu
     engine::GameObject& label = world.CreateObject("Message", &canvas.transform());
     auto& box = label.AddComponent<engine::ui::RectTransform>();
     box.Stretch();
-    box.sizeDelta = {-2.0f * kMargin, -2.0f * kMargin};
+    box.SetSizeDelta({-2.0f * kMargin, -2.0f * kMargin});
     auto& text = label.AddComponent<engine::ui::Text>();
     text.text = Listed(failures);
     text.color = {1.0f, 0.85f, 0.8f, 1.0f};

@@ -42,7 +42,7 @@ GameObject& BuildScreen(World& world) {
     rows.childControlWidth = rows.childForceExpandWidth = true;
     for (int p = 0; p < 10; ++p) {
         RectTransform& panel = Element(world, "Panel" + std::to_string(p), column.transform());
-        panel.sizeDelta = {1000, 180};
+        panel.SetSizeDelta({1000, 180});
         GridLayoutGroup& grid = panel.gameObject().AddComponent<GridLayoutGroup>();
         grid.cellSize = {100, 80};
         grid.spacing = {10, 10};

@@ -4,6 +4,8 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/layout_rebuild.h"
+#include "engine/ui/layout_version.h"
+#include "engine/ui/text.h"
 
 namespace engine::ui {
 
@@ -32,7 +34,22 @@ RectFrame Canvas::screenFrame() const {
 }
 
 void Canvas::LateUpdate() {
-    if (isRootCanvas()) RebuildLayout(gameObject());
+    if (!isRootCanvas()) return;
+    Text::MarkChangedSizes();
+    // The screen and the scaler's settings are read here rather than marked where they change.
+    const Vector2 screen = world().input().screenSize();
+    const float scale = unitScale();
+    const std::uint64_t version = LayoutVersion();
+    if (version == laidOutVersion_ && screen == laidOutScreen_ && scale == laidOutUnitScale_) {
+        return;
+    }
+    // Taken before the pass: what the pass itself moves is laid out once more next frame,
+    // as it was when every frame laid out.
+    laidOutVersion_ = version;
+    laidOutScreen_ = screen;
+    laidOutUnitScale_ = scale;
+    RebuildLayout(gameObject());
+    ++layoutPasses_;
 }
 
 }  // namespace engine::ui

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include <cstdint>
+
 #include "engine/math/math.h"
+#include "engine/ui/layout_input.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine::ui {
@@ -9,8 +11,8 @@ namespace engine::ui {
 // The root of a user-interface tree: it covers the screen and scales its units to pixels (by
 // the CanvasScaler beside it, or by scaleFactor when there is none). Canvases stack by
 // sortOrder, higher on top; within one canvas later elements in the hierarchy lie on top.
-// Once per frame, after every Update, it lays out its tree.
-class Canvas : public Component {
+// After every Update it lays out its tree, on the frames where something may have moved it.
+class Canvas : public LayoutInput {
 public:
     int sortOrder = 0;
     float scaleFactor = 1.0f;
@@ -29,9 +31,18 @@ public:
     // The screen in canvas units.
     Vector2 size() const;
     RectFrame screenFrame() const;
+    // How many times it has laid out its tree.
+    std::uint64_t layoutPasses() const { return layoutPasses_; }
 
 protected:
     void LateUpdate() override;
+
+private:
+    // What its last layout was made for.
+    std::uint64_t laidOutVersion_ = 0;
+    Vector2 laidOutScreen_{0.0f};
+    float laidOutUnitScale_ = 0.0f;
+    std::uint64_t layoutPasses_ = 0;
 };
 
 }  // namespace engine::ui

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/math/math.h"
+#include "engine/ui/layout_input.h"
 
 namespace engine::ui {
 
 // Something drawn in a rectangle: an image, a raw image or a text. Touches find the topmost
 // graphic that is a raycast target. A selectable tints its graphic by its state; the renderer
 // draws colour x tint, faded by the canvas groups above.
-class Graphic : public Component {
+class Graphic : public LayoutInput {
 public:
     Color color{};
     bool raycastTarget = true;

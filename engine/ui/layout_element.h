@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include "engine/ui/layout_input.h"
 
 namespace engine::ui {
 
 // Overrides what an element asks of its layout group. A negative value leaves that size to
 // the element's content; ignoreLayout takes the element out of the group's layout entirely.
-class LayoutElement : public Component {
+class LayoutElement : public LayoutInput {
 public:
     bool ignoreLayout = false;
     float minWidth = -1.0f;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/math/math.h"
 #include "engine/ui/layout_controller.h"
+#include "engine/ui/layout_input.h"
 #include "engine/ui/layout_sizes.h"
 
 namespace engine::ui {
@@ -33,7 +33,7 @@ struct Padding {
 // Base of the groups that arrange their children inside their own rectangle, less the
 // padding. Children that are inactive or ignore layout are left alone. A placed child is
 // anchored to the group's top-left corner; axis 0 is x (from the left), 1 is y (from the top).
-class LayoutGroup : public Component, public LayoutController, public LayoutSource {
+class LayoutGroup : public LayoutInput, public LayoutController, public LayoutSource {
 public:
     Padding padding;
     ChildAlignment childAlignment = ChildAlignment::UpperLeft;

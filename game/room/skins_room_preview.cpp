@@ -40,7 +40,7 @@ void SkinsRoomPreview::BuildPicture(const SkinsRoomController& room) {
     scaler.matchWidthOrHeight = 0.5f;
     engine::GameObject& picture = world().CreateObject("Picture", &canvas.transform());
     auto& frame = picture.AddComponent<engine::ui::RectTransform>();
-    frame.sizeDelta = {kPictureSize, kPictureSize};
+    frame.SetSizeDelta({kPictureSize, kPictureSize});
     picture.AddComponent<engine::ui::RawImage>().texture = room.textureName;
     picture.AddComponent<SkinRotation>();
     _picture = canvas.handle();

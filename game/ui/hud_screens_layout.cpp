@@ -309,7 +309,7 @@ void BuildAdrenalinBar(AdrenalinPanel& panel, engine::Transform& parent) {
         // Beside the bar's right edge, at the height it is placed at.
         engine::ui::Text& mark = Label("Multiplier", bar, "x2", 40.0f, {1.0f, 0.0f}, {},
                                        {110.0f, 54.0f}, true, palette::kGold);
-        mark.GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
+        mark.GetComponent<RectTransform>()->SetPivot({0.0f, 0.5f});
         return mark;
     };
 }

@@ -188,12 +188,12 @@ engine::Transform& BuildFrame(InventoryScreen& screen, RectTransform& root, cons
     BindTo(screen.closeButton, close);
 
     RectTransform& column = Element("Column", parent, kTop, {0.0f, top}, {kBodyWidth, 0.0f});
-    column.pivot = {0.5f, 1.0f};
+    column.SetPivot({0.5f, 1.0f});
     auto& layout = column.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
     layout.spacing = 24.0f;
     layout.childControlHeight = true;
     layout.childAlignment = engine::ui::ChildAlignment::UpperCenter;
-    column.sizeDelta.y = 1920.0f + top;
+    column.SetSizeDelta({column.sizeDelta().x, 1920.0f + top});
     return column.transform();
 }
 

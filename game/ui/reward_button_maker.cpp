@@ -15,8 +15,8 @@ RewardButton& MakeRewardButton(const std::string& name, engine::Transform& paren
     auto& caption = *button.gameObject()
                          .GetComponentInChildren<engine::ui::Text>(true)
                          ->GetComponent<engine::ui::RectTransform>();
-    caption.anchoredPosition.x = 50.0f;
-    caption.sizeDelta = {size.x - 200.0f, 96.0f};
+    caption.SetAnchoredPosition({50.0f, caption.anchoredPosition().y});
+    caption.SetSizeDelta({size.x - 200.0f, 96.0f});
     engine::ui::RectTransform& ready =
         Element("Ready", face, {0.0f, 0.5f}, {70.0f, 0.0f}, {84.0f, 84.0f});
     engine::ui::Image& advert = Fill(ready, palette::kText, "symbol:▶");

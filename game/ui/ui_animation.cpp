@@ -8,7 +8,7 @@ void UiAnimation::Initiate() {
     if (engine::ui::RectTransform* rect = rectTransform.get()) {
         const engine::Transform& placed = rect->transform();
         initialScale = placed.localScale();
-        initialPosition = rect->anchoredPosition;
+        initialPosition = rect->anchoredPosition();
         initialRotation = placed.eulerAngles();
     }
     if (isDisableButton) _button = GetComponent<engine::ui::Button>();
@@ -57,7 +57,7 @@ void UiAnimation::SetParameter(float value, int loop) {
         placed.SetLocalScale(from + (to - from) * value);
     }
     if (isOffsetAnimation) {
-        rect->anchoredPosition = initialPosition + anchoredOffset * clamped;
+        rect->SetAnchoredPosition(initialPosition + anchoredOffset * clamped);
     }
     if (isOffsetRotation) {
         const int phase = loop % 4;
@@ -75,7 +75,7 @@ void UiAnimation::Reset() {
     if (rect == nullptr) return;
     engine::Transform& placed = rect->transform();
     placed.SetLocalScale(initialScale);
-    rect->anchoredPosition = initialPosition;
+    rect->SetAnchoredPosition(initialPosition);
     placed.SetEulerAngles(initialRotation);
 }
 

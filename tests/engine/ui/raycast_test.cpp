@@ -87,14 +87,14 @@ TEST(RaycastTest, TheTopmostTargetByCanvasOrderThenHierarchyTakesTheTouch) {
         {"a mask clips its children",
          [](RaycastScene& t) {
              t.back->gameObject().AddComponent<RectMask>();
-             t.inner->anchoredPosition = {550, 50};  // half outside Back
+             t.inner->SetAnchoredPosition({550, 50});  // half outside Back
          },
          {620, 60},
          "nothing"},
         {"inside the mask the child is hit",
          [](RaycastScene& t) {
              t.back->gameObject().AddComponent<RectMask>();
-             t.inner->anchoredPosition = {550, 50};
+             t.inner->SetAnchoredPosition({550, 50});
          },
          {580, 60},
          "Inner"},

@@ -34,7 +34,8 @@ TEST_F(TextTest, FindsItsFontByNameAndLaysOutInItsRectangle) {
 TEST_F(TextTest, LaysOutAgainWhenTextSettingsOrSizeChange) {
     label->text = "one two";
     EXPECT_EQ(label->layout().lines.size(), 1u);
-    label->GetComponent<RectTransform>()->sizeDelta.x = 90;
+    RectTransform& box = *label->GetComponent<RectTransform>();
+    box.SetSizeDelta({90, box.sizeDelta().y});
     EXPECT_EQ(label->layout().lines.size(), 2u);
     label->settings.wrap = false;
     EXPECT_EQ(label->layout().lines.size(), 1u);
