@@ -1,6 +1,9 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/layout_rebuild.h"
@@ -8,6 +11,56 @@
 #include "engine/ui/text.h"
 
 namespace engine::ui {
+namespace {
+
+// The canvases between OnEnable and OnDisable, of every world.
+std::vector<Canvas*>& LiveCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+std::uint64_t canvasesMade = 0;
+
+}  // namespace
+
+Canvas::Canvas() : madeAt_(++canvasesMade) {}
+
+Canvas::~Canvas() {
+    std::erase(LiveCanvases(), this);
+}
+
+void Canvas::OnEnable() {
+    LayoutInput::OnEnable();
+    LiveCanvases().push_back(this);
+}
+
+void Canvas::OnDisable() {
+    LayoutInput::OnDisable();
+    std::erase(LiveCanvases(), this);
+}
+
+void Canvas::CollectTouchable(const World& world, std::vector<Canvas*>& into) {
+    into.clear();
+    for (Canvas* canvas : LiveCanvases()) {
+        const GameObject& object = canvas->gameObject();
+        // What a search of the world would skip: whatever goes at the end of this frame.
+        if (&canvas->world() != &world || canvas->isDestroying() || object.isDestroying() ||
+            !object.scene().isLoaded() || !canvas->isRootCanvas()) {
+            continue;
+        }
+        // Insertion sort: a screen has a handful of canvases.
+        auto at = into.end();
+        while (at != into.begin()) {
+            const Canvas& before = **std::prev(at);
+            if (before.sortOrder < canvas->sortOrder ||
+                (before.sortOrder == canvas->sortOrder && before.madeAt_ < canvas->madeAt_)) {
+                break;
+            }
+            --at;
+        }
+        into.insert(at, canvas);
+    }
+}
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform().parent(); t != nullptr; t = t->parent()) {

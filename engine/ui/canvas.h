@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/math/math.h"
 #include "engine/ui/layout_input.h"
@@ -34,7 +35,17 @@ public:
     // How many times it has laid out its tree.
     std::uint64_t layoutPasses() const { return layoutPasses_; }
 
+    // The world's root canvases that take touches now, bottom first: by sort order, equal
+    // ones in the order they were made. Kept as they switch on and off, so a hit test need
+    // not search the world.
+    static void CollectTouchable(const World& world, std::vector<Canvas*>& into);
+
+    Canvas();
+    ~Canvas() override;
+
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
 private:
@@ -43,6 +54,7 @@ private:
     Vector2 laidOutScreen_{0.0f};
     float laidOutUnitScale_ = 0.0f;
     std::uint64_t layoutPasses_ = 0;
+    std::uint64_t madeAt_;
 };
 
 }  // namespace engine::ui

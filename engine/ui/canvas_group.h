@@ -22,16 +22,21 @@ class CanvasGroup : public LayoutInput {
 public:
     float alpha = 1.0f;
     bool interactable = true;
-    bool blocksRaycasts = true;
 
     template <class V>
     void Reflect(V& v) {
         v("alpha", alpha);
         v("interactable", interactable);
-        v("blocksRaycasts", blocksRaycasts);
+        v("blocksRaycasts", blocksRaycasts_);
     }
 
+    bool blocksRaycasts() const { return blocksRaycasts_; }
+    void SetBlocksRaycasts(bool blocks);
+
     GroupState Apply(GroupState inherited) const;
+
+private:
+    bool blocksRaycasts_ = true;
 };
 
 // The state every enabled group from the object up to the root gives it.

@@ -15,7 +15,7 @@ const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
 }
 
 float LayoutGroup::AlignmentOn(int axis) const {
-    const int index = static_cast<int>(childAlignment);
+    const int index = static_cast<int>(childAlignment_);
     const int step = axis == 0 ? index % 3 : index / 3;
     return static_cast<float>(step) * 0.5f;
 }

@@ -5,6 +5,7 @@ namespace {
 
 // Everything runs on the main thread.
 std::uint64_t layoutVersion = 1;
+std::uint64_t touchAreasVersion = 1;
 
 }  // namespace
 
@@ -14,6 +15,14 @@ std::uint64_t LayoutVersion() {
 
 void MarkLayoutChanged() {
     ++layoutVersion;
+}
+
+std::uint64_t TouchAreasVersion() {
+    return layoutVersion + touchAreasVersion;  // both only grow
+}
+
+void MarkTouchAreasChanged() {
+    ++touchAreasVersion;
 }
 
 }  // namespace engine::ui

@@ -12,4 +12,17 @@ namespace engine::ui {
 std::uint64_t LayoutVersion();
 void MarkLayoutChanged();
 
+// Sets a field a layout reads, marking the layout changed when the value differs.
+template <class T>
+void SetLayoutValue(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    MarkLayoutChanged();
+}
+
+// Moves with every layout change and with the changes that only touches see (an element
+// scaled, a group letting touches through).
+std::uint64_t TouchAreasVersion();
+void MarkTouchAreasChanged();
+
 }  // namespace engine::ui

@@ -98,10 +98,10 @@ void RectTransform::Stretch() {
     SetAnchoredPosition(Vector2(0.0f));
 }
 
-void RectTransform::Assign(Vector2& field, Vector2 value) {
-    if (field == value) return;
-    field = value;
-    MarkLayoutChanged();
+void RectTransform::SetLocalScale(const Vector3& scale) {
+    if (transform().localScale() == scale) return;
+    transform().SetLocalScale(scale);
+    MarkTouchAreasChanged();
 }
 
 // Its old parent's group and its new one lay out anew.

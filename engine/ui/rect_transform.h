@@ -2,6 +2,7 @@
 
 #include "engine/math/math.h"
 #include "engine/ui/layout_input.h"
+#include "engine/ui/layout_version.h"
 #include "engine/ui/rect.h"
 
 namespace engine::ui {
@@ -39,15 +40,18 @@ public:
     Vector2 anchoredPosition() const { return anchoredPosition_; }
     // Each marks the layout changed when the value differs, so a layout pass that places a
     // child where it already is leaves the next frame nothing to do.
-    void SetAnchorMin(Vector2 value) { Assign(anchorMin_, value); }
-    void SetAnchorMax(Vector2 value) { Assign(anchorMax_, value); }
+    void SetAnchorMin(Vector2 value) { SetLayoutValue(anchorMin_, value); }
+    void SetAnchorMax(Vector2 value) { SetLayoutValue(anchorMax_, value); }
     void SetAnchors(Vector2 value) {
         SetAnchorMin(value);
         SetAnchorMax(value);
     }
-    void SetPivot(Vector2 value) { Assign(pivot_, value); }
-    void SetSizeDelta(Vector2 value) { Assign(sizeDelta_, value); }
-    void SetAnchoredPosition(Vector2 value) { Assign(anchoredPosition_, value); }
+    void SetPivot(Vector2 value) { SetLayoutValue(pivot_, value); }
+    void SetSizeDelta(Vector2 value) { SetLayoutValue(sizeDelta_, value); }
+    void SetAnchoredPosition(Vector2 value) { SetLayoutValue(anchoredPosition_, value); }
+    // The transform's local scale, which hit tests read: scale an element through here so a
+    // finger held still finds what grew under it.
+    void SetLocalScale(const Vector3& scale);
 
     // The nearest ancestor's rectangle, or null at the top of a tree.
     RectTransform* parentRect() const;
@@ -72,7 +76,6 @@ protected:
 
 private:
     Vector2 ParentSize() const;
-    static void Assign(Vector2& field, Vector2 value);
 
     Vector2 anchorMin_{0.5f};
     Vector2 anchorMax_{0.5f};

@@ -134,11 +134,11 @@ void BuildChestScreen(engine::Transform& parent) {
     engine::ui::RectTransform& chests =
         Element("Chests", screen, kTop, {0.0f, -720.0f - gridSide * 0.5f}, {gridSide, gridSide});
     auto& grid = chests.gameObject().AddComponent<engine::ui::GridLayoutGroup>();
-    grid.cellSize = {kCellSize, kCellSize};
-    grid.spacing = {kCellSpacing, kCellSpacing};
-    grid.constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid.constraintCount = kColumns;
-    grid.childAlignment = engine::ui::ChildAlignment::UpperCenter;
+    grid.SetCellSize({kCellSize, kCellSize});
+    grid.SetSpacing({kCellSpacing, kCellSpacing});
+    grid.SetConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid.SetConstraintCount(kColumns);
+    grid.SetChildAlignment(engine::ui::ChildAlignment::UpperCenter);
 
     engine::ui::Text& hint = Label("TapToOpen", screen, "TAP A CHEST TO OPEN IT", 60.0f, kTop,
                                    {0.0f, -1640.0f}, {1000.0f, 100.0f}, true);

@@ -115,8 +115,8 @@ void StartElements(engine::Transform& screen) {
     RectTransform& icons =
         Element("Icons", panel.transform(), kBottom, {0.0f, 65.0f}, {400.0f, 110.0f});
     auto& row = icons.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
-    row.spacing = 30.0f;
-    row.childAlignment = engine::ui::ChildAlignment::MiddleCenter;
+    row.SetSpacing(30.0f);
+    row.SetChildAlignment(engine::ui::ChildAlignment::MiddleCenter);
     // A target without a look of its own keeps the question mark.
     const auto icon = [&icons](const char* name) -> engine::ui::Image& {
         engine::ui::Image& image =
@@ -144,8 +144,8 @@ void LocationRow(engine::Transform& screen) {
         kFutureTint, "face:");
     RectTransform& dots = Element("Dots", row.transform(), kCentre, {}, {660.0f, 70.0f});
     auto& group = dots.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
-    group.spacing = 18.0f;
-    group.childAlignment = engine::ui::ChildAlignment::MiddleCenter;
+    group.SetSpacing(18.0f);
+    group.SetChildAlignment(engine::ui::ChildAlignment::MiddleCenter);
     InHudGroup(row, HudType::Menu);
     auto& progress = row.gameObject().AddComponent<LocationProgress>();
     progress.indicatorsTransform.Bind(dots.gameObject());
@@ -266,8 +266,8 @@ void BuildLevelStartScreen(engine::Transform& parent) {
 
     RectTransform& row = Element("Pumping", screen, kBottom, {0.0f, 330.0f}, {1000.0f, 400.0f});
     auto& group = row.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
-    group.spacing = 40.0f;
-    group.childAlignment = engine::ui::ChildAlignment::MiddleCenter;
+    group.SetSpacing(40.0f);
+    group.SetChildAlignment(engine::ui::ChildAlignment::MiddleCenter);
     auto& pumping = row.gameObject().AddComponent<Pumping>();
     pumping.pumpingElementTemplate = BuildPumpingElement;
     BindTo(row.gameObject().AddComponent<PumpingActivator>().pumping, pumping);
@@ -292,8 +292,8 @@ void BuildAdrenalinBar(AdrenalinPanel& panel, engine::Transform& parent) {
     RectTransform& icons =
         Element("Icons", root.transform(), kBottom, {0.0f, 60.0f}, {110.0f, 110.0f});
     auto& row = icons.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
-    row.spacing = 6.0f;
-    row.childAlignment = engine::ui::ChildAlignment::MiddleCenter;
+    row.SetSpacing(6.0f);
+    row.SetChildAlignment(engine::ui::ChildAlignment::MiddleCenter);
     engine::ui::Image& first =
         Fill(Element("Layer01", icons.transform(), kCentre, {}, {52.0f, 52.0f}), palette::kText);
     engine::ui::Image& second =

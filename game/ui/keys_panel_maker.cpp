@@ -39,10 +39,10 @@ KeysPanel& MakeKeysPanel(const std::string& name, engine::Transform& parent, eng
                          engine::Vector2 position) {
     engine::ui::RectTransform& row = Element(name, parent, anchor, position, {460.0f, 120.0f});
     auto& layout = row.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
-    layout.spacing = kKeySpacing;
-    layout.childAlignment = engine::ui::ChildAlignment::MiddleCenter;
+    layout.SetSpacing(kKeySpacing);
+    layout.SetChildAlignment(engine::ui::ChildAlignment::MiddleCenter);
     auto& group = row.gameObject().AddComponent<engine::ui::CanvasGroup>();
-    group.blocksRaycasts = false;
+    group.SetBlocksRaycasts(false);
     // The keys are made when the row wakes, so it wakes only once it knows how.
     row.gameObject().SetActive(false);
     auto& panel = row.gameObject().AddComponent<KeysPanel>();

@@ -54,7 +54,7 @@ void UiAnimation::SetParameter(float value, int loop) {
         // Unclamped, so an overshooting easing overshoots the scale too.
         const engine::Vector3 from = initialScale * minScale;
         const engine::Vector3 to = initialScale * maxScale;
-        placed.SetLocalScale(from + (to - from) * value);
+        rect->SetLocalScale(from + (to - from) * value);
     }
     if (isOffsetAnimation) {
         rect->SetAnchoredPosition(initialPosition + anchoredOffset * clamped);
@@ -74,7 +74,7 @@ void UiAnimation::Reset() {
     engine::ui::RectTransform* rect = rectTransform.get();
     if (rect == nullptr) return;
     engine::Transform& placed = rect->transform();
-    placed.SetLocalScale(initialScale);
+    rect->SetLocalScale(initialScale);
     rect->SetAnchoredPosition(initialPosition);
     placed.SetEulerAngles(initialRotation);
 }

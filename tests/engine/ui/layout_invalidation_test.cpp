@@ -21,18 +21,19 @@ struct Column {
         group = &scene.Box("Column", 0, 0, 0, 0);
         group->Stretch();
         VerticalLayoutGroup& layout = group->gameObject().AddComponent<VerticalLayoutGroup>();
-        layout.spacing = 10;
-        layout.childControlWidth = layout.childControlHeight = true;
-        layout.childForceExpandWidth = true;
+        layout.SetSpacing(10);
+        layout.SetChildControlWidth(true);
+        layout.SetChildControlHeight(true);
+        layout.SetChildForceExpandWidth(true);
         layout_ = &layout;
         fixed = &Row(scene, "Fixed");
         fixedWish = &fixed->gameObject().AddComponent<LayoutElement>();
-        fixedWish->preferredHeight = 100;
+        fixedWish->SetPreferredHeight(100);
         label = &Row(scene, "Label").gameObject().AddComponent<Text>();
         label->text = "one";
         label->settings.wrap = false;
         rest = &Row(scene, "Rest");
-        rest->gameObject().AddComponent<LayoutElement>().flexibleHeight = 1;
+        rest->gameObject().AddComponent<LayoutElement>().SetFlexibleHeight(1);
     }
 
     RectTransform& Row(UiScene& scene, const std::string& name) {
@@ -81,6 +82,9 @@ TEST(LayoutInvalidationTest, EachChangeIsLaidOutOnTheNextFrame) {
         {"a row hidden", [](UiScene&, Column& c) { c.fixed->gameObject().SetActive(false); }},
         {"a row shown", [](UiScene&, Column& c) { c.fixed->gameObject().SetActive(true); },
          [](UiScene&, Column& c) { c.fixed->gameObject().SetActive(false); }},
+        {"a layout element's wish",
+         [](UiScene&, Column& c) { c.fixedWish->SetPreferredHeight(250); }},
+        {"a layout group's spacing", [](UiScene&, Column& c) { c.layout_->SetSpacing(40); }},
         {"a layout element switched off",
          [](UiScene&, Column& c) { c.fixedWish->SetEnabled(false); }},
         {"a layout group switched back on",
@@ -92,7 +96,7 @@ TEST(LayoutInvalidationTest, EachChangeIsLaidOutOnTheNextFrame) {
          }},
         {"a row added",
          [](UiScene& s, Column& c) {
-             c.Row(s, "Added").gameObject().AddComponent<LayoutElement>().preferredHeight = 300;
+             c.Row(s, "Added").gameObject().AddComponent<LayoutElement>().SetPreferredHeight(300);
          }},
         {"a row moved to another parent",
          [](UiScene& s, Column& c) { c.fixed->transform().SetParent(&s.canvas->transform()); }},

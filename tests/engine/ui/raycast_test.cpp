@@ -68,13 +68,13 @@ TEST(RaycastTest, TheTopmostTargetByCanvasOrderThenHierarchyTakesTheTouch) {
          "Back"},
         {"a group that lets touches through passes them to what lies below",
          [](RaycastScene& t) {
-             t.front->gameObject().AddComponent<CanvasGroup>().blocksRaycasts = false;
+             t.front->gameObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
          },
          {400, 400},
          "Back"},
         {"so does a group above it, for its whole subtree",
          [](RaycastScene& t) {
-             t.back->gameObject().AddComponent<CanvasGroup>().blocksRaycasts = false;
+             t.back->gameObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
          },
          {60, 60},
          "nothing"},

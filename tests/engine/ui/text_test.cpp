@@ -46,7 +46,7 @@ TEST_F(TextTest, LaysOutAgainWhenTextSettingsOrSizeChange) {
 TEST_F(TextTest, AsALayoutChildItAsksForItsTextsSize) {
     RectTransform& row = Box("Row", 0, 300, 1000, 100);
     HorizontalLayoutGroup& group = row.gameObject().AddComponent<HorizontalLayoutGroup>();
-    group.childControlWidth = true;
+    group.SetChildControlWidth(true);
     label->transform().SetParent(&row.transform(), false);
     label->text = "CONTINUE";
     Frame();
