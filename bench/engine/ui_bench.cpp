@@ -37,7 +37,7 @@ GameObject& BuildScreen(World& world) {
     GameObject& root = world.CreateObject("Canvas");
     root.AddComponent<RectTransform>();
     root.AddComponent<Canvas>();
-    root.AddComponent<CanvasScaler>().matchWidthOrHeight = 1.0f;
+    root.AddComponent<CanvasScaler>().SetMatchWidthOrHeight(1.0f);
     RectTransform& column = Element(world, "Column", root.transform());
     column.Stretch();
     VerticalLayoutGroup& rows = column.gameObject().AddComponent<VerticalLayoutGroup>();

@@ -74,7 +74,7 @@ float Canvas::unitScale() const {
     if (scaler != nullptr && scaler->enabled()) {
         return scaler->ScaleFactorFor(world().input().screenSize());
     }
-    return scaleFactor > 0.0f ? scaleFactor : 1.0f;
+    return scaleFactor_ > 0.0f ? scaleFactor_ : 1.0f;
 }
 
 Vector2 Canvas::size() const {
@@ -89,18 +89,14 @@ RectFrame Canvas::screenFrame() const {
 void Canvas::LateUpdate() {
     if (!isRootCanvas()) return;
     Text::MarkChangedSizes();
-    // The screen and the scaler's settings are read here rather than marked where they change.
+    // The screen's size is read here rather than marked where it changes.
     const Vector2 screen = world().input().screenSize();
-    const float scale = unitScale();
     const std::uint64_t version = LayoutVersion();
-    if (version == laidOutVersion_ && screen == laidOutScreen_ && scale == laidOutUnitScale_) {
-        return;
-    }
+    if (version == laidOutVersion_ && screen == laidOutScreen_) return;
     // Taken before the pass: what the pass itself moves is laid out once more next frame,
     // as it was when every frame laid out.
     laidOutVersion_ = version;
     laidOutScreen_ = screen;
-    laidOutUnitScale_ = scale;
     RebuildLayout(gameObject());
     ++layoutPasses_;
 }

@@ -5,18 +5,18 @@
 
 #include "engine/math/math.h"
 #include "engine/ui/layout_input.h"
+#include "engine/ui/layout_version.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine::ui {
 
 // The root of a user-interface tree: it covers the screen and scales its units to pixels (by
-// the CanvasScaler beside it, or by scaleFactor when there is none). Canvases stack by
+// the CanvasScaler beside it, or by its scale factor when there is none). Canvases stack by
 // sortOrder, higher on top; within one canvas later elements in the hierarchy lie on top.
 // After every Update it lays out its tree, on the frames where something may have moved it.
 class Canvas : public LayoutInput {
 public:
     int sortOrder = 0;
-    float scaleFactor = 1.0f;
     // A canvas laid over the game rather than part of it (a tools panel): a finger that
     // presses any of it is claimed (Input::Claim), so it neither steers nor taps the game.
     bool claimsTouches = false;
@@ -28,6 +28,8 @@ public:
 
     // A canvas below another one is only a grouping; the outer one places and sorts it.
     bool isRootCanvas() const;
+    float scaleFactor() const { return scaleFactor_; }
+    void SetScaleFactor(float factor) { SetLayoutValue(scaleFactor_, factor); }
     float unitScale() const;
     // The screen in canvas units.
     Vector2 size() const;
@@ -49,10 +51,10 @@ protected:
     void LateUpdate() override;
 
 private:
+    float scaleFactor_ = 1.0f;
     // What its last layout was made for.
     std::uint64_t laidOutVersion_ = 0;
     Vector2 laidOutScreen_{0.0f};
-    float laidOutUnitScale_ = 0.0f;
     std::uint64_t layoutPasses_ = 0;
     std::uint64_t madeAt_;
 };

@@ -5,10 +5,11 @@
 namespace engine::ui {
 
 // Counts the changes that can move, resize, show or hide an element or change what a touch
-// hits: a placement set, an element shown or hidden, a layout component switched, a child
-// moved to another parent. A canvas lays out, and the event system hit-tests a still finger,
-// only when the count moved since it last looked. One count serves every canvas of every
-// world: a change anywhere costs each canvas one more pass, which is cheap and never wrong.
+// hits: a placement or a layout setting set, an element shown or hidden, a layout component
+// switched, a child moved to another parent, a laid-out label's words changed. A canvas lays out,
+// and the event system hit-tests a still finger, only when the count moved since it last looked.
+// One count serves every canvas of every world: a change anywhere costs each canvas one more pass,
+// which is cheap and never wrong.
 std::uint64_t LayoutVersion();
 void MarkLayoutChanged();
 

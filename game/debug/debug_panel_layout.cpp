@@ -65,7 +65,7 @@ engine::GameObject& PanelCanvas(engine::World& world, engine::Scene& scene) {
     canvas.sortOrder = kAboveTheScreens;
     canvas.claimsTouches = true;
     auto& scaler = root.AddComponent<engine::ui::CanvasScaler>();
-    scaler.matchWidthOrHeight = 0.5f;
+    scaler.SetMatchWidthOrHeight(0.5f);
     return root;
 }
 

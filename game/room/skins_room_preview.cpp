@@ -37,7 +37,7 @@ void SkinsRoomPreview::BuildPicture(const SkinsRoomController& room) {
     screen.Stretch();
     canvas.AddComponent<engine::ui::Canvas>().sortOrder = kAboveTheScreens;
     auto& scaler = canvas.AddComponent<engine::ui::CanvasScaler>();
-    scaler.matchWidthOrHeight = 0.5f;
+    scaler.SetMatchWidthOrHeight(0.5f);
     engine::GameObject& picture = world().CreateObject("Picture", &canvas.transform());
     auto& frame = picture.AddComponent<engine::ui::RectTransform>();
     frame.SetSizeDelta({kPictureSize, kPictureSize});

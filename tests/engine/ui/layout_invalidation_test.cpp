@@ -115,8 +115,10 @@ TEST(LayoutInvalidationTest, EachChangeIsLaidOutOnTheNextFrame) {
          }},
         {"the canvas scaler",
          [](UiScene& s, Column&) {
-             s.canvas->GetComponent<CanvasScaler>()->referenceResolution = {540.0f, 960.0f};
+             s.canvas->GetComponent<CanvasScaler>()->SetReferenceResolution({540.0f, 960.0f});
          }},
+        {"the canvas's scale factor", [](UiScene& s, Column&) { s.canvas->SetScaleFactor(2.0f); },
+         [](UiScene& s, Column&) { s.canvas->GetComponent<CanvasScaler>()->SetEnabled(false); }},
     };
     for (const ChangeCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -128,7 +128,7 @@ TEST(CanvasScalerTest, MatchesWidthHeightOrABlendOfTheTwo) {
     CanvasScaler scaler;
     for (const ScalerCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " match " << c.match);
-        scaler.matchWidthOrHeight = c.match;
+        scaler.SetMatchWidthOrHeight(c.match);
         EXPECT_NEAR(scaler.ScaleFactorFor(c.screen), c.expected, 1e-5f);
     }
 }
