@@ -49,7 +49,7 @@ std::string Listed(const std::vector<std::string>& failures) {
 void ShowErrorScreen(engine::World& world, const std::vector<std::string>& failures) {
     engine::GameObject& canvas = world.CreateObjectInScene("Error Screen", world.persistentScene());
     canvas.AddComponent<engine::ui::RectTransform>().Stretch();
-    canvas.AddComponent<engine::ui::Canvas>().sortOrder = kAboveEverything;
+    canvas.AddComponent<engine::ui::Canvas>().SetSortOrder(kAboveEverything);
     canvas.AddComponent<engine::ui::CanvasScaler>().SetMatchWidthOrHeight(0.5f);
     auto& cover = canvas.AddComponent<engine::ui::Image>();
     cover.color = {0.08f, 0.08f, 0.1f, 1.0f};

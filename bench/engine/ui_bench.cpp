@@ -57,7 +57,7 @@ GameObject& BuildScreen(World& world) {
             button.gameObject().AddComponent<Button>();
             RectTransform& label = Element(world, "Label", button.transform());
             label.Stretch();
-            label.GetComponent<Image>()->raycastTarget = false;
+            label.GetComponent<Image>()->SetRaycastTarget(false);
         }
     }
     return root;

@@ -52,14 +52,20 @@ void Canvas::CollectTouchable(const World& world, std::vector<Canvas*>& into) {
         auto at = into.end();
         while (at != into.begin()) {
             const Canvas& before = **std::prev(at);
-            if (before.sortOrder < canvas->sortOrder ||
-                (before.sortOrder == canvas->sortOrder && before.madeAt_ < canvas->madeAt_)) {
+            if (before.sortOrder_ < canvas->sortOrder_ ||
+                (before.sortOrder_ == canvas->sortOrder_ && before.madeAt_ < canvas->madeAt_)) {
                 break;
             }
             --at;
         }
         into.insert(at, canvas);
     }
+}
+
+void Canvas::SetSortOrder(int order) {
+    if (order == sortOrder_) return;
+    sortOrder_ = order;
+    MarkTouchAreasChanged();
 }
 
 bool Canvas::isRootCanvas() const {

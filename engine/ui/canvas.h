@@ -16,18 +16,19 @@ namespace engine::ui {
 // After every Update it lays out its tree, on the frames where something may have moved it.
 class Canvas : public LayoutInput {
 public:
-    int sortOrder = 0;
     // A canvas laid over the game rather than part of it (a tools panel): a finger that
     // presses any of it is claimed (Input::Claim), so it neither steers nor taps the game.
     bool claimsTouches = false;
 
     template <class V>
     void Reflect(V& v) {
-        v("sortOrder", sortOrder);
+        v("sortOrder", sortOrder_);
     }
 
     // A canvas below another one is only a grouping; the outer one places and sorts it.
     bool isRootCanvas() const;
+    int sortOrder() const { return sortOrder_; }
+    void SetSortOrder(int order);
     float scaleFactor() const { return scaleFactor_; }
     void SetScaleFactor(float factor) { SetLayoutValue(scaleFactor_, factor); }
     float unitScale() const;
@@ -51,6 +52,7 @@ protected:
     void LateUpdate() override;
 
 private:
+    int sortOrder_ = 0;
     float scaleFactor_ = 1.0f;
     // What its last layout was made for.
     std::uint64_t laidOutVersion_ = 0;

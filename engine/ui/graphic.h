@@ -11,11 +11,16 @@ namespace engine::ui {
 class Graphic : public LayoutInput {
 public:
     Color color{};
-    bool raycastTarget = true;
+
+    bool raycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool target);
 
     const Color& tint() const { return tint_; }
     void SetTint(const Color& tint) { tint_ = tint; }
     Color DrawColor() const;
+
+protected:
+    bool raycastTarget_ = true;  // read from assets by the graphics' Reflect
 
 private:
     Color tint_{};

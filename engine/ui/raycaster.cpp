@@ -24,7 +24,7 @@ bool LetsTouchesThrough(const GameObject& object) {
 bool IsTouchTarget(const GameObject& object) {
     bool target = false;
     object.ForEachComponent<Graphic>([&](const Graphic& graphic) {
-        target = target || (graphic.raycastTarget && graphic.isActiveAndEnabled());
+        target = target || (graphic.raycastTarget() && graphic.isActiveAndEnabled());
     });
     return target;
 }

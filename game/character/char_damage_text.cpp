@@ -147,7 +147,7 @@ void CharDamageText::OnDamaged(float damage) {
     auto& label = *made.GetComponent<engine::ui::Text>();
     label.text = DamageLabel(damage);
     label.color = textTemplate.color;
-    label.raycastTarget = false;
+    label.SetRaycastTarget(false);
     label.settings.fontSize = textTemplate.fontSize;
     label.settings.wrap = false;
     label.settings.horizontal = engine::ui::HorizontalAlignment::Center;

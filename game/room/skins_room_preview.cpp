@@ -35,7 +35,7 @@ void SkinsRoomPreview::BuildPicture(const SkinsRoomController& room) {
     engine::GameObject& canvas = world().CreateObject("Skins Room Preview", &transform());
     auto& screen = canvas.AddComponent<engine::ui::RectTransform>();
     screen.Stretch();
-    canvas.AddComponent<engine::ui::Canvas>().sortOrder = kAboveTheScreens;
+    canvas.AddComponent<engine::ui::Canvas>().SetSortOrder(kAboveTheScreens);
     auto& scaler = canvas.AddComponent<engine::ui::CanvasScaler>();
     scaler.SetMatchWidthOrHeight(0.5f);
     engine::GameObject& picture = world().CreateObject("Picture", &canvas.transform());

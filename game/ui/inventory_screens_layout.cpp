@@ -42,7 +42,7 @@ void BindTo(TLink& link, engine::Component& part) {
 
 engine::ui::Image& Picture(RectTransform& element, engine::Color color, const std::string& sprite) {
     engine::ui::Image& image = Fill(element, color, sprite);
-    image.raycastTarget = false;
+    image.SetRaycastTarget(false);
     return image;
 }
 

@@ -16,14 +16,14 @@ engine::ui::Image& Part(const char* name, engine::Transform& parent, engine::Vec
                         engine::Vector2 size, const std::string& sprite = {}) {
     engine::ui::Image& part =
         Fill(Element(name, parent, kCentre, position, size), palette::kGold, sprite);
-    part.raycastTarget = false;
+    part.SetRaycastTarget(false);
     return part;
 }
 
 // An empty round place; the key in it is a ring with a toothed shaft, laid across.
 engine::GameObject& MakeKey(engine::Transform& row) {
     engine::ui::RectTransform& place = Element("Key", row, kCentre, {}, {kKeySize, kKeySize});
-    Fill(place, kPlace, "symbol: ").raycastTarget = false;
+    Fill(place, kPlace, "symbol: ").SetRaycastTarget(false);
     engine::ui::Image& bow =
         Part("Filled", place.transform(), {-22.0f, 0.0f}, {40.0f, 40.0f}, "outline: ");
     engine::Transform& key = bow.transform();

@@ -23,7 +23,7 @@ RewardButton& MakeRewardButton(const std::string& name, engine::Transform& paren
     // While no advert is ready, a tag across the bottom edge says so.
     engine::ui::RectTransform& unavailable =
         Element("NotReady", face, {0.5f, 0.0f}, {}, {330.0f, 50.0f});
-    Fill(unavailable, palette::kPanel, "rounded").raycastTarget = false;
+    Fill(unavailable, palette::kPanel, "rounded").SetRaycastTarget(false);
     Label("Note", unavailable.transform(), "no advert yet", 32.0f, kCentre, {}, {310.0f, 46.0f},
           true);
     // Below the tag and above whatever button comes next.

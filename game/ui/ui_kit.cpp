@@ -45,7 +45,7 @@ engine::ui::Text& Label(const std::string& name, engine::Transform& parent, cons
     auto& label = element.gameObject().AddComponent<engine::ui::Text>();
     label.text = text;
     label.color = color;
-    label.raycastTarget = false;
+    label.SetRaycastTarget(false);
     label.settings.fontSize = fontSize;
     label.settings.maxSize = fontSize;
     label.settings.bestFit = true;

@@ -32,7 +32,7 @@ protected:
         GameObject& object = world.CreateObject(name);
         object.AddComponent<ui::RectTransform>();
         ui::Canvas& made = object.AddComponent<ui::Canvas>();
-        made.sortOrder = sortOrder;
+        made.SetSortOrder(sortOrder);
         return made;
     }
 

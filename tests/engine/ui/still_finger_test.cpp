@@ -61,6 +61,17 @@ TEST(StillFingerTest, AFingerHeldStillFollowsWhatChangesUnderIt) {
              s.button->SetLocalScale(Vector3(4.0f));
          },
          "Button"},
+        {"the cover no longer a touch target",
+         [](StillFingerScene& s) { s.cover->GetComponent<Image>()->SetRaycastTarget(false); },
+         "nothing"},
+        {"a canvas above raised over the cover's",
+         [](StillFingerScene& s) {
+             s.Panel("Popup", 650, 650, 100, 100, &s.other->transform());
+             s.other->SetSortOrder(-1);
+             s.Frame();
+             s.other->SetSortOrder(1);
+         },
+         "Popup"},
         {"the cover letting touches through",
          [](StillFingerScene& s) {
              s.cover->gameObject().AddComponent<CanvasGroup>();

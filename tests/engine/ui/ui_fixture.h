@@ -27,7 +27,7 @@ public:
         GameObject& object = world.CreateObject(name);
         object.AddComponent<RectTransform>();
         Canvas& made = object.AddComponent<Canvas>();
-        made.sortOrder = sortOrder;
+        made.SetSortOrder(sortOrder);
         object.AddComponent<CanvasScaler>();
         return made;
     }

@@ -94,7 +94,7 @@ protected:
         engine::GameObject& screens =
             world_->CreateObjectInScene("Screens", world_->persistentScene());
         screens.AddComponent<engine::ui::RectTransform>();
-        screens.AddComponent<engine::ui::Canvas>().sortOrder = 10;
+        screens.AddComponent<engine::ui::Canvas>().SetSortOrder(10);
         engine::GameObject& play = world_->CreateObject("Play", &screens.transform());
         play.AddComponent<engine::ui::RectTransform>();
         play.AddComponent<engine::ui::Image>();

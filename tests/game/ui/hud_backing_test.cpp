@@ -59,7 +59,7 @@ TEST_P(HudBackingTest, ADarkPartSitsOnALightRimThatHidesWithIt) {
     const auto* image = backing->gameObject().GetComponent<engine::ui::Image>();
     ASSERT_NE(image, nullptr);
     EXPECT_GT(std::min({image->color.r, image->color.g, image->color.b}), 0.9f);
-    EXPECT_FALSE(image->raycastTarget);  // taps go to the part, not its rim
+    EXPECT_FALSE(image->raycastTarget());  // taps go to the part, not its rim
 
     if (c.group == HudType::All) return;
     HudManager::SetActive(c.group, false);
