@@ -49,15 +49,15 @@ std::string Listed(const std::vector<std::string>& failures) {
 void ShowErrorScreen(engine::World& world, const std::vector<std::string>& failures) {
     engine::GameObject& canvas = world.CreateObjectInScene("Error Screen", world.persistentScene());
     canvas.AddComponent<engine::ui::RectTransform>().Stretch();
-    canvas.AddComponent<engine::ui::Canvas>().sortOrder = kAboveEverything;
-    canvas.AddComponent<engine::ui::CanvasScaler>().matchWidthOrHeight = 0.5f;
+    canvas.AddComponent<engine::ui::Canvas>().SetSortOrder(kAboveEverything);
+    canvas.AddComponent<engine::ui::CanvasScaler>().SetMatchWidthOrHeight(0.5f);
     auto& cover = canvas.AddComponent<engine::ui::Image>();
     cover.color = {0.08f, 0.08f, 0.1f, 1.0f};
 
     engine::GameObject& label = world.CreateObject("Message", &canvas.transform());
     auto& box = label.AddComponent<engine::ui::RectTransform>();
     box.Stretch();
-    box.sizeDelta = {-2.0f * kMargin, -2.0f * kMargin};
+    box.SetSizeDelta({-2.0f * kMargin, -2.0f * kMargin});
     auto& text = label.AddComponent<engine::ui::Text>();
     text.text = Listed(failures);
     text.color = {1.0f, 0.85f, 0.8f, 1.0f};

@@ -75,9 +75,9 @@ void BuildLevel(World& world, int pickups) {
         for (bool label : {false, true}) {
             GameObject& element = world.CreateObject("Element", &root.transform());
             auto& rect = element.AddComponent<ui::RectTransform>();
-            rect.anchoredPosition = {-450.0f + 100.0f * static_cast<float>(i % 10),
-                                     700.0f - 120.0f * static_cast<float>(i / 10)};
-            rect.sizeDelta = {90, 90};
+            rect.SetAnchoredPosition({-450.0f + 100.0f * static_cast<float>(i % 10),
+                                      700.0f - 120.0f * static_cast<float>(i / 10)});
+            rect.SetSizeDelta({90, 90});
             if (label) {
                 element.AddComponent<ui::Text>().text = std::to_string(i * 125);
             } else {

@@ -2,15 +2,18 @@
 // layout groups) laid out and hit-tested, as the event system does for a finger every frame.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rebuild.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/vertical_layout_group.h"
@@ -34,26 +37,27 @@ GameObject& BuildScreen(World& world) {
     GameObject& root = world.CreateObject("Canvas");
     root.AddComponent<RectTransform>();
     root.AddComponent<Canvas>();
-    root.AddComponent<CanvasScaler>().matchWidthOrHeight = 1.0f;
+    root.AddComponent<CanvasScaler>().SetMatchWidthOrHeight(1.0f);
     RectTransform& column = Element(world, "Column", root.transform());
     column.Stretch();
     VerticalLayoutGroup& rows = column.gameObject().AddComponent<VerticalLayoutGroup>();
-    rows.spacing = 8;
-    rows.childControlWidth = rows.childForceExpandWidth = true;
+    rows.SetSpacing(8);
+    rows.SetChildControlWidth(true);
+    rows.SetChildForceExpandWidth(true);
     for (int p = 0; p < 10; ++p) {
         RectTransform& panel = Element(world, "Panel" + std::to_string(p), column.transform());
-        panel.sizeDelta = {1000, 180};
+        panel.SetSizeDelta({1000, 180});
         GridLayoutGroup& grid = panel.gameObject().AddComponent<GridLayoutGroup>();
-        grid.cellSize = {100, 80};
-        grid.spacing = {10, 10};
-        grid.childAlignment = ChildAlignment::MiddleCenter;
+        grid.SetCellSize({100, 80});
+        grid.SetSpacing({10, 10});
+        grid.SetChildAlignment(ChildAlignment::MiddleCenter);
         for (int b = 0; b < 9; ++b) {
             RectTransform& button =
                 Element(world, "Button" + std::to_string(p * 9 + b), panel.transform());
             button.gameObject().AddComponent<Button>();
             RectTransform& label = Element(world, "Label", button.transform());
             label.Stretch();
-            label.GetComponent<Image>()->raycastTarget = false;
+            label.GetComponent<Image>()->SetRaycastTarget(false);
         }
     }
     return root;
@@ -82,5 +86,21 @@ void FrameOfAScreen(benchmark::State& state) {
     for (auto _ : state) world.Step(1.0f / 60.0f);
 }
 BENCHMARK(FrameOfAScreen)->Unit(benchmark::kMicrosecond);
+
+// The same screen with a finger held still on a button and nothing changing, the frames a
+// player spends reading a screen: neither the layout nor the hit test has anything to redo.
+// layoutPasses counts the canvas's passes over the timed frames.
+void SteadyFrameWithAStillFinger(benchmark::State& state) {
+    World world;
+    world.CreateObject("EventSystem").AddComponent<EventSystem>();
+    const Canvas& canvas = *BuildScreen(world).GetComponent<Canvas>();
+    Pointer finger(world);
+    finger.PressAt({540, 1200});
+    for (int settle = 0; settle < 3; ++settle) world.Step(1.0f / 60.0f);
+    const std::uint64_t passesBefore = canvas.layoutPasses();
+    for (auto _ : state) world.Step(1.0f / 60.0f);
+    state.counters["layoutPasses"] = static_cast<double>(canvas.layoutPasses() - passesBefore);
+}
+BENCHMARK(SteadyFrameWithAStillFinger)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -21,6 +21,7 @@ using CoroutineId = std::uint64_t;
 //   Update, LateUpdate every frame; FixedUpdate every fixed step
 //   OnDisable  each time it stops being active and enabled (also before destruction)
 //   OnDestroy  once, at the end of the frame in which it was destroyed
+//   OnTransformParentChanged  each time its object is given another parent
 class Component {
 public:
     Component() = default;
@@ -53,6 +54,7 @@ protected:
     virtual void Start() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnTransformParentChanged() {}
 
 private:
     friend class GameObject;

@@ -100,6 +100,8 @@ void GameObject::ChangeParent(Transform* parent) {
     } else {
         scene_->roots_.push_back(this);
     }
+    // Index loop: a callback may add components.
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->OnTransformParentChanged();
     if (activeInHierarchy() != wasActive) PropagateActive(!wasActive);
 }
 

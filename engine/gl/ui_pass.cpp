@@ -75,7 +75,7 @@ void UiPass::Draw(World& world, const RenderTarget& target) {
     }
     std::stable_sort(
         canvases.begin(), canvases.end(),
-        [](const ui::Canvas* a, const ui::Canvas* b) { return a->sortOrder < b->sortOrder; });
+        [](const ui::Canvas* a, const ui::Canvas* b) { return a->sortOrder() < b->sortOrder(); });
     for (ui::Canvas* canvas : canvases) {
         const ui::RectFrame frame = canvas->screenFrame();
         Visit(canvas->gameObject(), frame, frame.rect);

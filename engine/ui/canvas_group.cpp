@@ -2,13 +2,20 @@
 
 #include "engine/core/game_object.h"
 #include "engine/math/math.h"
+#include "engine/ui/layout_version.h"
 
 namespace engine::ui {
 
 GroupState CanvasGroup::Apply(GroupState inherited) const {
     if (!enabled()) return inherited;
     return {inherited.alpha * math::Clamp01(alpha), inherited.interactable && interactable,
-            inherited.blocksRaycasts && blocksRaycasts};
+            inherited.blocksRaycasts && blocksRaycasts_};
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool blocks) {
+    if (blocks == blocksRaycasts_) return;
+    blocksRaycasts_ = blocks;
+    MarkTouchAreasChanged();
 }
 
 GroupState InheritedGroupState(const GameObject& object) {

@@ -11,13 +11,10 @@ namespace engine::ui {
 // Whether the object has a live component that implements Handler.
 template <class Handler>
 bool HasHandler(const GameObject& object) {
-    for (const auto& component : object.components()) {
-        if (component->isActiveAndEnabled() && !component->isDestroying() &&
-            dynamic_cast<Handler*>(component.get()) != nullptr) {
-            return true;
-        }
-    }
-    return false;
+    bool found = false;
+    object.ForEachComponent<Handler>(
+        [&](Handler&, Component& component) { found = found || component.isActiveAndEnabled(); });
+    return found;
 }
 
 // The object itself or its nearest ancestor that hears Handler, or null.
@@ -36,16 +33,20 @@ GameObject* FindHandlerObject(GameObject* object) {
 template <class Handler, class Event>
 bool Execute(GameObject* object, void (Handler::*method)(Event&), Event& event) {
     if (object == nullptr) return false;
-    std::vector<Handle<Component>> targets;
-    for (const auto& component : object->components()) {
-        if (dynamic_cast<Handler*>(component.get()) != nullptr) targets.emplace_back(*component);
-    }
+    struct Target {
+        Handle<Component> component;
+        Handler* handler;  // the same component, used only while the handle holds
+    };
+    std::vector<Target> targets;
+    object->ForEachComponent<Handler>([&](Handler& handler, Component& component) {
+        targets.push_back({Handle<Component>(component), &handler});
+    });
     bool delivered = false;
-    for (const Handle<Component>& target : targets) {
-        Component* component = target.Get();
+    for (const Target& target : targets) {
+        Component* component = target.component.Get();
         if (component == nullptr || !component->isActiveAndEnabled() || component->isDestroying())
             continue;
-        (dynamic_cast<Handler*>(component)->*method)(event);
+        (target.handler->*method)(event);
         delivered = true;
     }
     return delivered;

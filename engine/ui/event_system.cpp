@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_dispatch.h"
+#include "engine/ui/layout_version.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/raycaster.h"
 
@@ -113,8 +114,20 @@ void EventSystem::Hover(PointerEventData& pointer, GameObject* over) {
     }
 }
 
+GameObject* EventSystem::HitTest(PointerEventData& pointer) {
+    const std::uint64_t version = TouchAreasVersion();
+    if (pointer.hitTestedVersion == version && pointer.hitTestedAt == pointer.position) {
+        return pointer.pointerEnter.Get();
+    }
+    // Taken before: what the handlers called on the way change is looked at next frame.
+    pointer.hitTestedVersion = version;
+    pointer.hitTestedAt = pointer.position;
+    return RaycastTopmost(world(), pointer.position);
+}
+
 void EventSystem::Press(PointerEventData& pointer) {
-    GameObject* over = RaycastTopmost(world(), pointer.position);
+    pointer.hitTestedVersion = 0;  // a new press always looks
+    GameObject* over = HitTest(pointer);
     if (over != nullptr && IsOnClaimingCanvas(over)) world().input().Claim(pointer.pointerId);
     Hover(pointer, over);
     pointer.pressPosition = pointer.position;
@@ -133,7 +146,7 @@ void EventSystem::Press(PointerEventData& pointer) {
 }
 
 void EventSystem::Move(PointerEventData& pointer) {
-    Hover(pointer, RaycastTopmost(world(), pointer.position));
+    Hover(pointer, HitTest(pointer));
     GameObject* dragged = pointer.pointerDrag.Get();
     if (dragged == nullptr) return;
     if (!pointer.dragging) {

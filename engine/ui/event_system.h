@@ -30,6 +30,8 @@ private:
     void Move(PointerEventData& pointer);
     void Release(PointerEventData& pointer, bool canceled);
     void Hover(PointerEventData& pointer, GameObject* over);
+    // What the finger is over now: looked up anew unless neither it nor the interface moved.
+    GameObject* HitTest(PointerEventData& pointer);
 
     std::vector<PointerEventData> pointers_;
 };

@@ -11,10 +11,14 @@ class GridLayoutGroup : public LayoutGroup {
 public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
-    Vector2 cellSize{100.0f};
-    Vector2 spacing{0.0f};
-    Constraint constraint = Constraint::Flexible;
-    int constraintCount = 2;
+    Vector2 cellSize() const { return cellSize_; }
+    Vector2 spacing() const { return spacing_; }
+    Constraint constraint() const { return constraint_; }
+    int constraintCount() const { return constraintCount_; }
+    void SetCellSize(Vector2 size) { SetLayoutValue(cellSize_, size); }
+    void SetSpacing(Vector2 spacing) { SetLayoutValue(spacing_, spacing); }
+    void SetConstraint(Constraint constraint) { SetLayoutValue(constraint_, constraint); }
+    void SetConstraintCount(int count) { SetLayoutValue(constraintCount_, count); }
 
     int ColumnCount(int childCount) const;
 
@@ -23,6 +27,11 @@ public:
 
 private:
     int ColumnsFor(int childCount, float innerWidth) const;
+
+    Vector2 cellSize_{100.0f};
+    Vector2 spacing_{0.0f};
+    Constraint constraint_ = Constraint::Flexible;
+    int constraintCount_ = 2;
 };
 
 }  // namespace engine::ui

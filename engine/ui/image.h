@@ -24,7 +24,7 @@ public:
     template <class V>
     void Reflect(V& v) {
         v("color", color);
-        v("raycastTarget", raycastTarget);
+        v("raycastTarget", raycastTarget_);
         v("sprite", sprite);
         v("type", type);
         v("fillMethod", fillMethod);

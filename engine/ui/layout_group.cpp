@@ -15,7 +15,7 @@ const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
 }
 
 float LayoutGroup::AlignmentOn(int axis) const {
-    const int index = static_cast<int>(childAlignment);
+    const int index = static_cast<int>(childAlignment_);
     const int step = axis == 0 ? index % 3 : index / 3;
     return static_cast<float>(step) * 0.5f;
 }
@@ -27,15 +27,23 @@ Vector2 LayoutGroup::InnerSize() const {
 }
 
 void LayoutGroup::PlaceChild(RectTransform& child, int axis, float offset, float size) {
+    Vector2 anchorMin = child.anchorMin();
+    Vector2 anchorMax = child.anchorMax();
+    Vector2 sizeDelta = child.sizeDelta();
+    Vector2 position = child.anchoredPosition();
     if (axis == 0) {
-        child.anchorMin.x = child.anchorMax.x = 0.0f;
-        child.sizeDelta.x = size;
-        child.anchoredPosition.x = offset + size * child.pivot.x;
+        anchorMin.x = anchorMax.x = 0.0f;
+        sizeDelta.x = size;
+        position.x = offset + size * child.pivot().x;
     } else {
-        child.anchorMin.y = child.anchorMax.y = 1.0f;
-        child.sizeDelta.y = size;
-        child.anchoredPosition.y = -(offset + size * (1.0f - child.pivot.y));
+        anchorMin.y = anchorMax.y = 1.0f;
+        sizeDelta.y = size;
+        position.y = -(offset + size * (1.0f - child.pivot().y));
     }
+    child.SetAnchorMin(anchorMin);
+    child.SetAnchorMax(anchorMax);
+    child.SetSizeDelta(sizeDelta);
+    child.SetAnchoredPosition(position);
 }
 
 }  // namespace engine::ui

@@ -26,9 +26,9 @@ LayoutSizes LayoutSizesOf(const RectTransform& element, int axis) {
         found = true;
     });
     if (const LayoutElement* wish = EnabledLayoutElement(element.gameObject())) {
-        const float min = axis == 0 ? wish->minWidth : wish->minHeight;
-        const float preferred = axis == 0 ? wish->preferredWidth : wish->preferredHeight;
-        const float flexible = axis == 0 ? wish->flexibleWidth : wish->flexibleHeight;
+        const float min = axis == 0 ? wish->minWidth() : wish->minHeight();
+        const float preferred = axis == 0 ? wish->preferredWidth() : wish->preferredHeight();
+        const float flexible = axis == 0 ? wish->flexibleWidth() : wish->flexibleHeight();
         if (min >= 0.0f) sizes.min = min;
         if (preferred >= 0.0f) sizes.preferred = preferred;
         if (flexible >= 0.0f) sizes.flexible = flexible;
@@ -40,7 +40,7 @@ LayoutSizes LayoutSizesOf(const RectTransform& element, int axis) {
 bool TakesPartInLayout(const RectTransform& element) {
     if (!element.gameObject().activeSelf()) return false;
     const LayoutElement* wish = EnabledLayoutElement(element.gameObject());
-    return wish == nullptr || !wish->ignoreLayout;
+    return wish == nullptr || !wish->ignoreLayout();
 }
 
 }  // namespace engine::ui

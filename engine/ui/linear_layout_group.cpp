@@ -8,13 +8,13 @@
 namespace engine::ui {
 
 LayoutSizes LinearLayoutGroup::ChildSizes(const RectTransform& child, int axis) const {
-    const bool controls = axis == 0 ? childControlWidth : childControlHeight;
+    const bool controls = axis == 0 ? childControlWidth_ : childControlHeight_;
     if (!controls) {
         const float size = child.rect().size()[axis];
         return {size, size, 0.0f};
     }
     LayoutSizes sizes = LayoutSizesOf(child, axis);
-    const bool expands = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    const bool expands = axis == 0 ? childForceExpandWidth_ : childForceExpandHeight_;
     if (expands) sizes.flexible = std::max(sizes.flexible, 1.0f);
     return sizes;
 }
@@ -35,7 +35,7 @@ LayoutSizes LinearLayoutGroup::CalculateLayoutSizes(int axis) const {
         }
     }
     const float gaps =
-        axis == mainAxis_ && !children.empty() ? spacing * float(children.size() - 1) : 0.0f;
+        axis == mainAxis_ && !children.empty() ? spacing_ * float(children.size() - 1) : 0.0f;
     total.min += PaddingTotal(axis) + gaps;
     total.preferred += PaddingTotal(axis) + gaps;
     return total;
@@ -61,7 +61,7 @@ void LinearLayoutGroup::LayOutAlongMainAxis(const std::vector<RectTransform*>& c
         sum.preferred += sizes.back().preferred;
         sum.flexible += sizes.back().flexible;
     }
-    const float gaps = spacing * float(children.size() - 1);
+    const float gaps = spacing_ * float(children.size() - 1);
     const float room = inner - gaps;
     // Short of room: every child gives up the same fraction of what it has above its minimum.
     const float shrink = sum.preferred > sum.min
@@ -81,7 +81,7 @@ void LinearLayoutGroup::LayOutAlongMainAxis(const std::vector<RectTransform*>& c
     float offset = PaddingStart(axis) + std::max(0.0f, inner - used) * AlignmentOn(axis);
     for (size_t i = 0; i < children.size(); ++i) {
         PlaceChild(*children[i], axis, offset, lengths[i]);
-        offset += lengths[i] + spacing;
+        offset += lengths[i] + spacing_;
     }
 }
 

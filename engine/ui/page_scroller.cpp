@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/math/math.h"
+#include "engine/ui/layout_version.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
 
@@ -71,6 +72,7 @@ void PageScroller::AttachPagination(GameObject& row) {
 void PageScroller::ChangePage(int page) {
     if (page == currentPage_) return;
     currentPage_ = page;
+    MarkLayoutChanged();  // the content's place at rest follows the page
     ShowPagination();
     onPageChanged.Raise(page);
 }
@@ -85,6 +87,7 @@ void PageScroller::ShowPagination() {
 }
 
 void PageScroller::StartSnap() {
+    MarkLayoutChanged();
     snapping_ = true;
     snapFrom_ = position_;
     snapElapsed_ = 0.0f;
@@ -95,6 +98,7 @@ void PageScroller::StartSnap() {
 }
 
 void PageScroller::OnBeginDrag(PointerEventData&) {
+    MarkLayoutChanged();
     dragging_ = true;
     snapping_ = false;
     dragStart_ = position_;
@@ -118,6 +122,7 @@ void PageScroller::OnDrag(PointerEventData& event) {
 
 void PageScroller::OnEndDrag(PointerEventData&) {
     if (!dragging_) return;
+    MarkLayoutChanged();
     dragging_ = false;
     const float width = PageWidth();
     int target =
@@ -154,18 +159,18 @@ void PageScroller::SetLayout() {
     if (!dragging_ && !snapping_) position_ = -float(currentPage_) * width;
     RectTransform& strip = content();
     const std::vector<RectTransform*> pages = LivePages();
-    strip.anchorMin = {0.0f, 0.0f};
-    strip.anchorMax = {0.0f, 1.0f};
-    strip.pivot = {0.0f, 0.5f};
-    strip.sizeDelta = {width * float(pages.size()), 0.0f};
-    strip.anchoredPosition = {position_, 0.0f};
+    strip.SetAnchorMin({0.0f, 0.0f});
+    strip.SetAnchorMax({0.0f, 1.0f});
+    strip.SetPivot({0.0f, 0.5f});
+    strip.SetSizeDelta({width * float(pages.size()), 0.0f});
+    strip.SetAnchoredPosition({position_, 0.0f});
     for (size_t i = 0; i < pages.size(); ++i) {
         RectTransform& page = *pages[i];
-        page.anchorMin = {0.0f, 0.0f};
-        page.anchorMax = {0.0f, 1.0f};
-        page.pivot = {0.0f, 0.5f};
-        page.sizeDelta = {width, 0.0f};
-        page.anchoredPosition = {width * float(i), 0.0f};
+        page.SetAnchorMin({0.0f, 0.0f});
+        page.SetAnchorMax({0.0f, 1.0f});
+        page.SetPivot({0.0f, 0.5f});
+        page.SetSizeDelta({width, 0.0f});
+        page.SetAnchoredPosition({width * float(i), 0.0f});
     }
 }
 

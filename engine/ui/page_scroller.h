@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/ui/layout_controller.h"
+#include "engine/ui/layout_input.h"
 #include "engine/ui/pointer_handlers.h"
 
 namespace engine::ui {
@@ -19,7 +19,7 @@ class RectTransform;
 // swipeVelocityThreshold (units per second); otherwise the page springs back. Snapping takes
 // snapTime seconds of unscaled time, so it works while the game is paused. An attached
 // pagination row shows the current page on its toggles.
-class PageScroller : public Component,
+class PageScroller : public LayoutInput,
                      public BeginDragHandler,
                      public DragHandler,
                      public EndDragHandler,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/handle.h"
 #include "engine/math/math.h"
 
@@ -19,6 +21,10 @@ struct PointerEventData {
     bool dragging = false;
     // Still a tap: cleared once a drag takes the finger away from what it pressed.
     bool eligibleForClick = false;
+    // Where the event system last looked what the finger is over, and at which version of
+    // the touch areas: a finger held still over an unchanged interface is not looked up again.
+    Vector2 hitTestedAt{0.0f};
+    std::uint64_t hitTestedVersion = 0;
 };
 
 }  // namespace engine::ui

@@ -16,7 +16,7 @@ namespace {
 bool LetsTouchesThrough(const GameObject& object) {
     bool through = false;
     object.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
-        through = through || (group.enabled() && !group.blocksRaycasts);
+        through = through || (group.enabled() && !group.blocksRaycasts());
     });
     return through;
 }
@@ -24,7 +24,7 @@ bool LetsTouchesThrough(const GameObject& object) {
 bool IsTouchTarget(const GameObject& object) {
     bool target = false;
     object.ForEachComponent<Graphic>([&](const Graphic& graphic) {
-        target = target || (graphic.raycastTarget && graphic.isActiveAndEnabled());
+        target = target || (graphic.raycastTarget() && graphic.isActiveAndEnabled());
     });
     return target;
 }
@@ -59,20 +59,7 @@ GameObject* RaycastTopmost(World& world, Vector2 screenPoint) {
     // A held finger asks this every frame: the list keeps its room from one call to the next
     // (everything runs on the main thread, and a hit test starts no other).
     thread_local std::vector<Canvas*> canvases;
-    canvases.clear();
-    world.ForEachObjectOfType<Canvas>([](Canvas& canvas) {
-        if (canvas.isActiveAndEnabled() && canvas.isRootCanvas()) canvases.push_back(&canvas);
-    });
-    // Stable by sort order, without the buffer a library stable sort would take: a screen has
-    // a handful of canvases.
-    for (size_t i = 1; i < canvases.size(); ++i) {
-        Canvas* moving = canvases[i];
-        size_t at = i;
-        for (; at > 0 && canvases[at - 1]->sortOrder > moving->sortOrder; --at) {
-            canvases[at] = canvases[at - 1];
-        }
-        canvases[at] = moving;
-    }
+    Canvas::CollectTouchable(world, canvases);
     GameObject* hit = nullptr;
     for (Canvas* canvas : canvases) {
         const RectFrame frame = canvas->screenFrame();

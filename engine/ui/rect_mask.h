@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include "engine/ui/layout_input.h"
 
 namespace engine::ui {
 
 // Clips its subtree to its own rectangle: outside it nothing below is drawn or touched (a
 // scroller's viewport hides and protects the pages beside the current one).
-class RectMask : public Component {};
+class RectMask : public LayoutInput {};
 
 }  // namespace engine::ui

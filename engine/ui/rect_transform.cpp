@@ -4,6 +4,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_version.h"
 
 namespace engine::ui {
 namespace {
@@ -44,9 +45,9 @@ Rect RectTransform::rect() const {
         canvas != nullptr && canvas->isRootCanvas()) {
         size = canvas->size();
     } else {
-        size = ParentSize() * (anchorMax - anchorMin) + sizeDelta;
+        size = ParentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
     }
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 RectFrame RectTransform::frame() const {
@@ -65,34 +66,47 @@ RectFrame RectTransform::FrameIn(const RectFrame& parent) const {
     }
     const Vector2 parentMin = parent.rect.min();
     const Vector2 parentSize = parent.rect.size();
-    const Vector2 anchorLow = parentMin + parentSize * anchorMin;
-    const Vector2 anchorHigh = parentMin + parentSize * anchorMax;
-    const Vector2 sizeInUnits = (anchorHigh - anchorLow) / parent.unit + sizeDelta;
+    const Vector2 anchorLow = parentMin + parentSize * anchorMin_;
+    const Vector2 anchorHigh = parentMin + parentSize * anchorMax_;
+    const Vector2 sizeInUnits = (anchorHigh - anchorLow) / parent.unit + sizeDelta_;
     const Vector2 pivotAt =
-        anchorLow + (anchorHigh - anchorLow) * pivot + anchoredPosition * parent.unit;
+        anchorLow + (anchorHigh - anchorLow) * pivot_ + anchoredPosition_ * parent.unit;
     const Vector2 unit = parent.unit * LocalScale(*this);
     const Vector2 sizeInPixels = sizeInUnits * unit;
-    const Vector2 low = pivotAt - pivot * sizeInPixels;
+    const Vector2 low = pivotAt - pivot_ * sizeInPixels;
     return {Rect::FromMinMax(low, low + sizeInPixels), unit};
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     const Vector2 parentSize = ParentSize();
-    sizeDelta[axis] = size - parentSize[axis] * (anchorMax[axis] - anchorMin[axis]);
+    Vector2 delta = sizeDelta_;
+    delta[axis] = size - parentSize[axis] * (anchorMax_[axis] - anchorMin_[axis]);
+    SetSizeDelta(delta);
 }
 
 void RectTransform::SetAnchorsAndPivot(Vector2 anchor, Vector2 pivotPoint) {
     const Vector2 size = rect().size();
-    anchorMin = anchorMax = anchor;
-    pivot = pivotPoint;
-    sizeDelta = size;
+    SetAnchors(anchor);
+    SetPivot(pivotPoint);
+    SetSizeDelta(size);
 }
 
 void RectTransform::Stretch() {
-    anchorMin = Vector2(0.0f);
-    anchorMax = Vector2(1.0f);
-    sizeDelta = Vector2(0.0f);
-    anchoredPosition = Vector2(0.0f);
+    SetAnchorMin(Vector2(0.0f));
+    SetAnchorMax(Vector2(1.0f));
+    SetSizeDelta(Vector2(0.0f));
+    SetAnchoredPosition(Vector2(0.0f));
+}
+
+void RectTransform::SetLocalScale(const Vector3& scale) {
+    if (transform().localScale() == scale) return;
+    transform().SetLocalScale(scale);
+    MarkTouchAreasChanged();
+}
+
+// Its old parent's group and its new one lay out anew.
+void RectTransform::OnTransformParentChanged() {
+    MarkLayoutChanged();
 }
 
 }  // namespace engine::ui

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/math/math.h"
+#include "engine/ui/layout_input.h"
+#include "engine/ui/layout_version.h"
 #include "engine/ui/rect.h"
 
 namespace engine::ui {
@@ -21,22 +22,36 @@ struct RectFrame {
 //   sizeDelta            its size beyond the anchored span, in its parent's units
 //   anchoredPosition     the pivot's offset from its anchor reference point
 // The root of a canvas covers the screen, whatever these say.
-class RectTransform : public Component {
+class RectTransform : public LayoutInput {
 public:
-    Vector2 anchorMin{0.5f};
-    Vector2 anchorMax{0.5f};
-    Vector2 pivot{0.5f};
-    Vector2 sizeDelta{100.0f};
-    Vector2 anchoredPosition{0.0f};
-
     template <class V>
     void Reflect(V& v) {
-        v("anchorMin", anchorMin);
-        v("anchorMax", anchorMax);
-        v("pivot", pivot);
-        v("sizeDelta", sizeDelta);
-        v("anchoredPosition", anchoredPosition);
+        v("anchorMin", anchorMin_);
+        v("anchorMax", anchorMax_);
+        v("pivot", pivot_);
+        v("sizeDelta", sizeDelta_);
+        v("anchoredPosition", anchoredPosition_);
     }
+
+    Vector2 anchorMin() const { return anchorMin_; }
+    Vector2 anchorMax() const { return anchorMax_; }
+    Vector2 pivot() const { return pivot_; }
+    Vector2 sizeDelta() const { return sizeDelta_; }
+    Vector2 anchoredPosition() const { return anchoredPosition_; }
+    // Each marks the layout changed when the value differs, so a layout pass that places a
+    // child where it already is leaves the next frame nothing to do.
+    void SetAnchorMin(Vector2 value) { SetLayoutValue(anchorMin_, value); }
+    void SetAnchorMax(Vector2 value) { SetLayoutValue(anchorMax_, value); }
+    void SetAnchors(Vector2 value) {
+        SetAnchorMin(value);
+        SetAnchorMax(value);
+    }
+    void SetPivot(Vector2 value) { SetLayoutValue(pivot_, value); }
+    void SetSizeDelta(Vector2 value) { SetLayoutValue(sizeDelta_, value); }
+    void SetAnchoredPosition(Vector2 value) { SetLayoutValue(anchoredPosition_, value); }
+    // The transform's local scale, which hit tests read: scale an element through here so a
+    // finger held still finds what grew under it.
+    void SetLocalScale(const Vector3& scale);
 
     // The nearest ancestor's rectangle, or null at the top of a tree.
     RectTransform* parentRect() const;
@@ -56,8 +71,17 @@ public:
     // Stretches over the whole parent rectangle.
     void Stretch();
 
+protected:
+    void OnTransformParentChanged() override;
+
 private:
     Vector2 ParentSize() const;
+
+    Vector2 anchorMin_{0.5f};
+    Vector2 anchorMax_{0.5f};
+    Vector2 pivot_{0.5f};
+    Vector2 sizeDelta_{100.0f};
+    Vector2 anchoredPosition_{0.0f};
 };
 
 }  // namespace engine::ui

@@ -1,8 +1,11 @@
 #include "engine/ui/text.h"
 
+#include <vector>
+
 #include "engine/core/world.h"
 #include "engine/ui/font.h"
 #include "engine/ui/font_library.h"
+#include "engine/ui/layout_version.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine::ui {
@@ -14,7 +17,38 @@ bool SameSettings(const TextSettings& a, const TextSettings& b) {
            a.maxSize == b.maxSize && a.lineSpacing == b.lineSpacing;
 }
 
+// Texts whose sizes a layout has used, until they are switched off.
+std::vector<const Text*>& SizedTexts() {
+    static std::vector<const Text*> texts;
+    return texts;
+}
+
 }  // namespace
+
+Text::~Text() {
+    if (sized_) std::erase(SizedTexts(), this);
+}
+
+void Text::OnDisable() {
+    Graphic::OnDisable();
+    if (sized_) std::erase(SizedTexts(), this);
+    sized_ = false;
+}
+
+void Text::MarkChangedSizes() {
+    for (const Text* text : SizedTexts()) {
+        SizedFrom& from = text->sizedFrom_;
+        const Font* face = text->font_.get();
+        if (from.font == face && from.text == text->text &&
+            SameSettings(from.settings, text->settings)) {
+            continue;
+        }
+        from.text = text->text;
+        from.settings = text->settings;
+        from.font = face;
+        MarkLayoutChanged();
+    }
+}
 
 const std::shared_ptr<const Font>& Text::font() const {
     if (!font_) {
@@ -46,6 +80,11 @@ const TextLayout& Text::layout() const {
 }
 
 LayoutSizes Text::CalculateLayoutSizes(int axis) const {
+    sizedFrom_.text = text;  // keeps its room from one pass to the next
+    sizedFrom_.settings = settings;
+    sizedFrom_.font = font().get();
+    if (!sized_) SizedTexts().push_back(this);
+    sized_ = true;
     if (axis == 0) {
         TextSettings single = settings;
         single.wrap = false;

@@ -28,6 +28,16 @@ public:
     // Its size with no wrapping (width) and when wrapped to its current width (height).
     LayoutSizes CalculateLayoutSizes(int axis) const override;
 
+    // Its words, settings and font are plain fields, so a canvas asks here before it skips a
+    // layout: a text whose sizes a layout used and that changed since marks the layout
+    // changed (once per change).
+    static void MarkChangedSizes();
+
+    ~Text() override;
+
+protected:
+    void OnDisable() override;
+
 private:
     struct Cache {
         std::string text;
@@ -42,6 +52,14 @@ private:
     // The layout in its rectangle, and the single-line one its preferred width comes from.
     mutable Cache cache_;
     mutable Cache unwrapped_;
+    // What its sizes were last worked out from, while a layout may depend on them.
+    struct SizedFrom {
+        std::string text;
+        TextSettings settings;
+        const Font* font = nullptr;
+    };
+    mutable SizedFrom sizedFrom_;
+    mutable bool sized_ = false;
 };
 
 }  // namespace engine::ui

@@ -83,7 +83,8 @@ void CharDamageText::Update() {
             _hidden.push_back(shown.text);
             continue;
         }
-        rect->anchoredPosition.y += textTemplate.riseSpeed * dt;
+        rect->SetAnchoredPosition(rect->anchoredPosition() +
+                                  engine::Vector2(0.0f, textTemplate.riseSpeed * dt));
         const float left = time - shown.age;
         if (fadeTime > 0.0f && left < fadeTime) {
             auto* label = rect->GetComponent<engine::ui::Text>();
@@ -109,12 +110,13 @@ void CharDamageText::LiftAbove(const ShownNumber& newest) {
         for (bool moved = true; moved;) {
             moved = false;
             for (const auto& [above, size] : settled) {
-                if (!Overlaps(rect->anchoredPosition, older->digits, above->anchoredPosition,
+                if (!Overlaps(rect->anchoredPosition(), older->digits, above->anchoredPosition(),
                               size)) {
                     continue;
                 }
-                rect->anchoredPosition.y =
-                    above->anchoredPosition.y + (size.y + older->digits.y) * 0.5f;
+                rect->SetAnchoredPosition(
+                    {rect->anchoredPosition().x,
+                     above->anchoredPosition().y + (size.y + older->digits.y) * 0.5f});
                 moved = true;
             }
         }
@@ -137,15 +139,15 @@ void CharDamageText::OnDamaged(float damage) {
     engine::GameObject& made = TakeText(layer->transform());
     auto& rect = *made.GetComponent<engine::ui::RectTransform>();
     const engine::ui::RectFrame parent = layer->frame();
-    rect.anchorMin = rect.anchorMax = engine::Vector2{0.0f};
-    rect.sizeDelta = textTemplate.size;
-    rect.anchoredPosition =
-        (engine::Vector2{projected.x, projected.y} - parent.rect.min()) / parent.unit;
+    rect.SetAnchors(engine::Vector2{0.0f});
+    rect.SetSizeDelta(textTemplate.size);
+    rect.SetAnchoredPosition((engine::Vector2{projected.x, projected.y} - parent.rect.min()) /
+                             parent.unit);
 
     auto& label = *made.GetComponent<engine::ui::Text>();
     label.text = DamageLabel(damage);
     label.color = textTemplate.color;
-    label.raycastTarget = false;
+    label.SetRaycastTarget(false);
     label.settings.fontSize = textTemplate.fontSize;
     label.settings.wrap = false;
     label.settings.horizontal = engine::ui::HorizontalAlignment::Center;

@@ -62,10 +62,10 @@ engine::GameObject& PanelCanvas(engine::World& world, engine::Scene& scene) {
     engine::GameObject& root = world.CreateObjectInScene(debug_buttons::kPanel, scene);
     root.AddComponent<engine::ui::RectTransform>();
     auto& canvas = root.AddComponent<engine::ui::Canvas>();
-    canvas.sortOrder = kAboveTheScreens;
+    canvas.SetSortOrder(kAboveTheScreens);
     canvas.claimsTouches = true;
     auto& scaler = root.AddComponent<engine::ui::CanvasScaler>();
-    scaler.matchWidthOrHeight = 0.5f;
+    scaler.SetMatchWidthOrHeight(0.5f);
     return root;
 }
 
@@ -95,7 +95,7 @@ engine::GameObject& StatisticsOverlay(engine::Transform& contents) {
     const Vector2 centre{kStatisticsSize.x / 2.0f + 20.0f, kStatisticsSize.y / 2.0f + 20.0f};
     engine::ui::RectTransform& backing =
         ui_kit::Element("DebugOverlay", contents, ui_kit::kBottomLeft, centre, kStatisticsSize);
-    ui_kit::Fill(backing, palette::kShade, "rounded").raycastTarget = false;
+    ui_kit::Fill(backing, palette::kShade, "rounded").SetRaycastTarget(false);
     auto& text = ui_kit::Label(debug_buttons::kStatistics, backing.transform(), "", kStatisticsFont,
                                ui_kit::kCentre, {}, kStatisticsSize - Vector2{30.0f, 20.0f});
     text.settings.horizontal = engine::ui::HorizontalAlignment::Left;

@@ -35,12 +35,12 @@ void SkinsRoomPreview::BuildPicture(const SkinsRoomController& room) {
     engine::GameObject& canvas = world().CreateObject("Skins Room Preview", &transform());
     auto& screen = canvas.AddComponent<engine::ui::RectTransform>();
     screen.Stretch();
-    canvas.AddComponent<engine::ui::Canvas>().sortOrder = kAboveTheScreens;
+    canvas.AddComponent<engine::ui::Canvas>().SetSortOrder(kAboveTheScreens);
     auto& scaler = canvas.AddComponent<engine::ui::CanvasScaler>();
-    scaler.matchWidthOrHeight = 0.5f;
+    scaler.SetMatchWidthOrHeight(0.5f);
     engine::GameObject& picture = world().CreateObject("Picture", &canvas.transform());
     auto& frame = picture.AddComponent<engine::ui::RectTransform>();
-    frame.sizeDelta = {kPictureSize, kPictureSize};
+    frame.SetSizeDelta({kPictureSize, kPictureSize});
     picture.AddComponent<engine::ui::RawImage>().texture = room.textureName;
     picture.AddComponent<SkinRotation>();
     _picture = canvas.handle();

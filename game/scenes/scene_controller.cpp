@@ -199,7 +199,7 @@ engine::Coroutine SceneController::LoadAndActivate(std::string sceneName, bool& 
 void SceneController::CoverAtOnce() {
     if (engine::ui::CanvasGroup* fader = faderCanvasGroup.get()) {
         fader->alpha = 1.0f;
-        fader->blocksRaycasts = true;
+        fader->SetBlocksRaycasts(true);
     }
 }
 
@@ -207,14 +207,14 @@ engine::Coroutine SceneController::FadeTo(float targetAlpha) {
     engine::ui::CanvasGroup* fader = faderCanvasGroup.get();
     if (!fader) co_return;
     const RaisedFlag fading(_isFading);
-    fader->blocksRaycasts = true;
+    fader->SetBlocksRaycasts(true);
     if (fadeDuration <= 0.0f) fader->alpha = targetAlpha;
     const float speed =
         fadeDuration > 0.0f ? std::fabs(fader->alpha - targetAlpha) / fadeDuration : 0.0f;
     while ((fader = faderCanvasGroup.get()) != nullptr) {
         if (engine::math::Approximately(fader->alpha, targetAlpha)) {
             // An opaque cover still hides a level being swapped: only a clear one lets go.
-            fader->blocksRaycasts = !engine::math::Approximately(targetAlpha, 0.0f);
+            fader->SetBlocksRaycasts(!engine::math::Approximately(targetAlpha, 0.0f));
             co_return;
         }
         fader->alpha = engine::math::MoveTowards(fader->alpha, targetAlpha,

@@ -136,7 +136,7 @@ void AdrenalinPanel::SetupMultipliers(float maxDamageMult) {
         mark.text = MultiplierText(1.0f + static_cast<float>(i) * _multiplierStep);
         if (auto* placed = mark.GetComponent<engine::ui::RectTransform>()) {
             const float height = static_cast<float>(i) / static_cast<float>(count) * 0.85f;
-            placed->anchoredPosition = engine::Vector2(0.0f, height) * size;
+            placed->SetAnchoredPosition(engine::Vector2(0.0f, height) * size);
         }
         _multipliersMarks.emplace_back(mark);
     }

@@ -10,7 +10,7 @@ void CanvasScaleController::Awake() {
     if (scaler == nullptr) return;
     const engine::Vector2 screen = world().input().screenSize();
     const bool isNarrow = screen.y > 0.0f && screen.x / screen.y < kReferenceAspect;
-    scaler->matchWidthOrHeight = isNarrow ? 0.0f : 1.0f;
+    scaler->SetMatchWidthOrHeight(isNarrow ? 0.0f : 1.0f);
 }
 
 }  // namespace game

@@ -25,7 +25,7 @@ constexpr engine::Color kDarkWood{0.40f, 0.23f, 0.11f, 1.0f};
 engine::ui::Image& Picture(engine::ui::RectTransform& element, engine::Color color,
                            const std::string& sprite = {}) {
     engine::ui::Image& image = Fill(element, color, sprite);
-    image.raycastTarget = false;
+    image.SetRaycastTarget(false);
     return image;
 }
 
@@ -53,7 +53,7 @@ ChestCell& MakeChest(engine::Transform& parent) {
     ClosedChest(idle.transform());
     engine::GameObject& opening = Root("Opening", cell);
     auto& picture = opening.AddComponent<engine::ui::RawImage>();
-    picture.raycastTarget = false;
+    picture.SetRaycastTarget(false);
     engine::GameObject& hat = Root("Hat", cell);
     engine::ui::Image& hatIcon = Picture(
         Element("Icon", hat.transform(), kCentre, {0.0f, 10.0f}, {170.0f, 170.0f}), palette::kText);
@@ -99,7 +99,7 @@ void BuildChestReadyScreen(engine::Transform& parent) {
     engine::ui::RectTransform& frame =
         Element("Picture", card.transform(), kCentre, {}, {720.0f, 720.0f});
     auto& picture = frame.gameObject().AddComponent<engine::ui::RawImage>();
-    picture.raycastTarget = false;
+    picture.SetRaycastTarget(false);
     KeysPanel& keys = MakeKeysPanel("Keys", screen, kTop, {0.0f, -1320.0f});
     engine::ui::Button& open =
         MakeButton(result_buttons::kChestOpen, screen, "OPEN", palette::kGreen, kTop,
@@ -134,11 +134,11 @@ void BuildChestScreen(engine::Transform& parent) {
     engine::ui::RectTransform& chests =
         Element("Chests", screen, kTop, {0.0f, -720.0f - gridSide * 0.5f}, {gridSide, gridSide});
     auto& grid = chests.gameObject().AddComponent<engine::ui::GridLayoutGroup>();
-    grid.cellSize = {kCellSize, kCellSize};
-    grid.spacing = {kCellSpacing, kCellSpacing};
-    grid.constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid.constraintCount = kColumns;
-    grid.childAlignment = engine::ui::ChildAlignment::UpperCenter;
+    grid.SetCellSize({kCellSize, kCellSize});
+    grid.SetSpacing({kCellSpacing, kCellSpacing});
+    grid.SetConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid.SetConstraintCount(kColumns);
+    grid.SetChildAlignment(engine::ui::ChildAlignment::UpperCenter);
 
     engine::ui::Text& hint = Label("TapToOpen", screen, "TAP A CHEST TO OPEN IT", 60.0f, kTop,
                                    {0.0f, -1640.0f}, {1000.0f, 100.0f}, true);

@@ -64,7 +64,7 @@ engine::ui::Image& Backing(const std::string& name, engine::Transform& parent, V
     const Vector2 rim{2.0f * kBackingRim, 2.0f * kBackingRim};
     engine::ui::Image& backing =
         Fill(Element(name, parent, anchor, position, size + rim), kBacking, "rounded");
-    backing.raycastTarget = false;
+    backing.SetRaycastTarget(false);
     return backing;
 }
 
@@ -79,10 +79,10 @@ RectTransform& ScreenRoot(const std::string& name, engine::Transform& parent) {
 void MoneyBadge(engine::Transform& screen, HudType group) {
     RectTransform& badge =
         Element("Money", screen, kTopRight, {-210.0f, -110.0f}, {360.0f, 120.0f});
-    Fill(badge, palette::kShade, "rounded").raycastTarget = false;
+    Fill(badge, palette::kShade, "rounded").SetRaycastTarget(false);
     Fill(Element("Coin", badge.transform(), {0.0f, 0.5f}, {65.0f, 0.0f}, {90.0f, 90.0f}),
          palette::kGold, "symbol:$")
-        .raycastTarget = false;
+        .SetRaycastTarget(false);
     engine::ui::Text& amount = Label("Amount", badge.transform(), "0", 64.0f, kCentre,
                                      {40.0f, 0.0f}, {240.0f, 100.0f}, true, palette::kGold);
     BindTo(badge.gameObject().AddComponent<Currency>().currencyAmount, amount);
@@ -99,7 +99,7 @@ void LevelTitle(engine::Transform& screen, float y) {
 void TimeOfDay(engine::Transform& screen, float y) {
     engine::ui::Image& sun = Fill(Element("TimeOfDay", screen, kTop, {-270.0f, y}, {96.0f, 96.0f}),
                                   palette::kGold, "symbol:☀");
-    sun.raycastTarget = false;
+    sun.SetRaycastTarget(false);
     auto& replacer = sun.gameObject().AddComponent<DarknessReplacer>();
     BindTo(replacer.image, sun);
     replacer.sprite = "symbol:☾";
@@ -109,20 +109,20 @@ void TimeOfDay(engine::Transform& screen, float y) {
 void StartElements(engine::Transform& screen) {
     RectTransform& panel =
         Element("StartElements", screen, kTop, {0.0f, -520.0f}, {420.0f, 190.0f});
-    Fill(panel, palette::kShade, "rounded").raycastTarget = false;
+    Fill(panel, palette::kShade, "rounded").SetRaycastTarget(false);
     Label("Caption", panel.transform(), "COLLECT", 40.0f, kTop, {0.0f, -35.0f}, {400.0f, 56.0f},
           true, palette::kGold);
     RectTransform& icons =
         Element("Icons", panel.transform(), kBottom, {0.0f, 65.0f}, {400.0f, 110.0f});
     auto& row = icons.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
-    row.spacing = 30.0f;
-    row.childAlignment = engine::ui::ChildAlignment::MiddleCenter;
+    row.SetSpacing(30.0f);
+    row.SetChildAlignment(engine::ui::ChildAlignment::MiddleCenter);
     // A target without a look of its own keeps the question mark.
     const auto icon = [&icons](const char* name) -> engine::ui::Image& {
         engine::ui::Image& image =
             Fill(Element(name, icons.transform(), kCentre, {}, {100.0f, 100.0f}), palette::kGrey,
                  "outline:?");
-        image.raycastTarget = false;
+        image.SetRaycastTarget(false);
         return image;
     };
     auto& elements = panel.gameObject().AddComponent<StartElementsPanel>();
@@ -144,8 +144,8 @@ void LocationRow(engine::Transform& screen) {
         kFutureTint, "face:");
     RectTransform& dots = Element("Dots", row.transform(), kCentre, {}, {660.0f, 70.0f});
     auto& group = dots.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
-    group.spacing = 18.0f;
-    group.childAlignment = engine::ui::ChildAlignment::MiddleCenter;
+    group.SetSpacing(18.0f);
+    group.SetChildAlignment(engine::ui::ChildAlignment::MiddleCenter);
     InHudGroup(row, HudType::Menu);
     auto& progress = row.gameObject().AddComponent<LocationProgress>();
     progress.indicatorsTransform.Bind(dots.gameObject());
@@ -155,7 +155,7 @@ void LocationRow(engine::Transform& screen) {
         RectTransform& dot = Element("LevelDot", parent, kCentre, {}, {56.0f, 56.0f});
         const auto state = [&dot](const char* name, engine::Color color, const char* sprite) {
             engine::ui::Image& image = Fill(FullScreen(name, dot.transform()), color, sprite);
-            image.raycastTarget = false;
+            image.SetRaycastTarget(false);
             return &image.gameObject();
         };
         auto& indicator = dot.gameObject().AddComponent<LevelIndicator>();
@@ -194,7 +194,7 @@ PumpingElement& BuildPumpingElement(engine::Transform& parent, PumpingType type)
     RectTransform& iconRect =
         Element("Icon", root.transform(), kTop, {0.0f, -132.0f}, {120.0f, 120.0f});
     engine::ui::Image& icon = Fill(iconRect, health ? kHealthRed : kDamageOrange);
-    icon.raycastTarget = false;
+    icon.SetRaycastTarget(false);
     engine::ui::Text& level = Label("Level", root.transform(), "LVL 1", 48.0f, kTop,
                                     {0.0f, -228.0f}, {280.0f, 60.0f}, true);
 
@@ -205,7 +205,7 @@ PumpingElement& BuildPumpingElement(engine::Transform& parent, PumpingType type)
     engine::ui::Image& coin =
         Fill(Element("Coin", money.transform(), {0.0f, 0.5f}, {55.0f, 0.0f}, {70.0f, 70.0f}),
              palette::kText);
-    coin.raycastTarget = false;
+    coin.SetRaycastTarget(false);
     engine::ui::Text& price = Label("Price", money.transform(), "0", 56.0f, kCentre, {30.0f, 0.0f},
                                     {200.0f, 90.0f}, true);
     engine::ui::Button& advert =
@@ -213,7 +213,7 @@ PumpingElement& BuildPumpingElement(engine::Transform& parent, PumpingType type)
                    palette::kGreen, kBottom, buttonAt, buttonSize);
     Fill(Element("Advert", advert.transform(), {0.0f, 0.5f}, {50.0f, 0.0f}, {60.0f, 60.0f}),
          palette::kText, "symbol:▶")
-        .raycastTarget = false;
+        .SetRaycastTarget(false);
 
     auto& element = root.gameObject().AddComponent<PumpingElement>();
     BindTo(element.moneyButton, money);
@@ -260,14 +260,14 @@ void BuildLevelStartScreen(engine::Transform& parent) {
                                               kTopLeft, {110.0f, -110.0f}, {130.0f, 130.0f});
     Fill(Element("Gear", settings.transform(), kCentre, {}, {90.0f, 90.0f}), palette::kText,
          "symbol:⚙")
-        .raycastTarget = false;
+        .SetRaycastTarget(false);
     InHudGroup(settings, HudType::Menu);
     InventoryScreensLayout::BuildInventoryButtons(screen);
 
     RectTransform& row = Element("Pumping", screen, kBottom, {0.0f, 330.0f}, {1000.0f, 400.0f});
     auto& group = row.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
-    group.spacing = 40.0f;
-    group.childAlignment = engine::ui::ChildAlignment::MiddleCenter;
+    group.SetSpacing(40.0f);
+    group.SetChildAlignment(engine::ui::ChildAlignment::MiddleCenter);
     auto& pumping = row.gameObject().AddComponent<Pumping>();
     pumping.pumpingElementTemplate = BuildPumpingElement;
     BindTo(row.gameObject().AddComponent<PumpingActivator>().pumping, pumping);
@@ -284,21 +284,22 @@ void BuildAdrenalinBar(AdrenalinPanel& panel, engine::Transform& parent) {
     Backing("TrackBacking", root.transform(), kTop, {0.0f, -300.0f}, {70.0f, 600.0f});
     RectTransform& track =
         Element("Track", root.transform(), kTop, {0.0f, -300.0f}, {70.0f, 600.0f});
-    Fill(track, palette::kShade, "rounded").raycastTarget = false;
+    Fill(track, palette::kShade, "rounded").SetRaycastTarget(false);
     engine::ui::Image& fill = Fill(FullScreen("Fill", track.transform()), palette::kRed);
     fill.type = engine::ui::ImageType::Filled;
     fill.fillMethod = engine::ui::FillMethod::Vertical;
-    fill.raycastTarget = false;
+    fill.SetRaycastTarget(false);
     RectTransform& icons =
         Element("Icons", root.transform(), kBottom, {0.0f, 60.0f}, {110.0f, 110.0f});
     auto& row = icons.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
-    row.spacing = 6.0f;
-    row.childAlignment = engine::ui::ChildAlignment::MiddleCenter;
+    row.SetSpacing(6.0f);
+    row.SetChildAlignment(engine::ui::ChildAlignment::MiddleCenter);
     engine::ui::Image& first =
         Fill(Element("Layer01", icons.transform(), kCentre, {}, {52.0f, 52.0f}), palette::kText);
     engine::ui::Image& second =
         Fill(Element("Layer02", icons.transform(), kCentre, {}, {52.0f, 52.0f}), palette::kText);
-    first.raycastTarget = second.raycastTarget = false;
+    first.SetRaycastTarget(false);
+    second.SetRaycastTarget(false);
 
     panel.root.Bind(root.gameObject());
     BindTo(panel.adrenalinFill, fill);
@@ -309,7 +310,7 @@ void BuildAdrenalinBar(AdrenalinPanel& panel, engine::Transform& parent) {
         // Beside the bar's right edge, at the height it is placed at.
         engine::ui::Text& mark = Label("Multiplier", bar, "x2", 40.0f, {1.0f, 0.0f}, {},
                                        {110.0f, 54.0f}, true, palette::kGold);
-        mark.GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};
+        mark.GetComponent<RectTransform>()->SetPivot({0.0f, 0.5f});
         return mark;
     };
 }
@@ -325,19 +326,19 @@ struct ElementBar {
 
 ElementBar BuildElementBar(const std::string& name, engine::Transform& parent, float x) {
     RectTransform& bar = Element(name, parent, kTop, {x, -330.0f}, {70.0f, 600.0f});
-    Fill(bar, palette::kShade, "rounded").raycastTarget = false;
+    Fill(bar, palette::kShade, "rounded").SetRaycastTarget(false);
     engine::ui::Image& fill = Fill(FullScreen("Fill", bar.transform()), palette::kText);
     fill.type = engine::ui::ImageType::Filled;
     fill.fillMethod = engine::ui::FillMethod::Vertical;
-    fill.raycastTarget = false;
+    fill.SetRaycastTarget(false);
     RectTransform& zoneBg = Element(name + "ZoneBg", parent, kTop, {x, -60.0f}, {100.0f, 70.0f});
-    Fill(zoneBg, palette::kShade, "rounded").raycastTarget = false;
+    Fill(zoneBg, palette::kShade, "rounded").SetRaycastTarget(false);
     RectTransform& zone = Element(name + "Zone", parent, kTop, {x, -60.0f}, {100.0f, 70.0f});
     engine::ui::Text& text = Label("Text", zone.transform(), "x2", 44.0f, kCentre, {},
                                    {100.0f, 70.0f}, true, palette::kGold);
     engine::ui::Image& icon =
         Fill(Element(name + "Icon", parent, kTop, {x, -690.0f}, {70.0f, 70.0f}), palette::kText);
-    icon.raycastTarget = false;
+    icon.SetRaycastTarget(false);
     return {&bar.gameObject(), &fill, &icon, &zone.gameObject(), &zoneBg.gameObject(), &text};
 }
 
@@ -350,7 +351,7 @@ void BuildElementBars(AdrenalinPanel& panel, engine::Transform& parent) {
     engine::ui::Image& single =
         Fill(Element("SingleIcon", root.transform(), kTop, {-50.0f, -690.0f}, {70.0f, 70.0f}),
              palette::kText);
-    single.raycastTarget = false;
+    single.SetRaycastTarget(false);
     panel.rootB.Bind(root.gameObject());
     panel.adrenalinFill01B.Bind(*one.bar);
     BindTo(panel.adrenalinFill01BImage, *one.fill);
@@ -389,7 +390,7 @@ void BuildHudScreen(engine::Transform& parent) {
                    {110.0f, -110.0f}, {130.0f, 130.0f});
     Fill(Element("Arrow", restart.transform(), kCentre, {}, {90.0f, 90.0f}), palette::kText,
          "symbol:↻")
-        .raycastTarget = false;
+        .SetRaycastTarget(false);
     BindTo(restart.gameObject().AddComponent<LevelRestartButton>().button, restart);
     InHudGroup(restart, HudType::GamePlay);
 
@@ -412,12 +413,12 @@ struct HealthBar {
 HealthBar BuildHealthBar(const std::string& name, engine::Transform& screen, float x,
                          engine::Color color, const std::string& caption) {
     RectTransform& bar = Element(name, screen, kTop, {x, -200.0f}, {460.0f, 90.0f});
-    Fill(bar, palette::kShade, "rounded").raycastTarget = false;
+    Fill(bar, palette::kShade, "rounded").SetRaycastTarget(false);
     engine::ui::Image& fill = Fill(FullScreen("Fill", bar.transform()), color);
     fill.type = engine::ui::ImageType::Filled;
     fill.fillMethod = engine::ui::FillMethod::Horizontal;
     fill.fillOrigin = x < 0.0f ? 0 : 1;  // both bars empty towards the middle
-    fill.raycastTarget = false;
+    fill.SetRaycastTarget(false);
     engine::ui::Text& text =
         Label("Health", bar.transform(), "0", 56.0f, kCentre, {}, {440.0f, 86.0f}, true);
     Label("Name", screen, caption, 44.0f, kTop, {x, -110.0f}, {460.0f, 70.0f}, true, color);
@@ -452,11 +453,11 @@ SettingsToggle& Switch(const char* name, const char* caption, engine::Transform&
     Fill(track, palette::kGrey, "rounded");
     engine::ui::Image& back =
         Fill(FullScreen("Back", track.transform()), palette::kGreen, "rounded");
-    back.raycastTarget = false;
+    back.SetRaycastTarget(false);
     engine::ui::Image& knob = Fill(Element("Knob", track.transform(), kCentre,
                                            {-SettingsToggle::kKnobOffset, 0.0f}, {84.0f, 84.0f}),
                                    palette::kText, "symbol:");
-    knob.raycastTarget = false;
+    knob.SetRaycastTarget(false);
     auto& toggle = track.gameObject().AddComponent<engine::ui::Toggle>();
     auto& settingsToggle = track.gameObject().AddComponent<SettingsToggle>();
     BindTo(settingsToggle.toggle, toggle);
@@ -498,7 +499,7 @@ IncomeCurrency& IncomeLabel(engine::ui::Text& text, bool isShowMultiplier) {
 engine::ui::Text& MultiplierBadge(engine::Transform& parent, Vector2 anchor, Vector2 position,
                                   float size) {
     RectTransform& badge = Element("MultiplierBadge", parent, anchor, position, {size, size});
-    Fill(badge, palette::kGold, "symbol:").raycastTarget = false;
+    Fill(badge, palette::kGold, "symbol:").SetRaycastTarget(false);
     return Label("Multiplier", badge.transform(), "x3", size * 0.45f, kCentre, {},
                  {size * 0.8f, size * 0.6f}, true, palette::kPanel);
 }
@@ -510,9 +511,9 @@ void BuildIncomePanel(engine::Transform& parent) {
     RectTransform& root = ShadedScreen("IncomePanel", parent);
     engine::Transform& screen = root.transform();
     RectTransform& rim = Element("Card", screen, kTop, {0.0f, -790.0f}, {916.0f, 756.0f});
-    Fill(rim, palette::kGold, "rounded").raycastTarget = false;
+    Fill(rim, palette::kGold, "rounded").SetRaycastTarget(false);
     RectTransform& card = Element("Face", rim.transform(), kCentre, {}, {900.0f, 740.0f});
-    Fill(card, palette::kPanel, "rounded").raycastTarget = false;
+    Fill(card, palette::kPanel, "rounded").SetRaycastTarget(false);
     engine::Transform& face = card.transform();
     Label("Title", face, "WELCOME BACK!", 96.0f, kTop, {0.0f, -110.0f}, {840.0f, 130.0f}, true,
           palette::kGold);
@@ -520,7 +521,7 @@ void BuildIncomePanel(engine::Transform& parent) {
           true);
     Fill(Element("Coin", face, kCentre, {-250.0f, -30.0f}, {150.0f, 150.0f}), palette::kGold,
          "symbol:$")
-        .raycastTarget = false;
+        .SetRaycastTarget(false);
     engine::ui::Text& earned = Label("Earned", face, "+0", 140.0f, kCentre, {80.0f, -30.0f},
                                      {480.0f, 170.0f}, true, palette::kGold);
     IncomeLabel(earned, false);

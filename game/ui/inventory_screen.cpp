@@ -118,17 +118,16 @@ void InventoryScreen::BuildTab(const ScrollTabSettings& settings) {
     for (int p = 0; p < pages; ++p) {
         engine::ui::GridLayoutGroup& grid = gridTemplate(scroll.content().transform());
         if (p == 0) {
-            scrollsLayout->preferredHeight = float(rows) * grid.cellSize.y +
-                                             float(rows - 1) * grid.spacing.y + grid.padding.top +
-                                             grid.padding.bottom;
+            scrollsLayout->SetPreferredHeight(float(rows) * grid.cellSize().y +
+                                              float(rows - 1) * grid.spacing().y +
+                                              grid.padding().top + grid.padding().bottom);
         }
         // Centred: whatever the columns leave of the width is split between the sides.
         const float side = std::trunc(
-            (width - float(cols) * grid.cellSize.x - float(cols - 1) * grid.spacing.x) * 0.5f);
-        grid.padding.left = side;
-        grid.padding.right = side;
-        grid.constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
-        grid.constraintCount = std::max(1, cols);
+            (width - float(cols) * grid.cellSize().x - float(cols - 1) * grid.spacing().x) * 0.5f);
+        grid.SetPadding({side, side, grid.padding().top, grid.padding().bottom});
+        grid.SetConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
+        grid.SetConstraintCount(std::max(1, cols));
         if (auto* page = grid.GetComponent<engine::ui::RectTransform>()) scroll.AddPage(*page);
         for (int k = p * perPage; k < (p + 1) * perPage; ++k) {
             if (!settings.cellTemplate) break;

@@ -42,14 +42,14 @@ void BindTo(TLink& link, engine::Component& part) {
 
 engine::ui::Image& Picture(RectTransform& element, engine::Color color, const std::string& sprite) {
     engine::ui::Image& image = Fill(element, color, sprite);
-    image.raycastTarget = false;
+    image.SetRaycastTarget(false);
     return image;
 }
 
 // A part of the screen's column, as tall as it asks to be.
 RectTransform& Row(const std::string& name, engine::Transform& column, float height) {
     RectTransform& row = Element(name, column, kTop, {}, {kBodyWidth, height});
-    row.gameObject().AddComponent<engine::ui::LayoutElement>().preferredHeight = height;
+    row.gameObject().AddComponent<engine::ui::LayoutElement>().SetPreferredHeight(height);
     return row;
 }
 
@@ -124,10 +124,9 @@ InventoryItemCell& BuildCell(engine::Transform& grid) {
 engine::ui::GridLayoutGroup& BuildGrid(engine::Transform& content) {
     RectTransform& page = Element("Page", content, kCentre, {}, {kBodyWidth, 0.0f});
     auto& grid = page.gameObject().AddComponent<engine::ui::GridLayoutGroup>();
-    grid.cellSize = {kCellSize, kCellSize};
-    grid.spacing = {kCellSpacing, kCellSpacing};
-    grid.padding.top = kGridMargin;
-    grid.padding.bottom = kGridMargin;
+    grid.SetCellSize({kCellSize, kCellSize});
+    grid.SetSpacing({kCellSpacing, kCellSpacing});
+    grid.SetPadding({0.0f, 0.0f, kGridMargin, kGridMargin});
     return grid;
 }
 
@@ -141,8 +140,8 @@ engine::ui::PageScroller& BuildScroll(engine::Transform& scrolls) {
 engine::GameObject& BuildPagination(engine::Transform& paginations) {
     RectTransform& row = FullScreen("Pagination", paginations);
     auto& group = row.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
-    group.spacing = 22.0f;
-    group.childAlignment = engine::ui::ChildAlignment::MiddleCenter;
+    group.SetSpacing(22.0f);
+    group.SetChildAlignment(engine::ui::ChildAlignment::MiddleCenter);
     return row.gameObject();
 }
 
@@ -188,12 +187,12 @@ engine::Transform& BuildFrame(InventoryScreen& screen, RectTransform& root, cons
     BindTo(screen.closeButton, close);
 
     RectTransform& column = Element("Column", parent, kTop, {0.0f, top}, {kBodyWidth, 0.0f});
-    column.pivot = {0.5f, 1.0f};
+    column.SetPivot({0.5f, 1.0f});
     auto& layout = column.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
-    layout.spacing = 24.0f;
-    layout.childControlHeight = true;
-    layout.childAlignment = engine::ui::ChildAlignment::UpperCenter;
-    column.sizeDelta.y = 1920.0f + top;
+    layout.SetSpacing(24.0f);
+    layout.SetChildControlHeight(true);
+    layout.SetChildAlignment(engine::ui::ChildAlignment::UpperCenter);
+    column.SetSizeDelta({column.sizeDelta().x, 1920.0f + top});
     return column.transform();
 }
 
@@ -201,8 +200,8 @@ void BuildGridRows(InventoryScreen& screen, engine::Transform& column, bool with
     if (withTabs) {
         RectTransform& tabs = Row("Tabs", column, 100.0f);
         auto& row = tabs.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
-        row.spacing = 30.0f;
-        row.childAlignment = engine::ui::ChildAlignment::MiddleCenter;
+        row.SetSpacing(30.0f);
+        row.SetChildAlignment(engine::ui::ChildAlignment::MiddleCenter);
         BindTo(screen.tabsRoot, tabs.gameObject().AddComponent<engine::ui::ToggleGroup>());
     }
     RectTransform& scrolls = Row("Scrolls", column, 0.0f);

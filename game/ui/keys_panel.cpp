@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/value_tweens.h"
+#include "engine/ui/rect_transform.h"
 #include "game/economy/chests_manager.h"
 #include "game/remote/brennik_manager.h"
 
@@ -14,8 +15,28 @@ constexpr float kPopSeconds = 0.25f;
 constexpr float kBeforeKeySeconds = 0.25f;
 constexpr float kShownSeconds = 1.5f;
 
-void SetScale(engine::Transform& transform, float scale) {
-    transform.SetLocalScale({scale, scale, scale});
+// Through the element's rectangle, so a finger held over the panel sees it grow.
+void SetScale(engine::Component& part, float scale) {
+    if (auto* element = part.GetComponent<engine::ui::RectTransform>()) {
+        element->SetLocalScale({scale, scale, scale});
+    } else {
+        part.transform().SetLocalScale({scale, scale, scale});
+    }
+}
+
+engine::tween::Tween ScaleTo(engine::Component& part, float scale, float seconds) {
+    auto* placed = part.GetComponent<engine::ui::RectTransform>();
+    if (placed == nullptr) return engine::tween::Scale(part.transform(), scale, seconds);
+    const engine::Handle<engine::ui::RectTransform> element(placed);
+    return engine::tween::To(
+               [element] {
+                   return element ? element->transform().localScale() : engine::Vector3(0.0f);
+               },
+               [element](const engine::Vector3& value) {
+                   if (element) element->SetLocalScale(value);
+               },
+               engine::Vector3(scale), seconds)
+        .SetTarget(part.gameObject());
 }
 
 }  // namespace
@@ -60,7 +81,7 @@ void KeysPanel::CreateKeys() {
 void KeysPanel::SetGroup(float scale, float alpha) {
     engine::ui::CanvasGroup* group = canvasGroup.get();
     if (group == nullptr) return;
-    SetScale(group->transform(), scale);
+    SetScale(*group, scale);
     group->alpha = alpha;
 }
 
@@ -68,7 +89,7 @@ void KeysPanel::ShowKeys(int keysCount) {
     _showSequence.Kill(true);
     for (size_t i = 0; i < _keys.size(); ++i) {
         if (engine::ui::Image* key = _keys[i].Get()) {
-            SetScale(key->transform(), static_cast<int>(i) < keysCount ? 1.0f : 0.0f);
+            SetScale(*key, static_cast<int>(i) < keysCount ? 1.0f : 0.0f);
         }
     }
     SetGroup(1.0f, 1.0f);
@@ -92,16 +113,16 @@ void KeysPanel::OnKeysCountIncreased(int keysCount) {
     };
     _showSequence = engine::tween::Sequence::Create();
     _showSequence.Append(engine::tween::To(alpha, setAlpha, 1.0f, kPopSeconds).SetTarget(*group))
-        .Join(engine::tween::Scale(group->transform(), 1.0f, kPopSeconds))
+        .Join(ScaleTo(*group, 1.0f, kPopSeconds))
         .AppendInterval(kBeforeKeySeconds);
     const size_t newKey = static_cast<size_t>(keysCount - 1);
     if (engine::ui::Image* key = newKey < _keys.size() ? _keys[newKey].Get() : nullptr) {
-        _showSequence.Append(engine::tween::Scale(key->transform(), 1.0f, kPopSeconds)
-                                 .SetEase(engine::tween::Ease::OutBack));
+        _showSequence.Append(
+            ScaleTo(*key, 1.0f, kPopSeconds).SetEase(engine::tween::Ease::OutBack));
     }
     _showSequence.AppendInterval(kShownSeconds)
         .Append(engine::tween::To(alpha, setAlpha, 0.0f, kPopSeconds).SetTarget(*group))
-        .Join(engine::tween::Scale(group->transform(), 0.0f, kPopSeconds));
+        .Join(ScaleTo(*group, 0.0f, kPopSeconds));
 }
 
 }  // namespace game

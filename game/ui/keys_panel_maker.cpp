@@ -16,14 +16,14 @@ engine::ui::Image& Part(const char* name, engine::Transform& parent, engine::Vec
                         engine::Vector2 size, const std::string& sprite = {}) {
     engine::ui::Image& part =
         Fill(Element(name, parent, kCentre, position, size), palette::kGold, sprite);
-    part.raycastTarget = false;
+    part.SetRaycastTarget(false);
     return part;
 }
 
 // An empty round place; the key in it is a ring with a toothed shaft, laid across.
 engine::GameObject& MakeKey(engine::Transform& row) {
     engine::ui::RectTransform& place = Element("Key", row, kCentre, {}, {kKeySize, kKeySize});
-    Fill(place, kPlace, "symbol: ").raycastTarget = false;
+    Fill(place, kPlace, "symbol: ").SetRaycastTarget(false);
     engine::ui::Image& bow =
         Part("Filled", place.transform(), {-22.0f, 0.0f}, {40.0f, 40.0f}, "outline: ");
     engine::Transform& key = bow.transform();
@@ -39,10 +39,10 @@ KeysPanel& MakeKeysPanel(const std::string& name, engine::Transform& parent, eng
                          engine::Vector2 position) {
     engine::ui::RectTransform& row = Element(name, parent, anchor, position, {460.0f, 120.0f});
     auto& layout = row.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
-    layout.spacing = kKeySpacing;
-    layout.childAlignment = engine::ui::ChildAlignment::MiddleCenter;
+    layout.SetSpacing(kKeySpacing);
+    layout.SetChildAlignment(engine::ui::ChildAlignment::MiddleCenter);
     auto& group = row.gameObject().AddComponent<engine::ui::CanvasGroup>();
-    group.blocksRaycasts = false;
+    group.SetBlocksRaycasts(false);
     // The keys are made when the row wakes, so it wakes only once it knows how.
     row.gameObject().SetActive(false);
     auto& panel = row.gameObject().AddComponent<KeysPanel>();

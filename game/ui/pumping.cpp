@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/game_event_manager.h"
 
 namespace game {
@@ -21,7 +22,9 @@ void Pumping::OnDisable() {
 void Pumping::Setup(PumpingType type, int price, bool adverBT) {
     if (!pumpingElementTemplate) return;
     PumpingElement& element = pumpingElementTemplate(transform(), type);
-    element.transform().SetLocalScale(engine::Vector3(1.0f));
+    if (auto* placed = element.GetComponent<engine::ui::RectTransform>()) {
+        placed->SetLocalScale(engine::Vector3(1.0f));
+    }
     element.gameObject().SetActive(true);
     element.Setup(type, price, adverBT);
     _elements.emplace_back(element);

@@ -91,7 +91,7 @@ InventoryProgressBar& Bar(const std::string& name, engine::Transform& screen, fl
 void BoostShare(engine::Transform& button) {
     engine::ui::RectTransform& badge =
         Element("BoostShare", button, {1.0f, 1.0f}, {-40.0f, -5.0f}, {190.0f, 76.0f});
-    Fill(badge, palette::kGold, "rounded").raycastTarget = false;
+    Fill(badge, palette::kGold, "rounded").SetRaycastTarget(false);
     engine::ui::Text& share = Label("Share", badge.transform(), "+0%", 46.0f, kCentre, {},
                                     {180.0f, 72.0f}, true, palette::kPanel);
     BindTo(badge.gameObject().AddComponent<ElementCurrency>().currencyAmount, share);

@@ -15,15 +15,15 @@ RewardButton& MakeRewardButton(const std::string& name, engine::Transform& paren
     auto& caption = *button.gameObject()
                          .GetComponentInChildren<engine::ui::Text>(true)
                          ->GetComponent<engine::ui::RectTransform>();
-    caption.anchoredPosition.x = 50.0f;
-    caption.sizeDelta = {size.x - 200.0f, 96.0f};
+    caption.SetAnchoredPosition({50.0f, caption.anchoredPosition().y});
+    caption.SetSizeDelta({size.x - 200.0f, 96.0f});
     engine::ui::RectTransform& ready =
         Element("Ready", face, {0.0f, 0.5f}, {70.0f, 0.0f}, {84.0f, 84.0f});
     engine::ui::Image& advert = Fill(ready, palette::kText, "symbol:▶");
     // While no advert is ready, a tag across the bottom edge says so.
     engine::ui::RectTransform& unavailable =
         Element("NotReady", face, {0.5f, 0.0f}, {}, {330.0f, 50.0f});
-    Fill(unavailable, palette::kPanel, "rounded").raycastTarget = false;
+    Fill(unavailable, palette::kPanel, "rounded").SetRaycastTarget(false);
     Label("Note", unavailable.transform(), "no advert yet", 32.0f, kCentre, {}, {310.0f, 46.0f},
           true);
     // Below the tag and above whatever button comes next.

@@ -41,9 +41,9 @@ void Title(engine::Transform& screen, const std::string& text) {
 engine::ui::RectTransform& Card(engine::Transform& screen, engine::ui::Text*& name) {
     engine::ui::RectTransform& rim =
         Element("Card", screen, kTop, {0.0f, kCardY}, {kCardSize.x + 16.0f, kCardSize.y + 16.0f});
-    Fill(rim, palette::kGold, "rounded").raycastTarget = false;
+    Fill(rim, palette::kGold, "rounded").SetRaycastTarget(false);
     engine::ui::RectTransform& card = Element("Face", rim.transform(), kCentre, {}, kCardSize);
-    Fill(card, palette::kPanel, "rounded").raycastTarget = false;
+    Fill(card, palette::kPanel, "rounded").SetRaycastTarget(false);
     name = &Label("Name", card.transform(), "", 88.0f, kCentre, {0.0f, kNameY},
                   {kCardSize.x - 60.0f, 130.0f}, true);
     return card;
@@ -109,10 +109,10 @@ NewElementPanel& ElementPicture(engine::Transform& screen) {
     const Vector2 at{0.0f, kIconY};
     Fill(Element("Glow", card.transform(), kCentre, at, {kGlowSize, kGlowSize}),
          {1.0f, 1.0f, 1.0f, 0.09f}, "symbol: ")
-        .raycastTarget = false;
+        .SetRaycastTarget(false);
     engine::ui::Image& picture = Fill(
         Element("Icon", card.transform(), kCentre, at, {kIconSize, kIconSize}), palette::kText);
-    picture.raycastTarget = false;
+    picture.SetRaycastTarget(false);
     auto& panel = card.gameObject().AddComponent<NewElementPanel>();
     panel.image.Bind(picture.gameObject());
     panel.nameText.Bind(name->gameObject());

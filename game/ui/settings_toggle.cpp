@@ -15,10 +15,13 @@ void SettingsToggle::ChangeToggleValue(bool isOn, bool isImmediately) {
         if (knob) {
             const float target = isOn ? kKnobOffset : -kKnobOffset;
             engine::Handle<engine::ui::RectTransform> moved(knob);
-            _circleTween = engine::tween::To([moved] { return moved->anchoredPosition.x; },
-                                             [moved](float x) { moved->anchoredPosition.x = x; },
-                                             target, duration)
-                               .SetTarget(*knob);
+            _circleTween =
+                engine::tween::To([moved] { return moved->anchoredPosition().x; },
+                                  [moved](float x) {
+                                      moved->SetAnchoredPosition({x, moved->anchoredPosition().y});
+                                  },
+                                  target, duration)
+                    .SetTarget(*knob);
         }
     }
     if (back) _fadeTween = FadeImage(*back.get(), isOn ? 1.0f : 0.0f, duration);

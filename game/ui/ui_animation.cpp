@@ -8,7 +8,7 @@ void UiAnimation::Initiate() {
     if (engine::ui::RectTransform* rect = rectTransform.get()) {
         const engine::Transform& placed = rect->transform();
         initialScale = placed.localScale();
-        initialPosition = rect->anchoredPosition;
+        initialPosition = rect->anchoredPosition();
         initialRotation = placed.eulerAngles();
     }
     if (isDisableButton) _button = GetComponent<engine::ui::Button>();
@@ -54,10 +54,10 @@ void UiAnimation::SetParameter(float value, int loop) {
         // Unclamped, so an overshooting easing overshoots the scale too.
         const engine::Vector3 from = initialScale * minScale;
         const engine::Vector3 to = initialScale * maxScale;
-        placed.SetLocalScale(from + (to - from) * value);
+        rect->SetLocalScale(from + (to - from) * value);
     }
     if (isOffsetAnimation) {
-        rect->anchoredPosition = initialPosition + anchoredOffset * clamped;
+        rect->SetAnchoredPosition(initialPosition + anchoredOffset * clamped);
     }
     if (isOffsetRotation) {
         const int phase = loop % 4;
@@ -74,8 +74,8 @@ void UiAnimation::Reset() {
     engine::ui::RectTransform* rect = rectTransform.get();
     if (rect == nullptr) return;
     engine::Transform& placed = rect->transform();
-    placed.SetLocalScale(initialScale);
-    rect->anchoredPosition = initialPosition;
+    rect->SetLocalScale(initialScale);
+    rect->SetAnchoredPosition(initialPosition);
     placed.SetEulerAngles(initialRotation);
 }
 

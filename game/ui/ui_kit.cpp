@@ -10,10 +10,10 @@ engine::ui::RectTransform& Element(const std::string& name, engine::Transform& p
                                    engine::Vector2 size) {
     engine::GameObject& object = parent.gameObject().world().CreateObject(name, &parent);
     auto& element = object.AddComponent<engine::ui::RectTransform>();
-    element.anchorMin = element.anchorMax = anchor;
-    element.pivot = kCentre;
-    element.anchoredPosition = position;
-    element.sizeDelta = size;
+    element.SetAnchors(anchor);
+    element.SetPivot(kCentre);
+    element.SetAnchoredPosition(position);
+    element.SetSizeDelta(size);
     return element;
 }
 
@@ -45,7 +45,7 @@ engine::ui::Text& Label(const std::string& name, engine::Transform& parent, cons
     auto& label = element.gameObject().AddComponent<engine::ui::Text>();
     label.text = text;
     label.color = color;
-    label.raycastTarget = false;
+    label.SetRaycastTarget(false);
     label.settings.fontSize = fontSize;
     label.settings.maxSize = fontSize;
     label.settings.bestFit = true;

@@ -204,8 +204,9 @@ TEST_F(GlSceneRenderTest, TheInterfaceIsDrawnOverThePostProcessUnshaded) {
     canvas.AddComponent<ui::Canvas>();
     GameObject& badge = world.CreateObject("Badge", &canvas.transform());
     auto& rect = badge.AddComponent<ui::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = Vector2(0.0f);
-    rect.sizeDelta = {20, 20};
+    rect.SetAnchors(Vector2(0.0f));
+    rect.SetPivot(Vector2(0.0f));
+    rect.SetSizeDelta({20, 20});
     badge.AddComponent<ui::Image>().color = {1.0f, 0.8f, 0.0f, 1.0f};
     auto vignette = std::make_shared<render::Material>("Vignette");
     vignette->SetFloat("_VignetteStrength", 1.0f);

@@ -122,9 +122,10 @@ protected:
         GameObject& object =
             world.CreateObject(name, parent != nullptr ? parent : &canvas->transform());
         auto& element = object.AddComponent<ui::RectTransform>();
-        element.anchorMin = element.anchorMax = element.pivot = anchor;
-        element.anchoredPosition = position;
-        element.sizeDelta = size;
+        element.SetAnchors(anchor);
+        element.SetPivot(anchor);
+        element.SetAnchoredPosition(position);
+        element.SetSizeDelta(size);
         return element;
     }
 

@@ -32,7 +32,7 @@ protected:
         GameObject& object = world.CreateObject(name);
         object.AddComponent<ui::RectTransform>();
         ui::Canvas& made = object.AddComponent<ui::Canvas>();
-        made.sortOrder = sortOrder;
+        made.SetSortOrder(sortOrder);
         return made;
     }
 
@@ -42,9 +42,10 @@ protected:
         GameObject& object =
             world.CreateObject(name, parent != nullptr ? parent : &canvas->transform());
         auto& element = object.AddComponent<ui::RectTransform>();
-        element.anchorMin = element.anchorMax = element.pivot = Vector2(0.0f);
-        element.anchoredPosition = {x, y};
-        element.sizeDelta = {width, height};
+        element.SetAnchors(Vector2(0.0f));
+        element.SetPivot(Vector2(0.0f));
+        element.SetAnchoredPosition({x, y});
+        element.SetSizeDelta({width, height});
         G& graphic = object.AddComponent<G>();
         graphic.color = color;
         return graphic;

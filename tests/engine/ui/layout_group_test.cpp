@@ -43,16 +43,16 @@ void Check(const LayoutCase& c) {
 template <class Group>
 Group& Linear(GameObject& object, ChildAlignment alignment) {
     Group& group = object.AddComponent<Group>();
-    group.padding = {10, 10, 5, 5};
-    group.spacing = 10;
-    group.childAlignment = alignment;
+    group.SetPadding({10, 10, 5, 5});
+    group.SetSpacing(10);
+    group.SetChildAlignment(alignment);
     return group;
 }
 
 LayoutElement& Wish(RectTransform& child, float preferredWidth, float flexibleWidth) {
     LayoutElement& wish = child.gameObject().AddComponent<LayoutElement>();
-    wish.preferredWidth = preferredWidth;
-    wish.flexibleWidth = flexibleWidth;
+    wish.SetPreferredWidth(preferredWidth);
+    wish.SetFlexibleWidth(flexibleWidth);
     return wish;
 }
 
@@ -77,8 +77,10 @@ TEST(LayoutGroupTest, HorizontalGroupsPlaceChildrenInARow) {
          3,
          [](UiScene&, GameObject& g, std::vector<RectTransform*>&) {
              auto& group = Linear<HorizontalLayoutGroup>(g, ChildAlignment::UpperLeft);
-             group.childControlWidth = group.childControlHeight = true;
-             group.childForceExpandWidth = group.childForceExpandHeight = true;
+             group.SetChildControlWidth(true);
+             group.SetChildControlHeight(true);
+             group.SetChildForceExpandWidth(true);
+             group.SetChildForceExpandHeight(true);
          },
          {{10, 5, 460.0f / 3, 90},
           {20 + 460.0f / 3, 5, 460.0f / 3, 90},
@@ -87,7 +89,7 @@ TEST(LayoutGroupTest, HorizontalGroupsPlaceChildrenInARow) {
          {500, 100},
          3,
          [](UiScene&, GameObject& g, std::vector<RectTransform*>& children) {
-             Linear<HorizontalLayoutGroup>(g, ChildAlignment::LowerLeft).childControlWidth = true;
+             Linear<HorizontalLayoutGroup>(g, ChildAlignment::LowerLeft).SetChildControlWidth(true);
              Wish(*children[0], 60, 0);
              Wish(*children[1], 100, 1);
              Wish(*children[2], 100, 2);
@@ -99,9 +101,9 @@ TEST(LayoutGroupTest, HorizontalGroupsPlaceChildrenInARow) {
          {260, 100},
          2,
          [](UiScene&, GameObject& g, std::vector<RectTransform*>& children) {
-             Linear<HorizontalLayoutGroup>(g, ChildAlignment::UpperLeft).childControlWidth = true;
-             Wish(*children[0], 200, 0).minWidth = 100;
-             Wish(*children[1], 200, 0).minWidth = 100;
+             Linear<HorizontalLayoutGroup>(g, ChildAlignment::UpperLeft).SetChildControlWidth(true);
+             Wish(*children[0], 200, 0).SetMinWidth(100);
+             Wish(*children[1], 200, 0).SetMinWidth(100);
          },
          {{10, 45, 115, 50}, {135, 45, 115, 50}}},
         {"ignored and inactive children are left alone",
@@ -109,7 +111,7 @@ TEST(LayoutGroupTest, HorizontalGroupsPlaceChildrenInARow) {
          3,
          [](UiScene&, GameObject& g, std::vector<RectTransform*>& children) {
              Linear<HorizontalLayoutGroup>(g, ChildAlignment::UpperLeft);
-             children[0]->gameObject().AddComponent<LayoutElement>().ignoreLayout = true;
+             children[0]->gameObject().AddComponent<LayoutElement>().SetIgnoreLayout(true);
              children[1]->gameObject().SetActive(false);
          },
          {{0, 0, 100, 50}, {0, 0, 100, 50}, {10, 45, 100, 50}}},
@@ -138,7 +140,8 @@ TEST(LayoutGroupTest, VerticalGroupsPlaceChildrenInAColumn) {
          2,
          [](UiScene&, GameObject& g, std::vector<RectTransform*>&) {
              auto& group = Linear<VerticalLayoutGroup>(g, ChildAlignment::UpperLeft);
-             group.childControlWidth = group.childForceExpandWidth = true;
+             group.SetChildControlWidth(true);
+             group.SetChildForceExpandWidth(true);
          },
          {{10, 245, 180, 50}, {10, 185, 180, 50}}},
     };
@@ -149,11 +152,11 @@ TEST(LayoutGroupTest, GridsFillRowsOfCellsFromTheTopLeft) {
     const auto grid = [](GridLayoutGroup::Constraint constraint, ChildAlignment alignment) {
         return [=](UiScene&, GameObject& g, std::vector<RectTransform*>&) {
             GridLayoutGroup& group = g.AddComponent<GridLayoutGroup>();
-            group.cellSize = {100, 100};
-            group.spacing = {10, 10};
-            group.constraint = constraint;
-            group.constraintCount = 2;
-            group.childAlignment = alignment;
+            group.SetCellSize({100, 100});
+            group.SetSpacing({10, 10});
+            group.SetConstraint(constraint);
+            group.SetConstraintCount(2);
+            group.SetChildAlignment(alignment);
         };
     };
     const LayoutCase cases[] = {
@@ -180,10 +183,10 @@ TEST(LayoutGroupTest, NestedGroupsReportTheirPreferredSize) {
     UiScene scene;
     RectTransform& column = scene.Box("Column", 0, 0, 400, 1000);
     VerticalLayoutGroup& outer = column.gameObject().AddComponent<VerticalLayoutGroup>();
-    outer.childControlHeight = true;
+    outer.SetChildControlHeight(true);
     RectTransform& row = scene.Box("Row", 0, 0, 400, 10, &column.transform());
     HorizontalLayoutGroup& inner = row.gameObject().AddComponent<HorizontalLayoutGroup>();
-    inner.padding = {0, 0, 5, 5};
+    inner.SetPadding({0, 0, 5, 5});
     scene.Box("Tall", 0, 0, 50, 120, &row.transform());
     scene.Box("Short", 0, 0, 50, 30, &row.transform());
     scene.Frame();

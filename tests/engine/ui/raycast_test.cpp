@@ -47,11 +47,11 @@ TEST(RaycastTest, TheTopmostTargetByCanvasOrderThenHierarchyTakesTheTouch) {
         {"a higher canvas lies on top", nullptr, {550, 550}, "Popup"},
         {"outside everything", nullptr, {1000, 1800}, "nothing"},
         {"a lower sort order puts the overlay below",
-         [](RaycastScene& t) { t.overlay->sortOrder = -1; },
+         [](RaycastScene& t) { t.overlay->SetSortOrder(-1); },
          {550, 550},
          "Front"},
         {"an equal sort order keeps the later canvas on top",
-         [](RaycastScene& t) { t.overlay->sortOrder = 0; },
+         [](RaycastScene& t) { t.overlay->SetSortOrder(0); },
          {550, 550},
          "Popup"},
         {"an inactive panel is not hit",
@@ -63,18 +63,18 @@ TEST(RaycastTest, TheTopmostTargetByCanvasOrderThenHierarchyTakesTheTouch) {
          {400, 400},
          "Back"},
         {"an image that is no raycast target is not hit",
-         [](RaycastScene& t) { t.front->GetComponent<Image>()->raycastTarget = false; },
+         [](RaycastScene& t) { t.front->GetComponent<Image>()->SetRaycastTarget(false); },
          {400, 400},
          "Back"},
         {"a group that lets touches through passes them to what lies below",
          [](RaycastScene& t) {
-             t.front->gameObject().AddComponent<CanvasGroup>().blocksRaycasts = false;
+             t.front->gameObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
          },
          {400, 400},
          "Back"},
         {"so does a group above it, for its whole subtree",
          [](RaycastScene& t) {
-             t.back->gameObject().AddComponent<CanvasGroup>().blocksRaycasts = false;
+             t.back->gameObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
          },
          {60, 60},
          "nothing"},
@@ -87,14 +87,14 @@ TEST(RaycastTest, TheTopmostTargetByCanvasOrderThenHierarchyTakesTheTouch) {
         {"a mask clips its children",
          [](RaycastScene& t) {
              t.back->gameObject().AddComponent<RectMask>();
-             t.inner->anchoredPosition = {550, 50};  // half outside Back
+             t.inner->SetAnchoredPosition({550, 50});  // half outside Back
          },
          {620, 60},
          "nothing"},
         {"inside the mask the child is hit",
          [](RaycastScene& t) {
              t.back->gameObject().AddComponent<RectMask>();
-             t.inner->anchoredPosition = {550, 50};
+             t.inner->SetAnchoredPosition({550, 50});
          },
          {580, 60},
          "Inner"},

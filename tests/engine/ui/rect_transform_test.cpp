@@ -71,11 +71,11 @@ TEST_F(RectTransformTest, AnchorsPivotSizeAndPositionGiveTheScreenRectangle) {
         SCOPED_TRACE(c.name);
         GameObject& object = world.CreateObject(c.name, &parent.transform());
         RectTransform& element = object.AddComponent<RectTransform>();
-        element.anchorMin = c.anchorMin;
-        element.anchorMax = c.anchorMax;
-        element.pivot = c.pivot;
-        element.sizeDelta = c.sizeDelta;
-        element.anchoredPosition = c.anchoredPosition;
+        element.SetAnchorMin(c.anchorMin);
+        element.SetAnchorMax(c.anchorMax);
+        element.SetPivot(c.pivot);
+        element.SetSizeDelta(c.sizeDelta);
+        element.SetAnchoredPosition(c.anchoredPosition);
         EXPECT_EQ(element.worldRect(), c.expected);
         EXPECT_EQ(element.rect().size(), c.expected.size());
         EXPECT_EQ(element.rect().min(), -c.pivot * c.expected.size());
@@ -84,8 +84,8 @@ TEST_F(RectTransformTest, AnchorsPivotSizeAndPositionGiveTheScreenRectangle) {
 
 TEST_F(RectTransformTest, LocalScaleScalesAboutThePivotAndReachesTheChildren) {
     RectTransform& button = Box("Button", 100, 100, 200, 100);
-    button.pivot = {0.5f, 0.5f};
-    button.anchoredPosition = {200, 150};  // the pivot's place now
+    button.SetPivot({0.5f, 0.5f});
+    button.SetAnchoredPosition({200, 150});  // the pivot's place now
     button.transform().SetLocalScale({2, 0.5f, 1});
     RectTransform& label = Box("Label", 10, 10, 50, 20, &button.transform());
     EXPECT_EQ(button.worldRect(), Rect(0, 125, 400, 50));
@@ -104,11 +104,11 @@ TEST_F(RectTransformTest, TheCanvasCoversTheScreenInScaledUnits) {
 TEST_F(RectTransformTest, SizeWithCurrentAnchorsAccountsForTheAnchoredSpan) {
     RectTransform& parent = Box("Parent", 0, 0, 400, 200);
     RectTransform& child = Box("Child", 0, 0, 0, 0, &parent.transform());
-    child.anchorMax = {0.5f, 1.0f};
+    child.SetAnchorMax({0.5f, 1.0f});
     child.SetSizeWithCurrentAnchors(0, 300);
     child.SetSizeWithCurrentAnchors(1, 50);
     EXPECT_EQ(child.rect().size(), Vector2(300, 50));
-    EXPECT_EQ(child.sizeDelta, Vector2(100, -150));
+    EXPECT_EQ(child.sizeDelta(), Vector2(100, -150));
 }
 
 struct ScalerCase {
@@ -128,7 +128,7 @@ TEST(CanvasScalerTest, MatchesWidthHeightOrABlendOfTheTwo) {
     CanvasScaler scaler;
     for (const ScalerCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " match " << c.match);
-        scaler.matchWidthOrHeight = c.match;
+        scaler.SetMatchWidthOrHeight(c.match);
         EXPECT_NEAR(scaler.ScaleFactorFor(c.screen), c.expected, 1e-5f);
     }
 }

@@ -34,7 +34,8 @@ TEST_F(TextTest, FindsItsFontByNameAndLaysOutInItsRectangle) {
 TEST_F(TextTest, LaysOutAgainWhenTextSettingsOrSizeChange) {
     label->text = "one two";
     EXPECT_EQ(label->layout().lines.size(), 1u);
-    label->GetComponent<RectTransform>()->sizeDelta.x = 90;
+    RectTransform& box = *label->GetComponent<RectTransform>();
+    box.SetSizeDelta({90, box.sizeDelta().y});
     EXPECT_EQ(label->layout().lines.size(), 2u);
     label->settings.wrap = false;
     EXPECT_EQ(label->layout().lines.size(), 1u);
@@ -45,7 +46,7 @@ TEST_F(TextTest, LaysOutAgainWhenTextSettingsOrSizeChange) {
 TEST_F(TextTest, AsALayoutChildItAsksForItsTextsSize) {
     RectTransform& row = Box("Row", 0, 300, 1000, 100);
     HorizontalLayoutGroup& group = row.gameObject().AddComponent<HorizontalLayoutGroup>();
-    group.childControlWidth = true;
+    group.SetChildControlWidth(true);
     label->transform().SetParent(&row.transform(), false);
     label->text = "CONTINUE";
     Frame();

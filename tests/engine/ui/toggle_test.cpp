@@ -29,7 +29,7 @@ protected:
                 Panel("Tab" + std::to_string(i), 100.0f * float(i), 0, 100, 100);
             Toggle& toggle = element.gameObject().AddComponent<Toggle>();
             RectTransform& mark = Panel("Mark", 40, 40, 20, 20, &element.transform());
-            mark.GetComponent<Image>()->raycastTarget = false;
+            mark.GetComponent<Image>()->SetRaycastTarget(false);
             toggle.graphic = Handle<Graphic>(mark.GetComponent<Image>());
             toggle.SetGroup(group);
             connections += toggle.onValueChanged.Subscribe<&ChangeLog::OnChanged>(&logs[i]);

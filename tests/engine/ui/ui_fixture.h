@@ -27,7 +27,7 @@ public:
         GameObject& object = world.CreateObject(name);
         object.AddComponent<RectTransform>();
         Canvas& made = object.AddComponent<Canvas>();
-        made.sortOrder = sortOrder;
+        made.SetSortOrder(sortOrder);
         object.AddComponent<CanvasScaler>();
         return made;
     }
@@ -38,9 +38,10 @@ public:
         GameObject& object =
             world.CreateObject(name, parent != nullptr ? parent : &canvas->transform());
         RectTransform& element = object.AddComponent<RectTransform>();
-        element.anchorMin = element.anchorMax = element.pivot = Vector2(0.0f);
-        element.anchoredPosition = {x, y};
-        element.sizeDelta = {width, height};
+        element.SetAnchors(Vector2(0.0f));
+        element.SetPivot(Vector2(0.0f));
+        element.SetAnchoredPosition({x, y});
+        element.SetSizeDelta({width, height});
         return element;
     }
 

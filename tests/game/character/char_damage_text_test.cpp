@@ -138,7 +138,7 @@ TEST_F(CharDamageTextTest, AQuickSeriesOfBlowsNeverStacksNumbersOverEachOther) {
     for (size_t a = 0; a < numbers.size(); ++a) {
         for (size_t b = a + 1; b < numbers.size(); ++b) {
             const engine::Vector2 apart =
-                glm::abs(numbers[a]->anchoredPosition - numbers[b]->anchoredPosition);
+                glm::abs(numbers[a]->anchoredPosition() - numbers[b]->anchoredPosition());
             // Touching edges are clear of each other, to within a rounding error.
             EXPECT_TRUE(apart.x >= digits.x - 0.05f || apart.y >= digits.y - 0.05f)
                 << "numbers " << a << " and " << b << " overlap";
@@ -152,7 +152,7 @@ TEST_F(CharDamageTextTest, ANumberClimbsAndFadesOutBeforeItGoes) {
     auto& number =
         *layer_->transform().GetChild(0)->gameObject().GetComponent<engine::ui::RectTransform>();
     auto& label = *number.GetComponent<engine::ui::Text>();
-    const float startY = number.anchoredPosition.y;
+    const float startY = number.anchoredPosition().y;
     struct Moment {
         int frames;
         float leastRise;
@@ -163,7 +163,7 @@ TEST_F(CharDamageTextTest, ANumberClimbsAndFadesOutBeforeItGoes) {
         {18, 50.0f, 1.0f, 1.0f}, {24, 150.0f, 0.8f, 0.3f}, {15, 200.0f, 0.15f, 0.0f}};
     for (const Moment& m : moments) {
         Steps(m.frames);
-        EXPECT_GE(number.anchoredPosition.y - startY, m.leastRise);
+        EXPECT_GE(number.anchoredPosition().y - startY, m.leastRise);
         EXPECT_LE(label.color.a, m.mostAlpha);
         EXPECT_GE(label.color.a, m.leastAlpha);
     }

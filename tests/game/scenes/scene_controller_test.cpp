@@ -94,7 +94,7 @@ protected:
         engine::GameObject& screens =
             world_->CreateObjectInScene("Screens", world_->persistentScene());
         screens.AddComponent<engine::ui::RectTransform>();
-        screens.AddComponent<engine::ui::Canvas>().sortOrder = 10;
+        screens.AddComponent<engine::ui::Canvas>().SetSortOrder(10);
         engine::GameObject& play = world_->CreateObject("Play", &screens.transform());
         play.AddComponent<engine::ui::RectTransform>();
         play.AddComponent<engine::ui::Image>();
@@ -145,7 +145,7 @@ TEST_F(SceneControllerTest, StartUpWaitsForTheSdkThenLoadsTheStoredLevelBehindAn
     EXPECT_NEAR(Fader().alpha, 0.5f, 0.05f);
     Seconds(0.6);
     EXPECT_EQ(Fader().alpha, 0.0f);
-    EXPECT_FALSE(Fader().blocksRaycasts);
+    EXPECT_FALSE(Fader().blocksRaycasts());
     EXPECT_EQ(beforeUnload_.count + afterLoad_.count, 0);
 }
 
@@ -163,7 +163,7 @@ TEST_F(SceneControllerTest, ASwitchWithFadeUnloadsTheLevelAndLoadsTheNextBehindT
     EXPECT_EQ(afterLoad_.count, 1);
     EXPECT_FALSE(Camera().activeSelf());
     EXPECT_NEAR(Fader().alpha, 1.0f, 1e-5f);
-    EXPECT_TRUE(Fader().blocksRaycasts);
+    EXPECT_TRUE(Fader().blocksRaycasts());
 }
 
 TEST_F(SceneControllerTest, TheFaderKeepsTouchesOffTheScreensBelowUntilItIsClear) {

@@ -53,13 +53,13 @@ TEST_P(HudBackingTest, ADarkPartSitsOnALightRimThatHidesWithIt) {
     ASSERT_NE(part, nullptr);
     EXPECT_TRUE(backing->gameObject().activeInHierarchy());
     EXPECT_LT(ChildIndex(parent, c.backing), partIndex);
-    EXPECT_EQ(backing->anchoredPosition, part->anchoredPosition);
-    EXPECT_GT(backing->sizeDelta.x, part->sizeDelta.x);
-    EXPECT_GT(backing->sizeDelta.y, part->sizeDelta.y);
+    EXPECT_EQ(backing->anchoredPosition(), part->anchoredPosition());
+    EXPECT_GT(backing->sizeDelta().x, part->sizeDelta().x);
+    EXPECT_GT(backing->sizeDelta().y, part->sizeDelta().y);
     const auto* image = backing->gameObject().GetComponent<engine::ui::Image>();
     ASSERT_NE(image, nullptr);
     EXPECT_GT(std::min({image->color.r, image->color.g, image->color.b}), 0.9f);
-    EXPECT_FALSE(image->raycastTarget);  // taps go to the part, not its rim
+    EXPECT_FALSE(image->raycastTarget());  // taps go to the part, not its rim
 
     if (c.group == HudType::All) return;
     HudManager::SetActive(c.group, false);

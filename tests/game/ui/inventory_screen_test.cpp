@@ -55,10 +55,10 @@ TEST_F(InventoryTest, PagesAreCentredSideToSideAndTheScrollsAreOnePageTall) {
         Open<InventoryScreenElements>(c.grid);
         const auto* grid = Find<engine::ui::GridLayoutGroup>("Page");
         ASSERT_NE(grid, nullptr);
-        EXPECT_EQ(grid->padding.left, c.side);
-        EXPECT_EQ(grid->padding.right, c.side);
+        EXPECT_EQ(grid->padding().left, c.side);
+        EXPECT_EQ(grid->padding().right, c.side);
         const auto* scrolls = Find<engine::ui::LayoutElement>("Scrolls");
-        EXPECT_EQ(scrolls->preferredHeight, c.height);
+        EXPECT_EQ(scrolls->preferredHeight(), c.height);
         EXPECT_FLOAT_EQ(scrolls->GetComponent<engine::ui::RectTransform>()->rect().height,
                         c.height);
     }

@@ -40,7 +40,8 @@ TEST_F(PumpingAdrenalinTest, TheBarMarksEveryMultiplierOnTheWayToTheMaximum) {
         std::vector<float> heights;
         for (const auto& mark : Panel().multipliersMarks()) {
             marks.push_back(mark->text);
-            heights.push_back(mark->GetComponent<engine::ui::RectTransform>()->anchoredPosition.y);
+            heights.push_back(
+                mark->GetComponent<engine::ui::RectTransform>()->anchoredPosition().y);
         }
         EXPECT_EQ(marks, c.marks);
         if (marks.size() == 2) {

@@ -233,7 +233,7 @@ TEST_F(ResultQueueTest, TheCanvasKeepsTheWidthOnlyOnScreensNarrowerThanNineBySix
         engine::GameObject& canvas = world.CreateObject("Canvas");
         auto& scaler = canvas.AddComponent<engine::ui::CanvasScaler>();
         canvas.AddComponent<CanvasScaleController>();
-        EXPECT_EQ(scaler.matchWidthOrHeight, c.match) << c.screen.x << "x" << c.screen.y;
+        EXPECT_EQ(scaler.matchWidthOrHeight(), c.match) << c.screen.x << "x" << c.screen.y;
     }
 }
 

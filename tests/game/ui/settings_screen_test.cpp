@@ -30,9 +30,9 @@ TEST_F(SettingsScreenTest, OpeningShowsTheSavedSwitchesAtOnceWithoutAnimationOrP
     ShowStartScreen();
     ASSERT_TRUE(Press(hud_buttons::kSettings));
     SettingsScreen& screen = *Panels().GetScreen<SettingsScreen>();
-    EXPECT_FLOAT_EQ(Knob(screen, hud_buttons::kVibrationToggle).anchoredPosition.x, kKnobOn);
-    EXPECT_FLOAT_EQ(Knob(screen, hud_buttons::kSoundToggle).anchoredPosition.x, -kKnobOn);
-    EXPECT_FLOAT_EQ(Knob(screen, hud_buttons::kMusicToggle).anchoredPosition.x, kKnobOn);
+    EXPECT_FLOAT_EQ(Knob(screen, hud_buttons::kVibrationToggle).anchoredPosition().x, kKnobOn);
+    EXPECT_FLOAT_EQ(Knob(screen, hud_buttons::kSoundToggle).anchoredPosition().x, -kKnobOn);
+    EXPECT_FLOAT_EQ(Knob(screen, hud_buttons::kMusicToggle).anchoredPosition().x, kKnobOn);
     EXPECT_FALSE(screen.soundToggle->Toggle()->isOn());
     EXPECT_EQ(LightPulses(), 0);
     EXPECT_TRUE(audio_->calls.empty());
@@ -61,7 +61,7 @@ TEST_F(SettingsScreenTest, EachSwitchTakesEffectAndIsSavedTheMomentItIsFlipped) 
         Seconds(0.3f);
         // Saved to the store, not only in memory: a fresh read sees it.
         EXPECT_FALSE(StoredValue<save::Settings>("Settings", save::Settings{}).Value().*c.field);
-        EXPECT_FLOAT_EQ(Knob(screen, c.toggle).anchoredPosition.x, -kKnobOn);
+        EXPECT_FLOAT_EQ(Knob(screen, c.toggle).anchoredPosition().x, -kKnobOn);
         EXPECT_EQ(LightPulses(), 0);  // switching off gives no pulse
         if (c.offCall) {
             EXPECT_EQ(audio_->calls, std::vector<std::string>{c.offCall});
@@ -74,7 +74,7 @@ TEST_F(SettingsScreenTest, EachSwitchTakesEffectAndIsSavedTheMomentItIsFlipped) 
         ASSERT_TRUE(Press(c.toggle));
         Seconds(0.3f);
         EXPECT_TRUE(Save().settings.Value().*c.field);
-        EXPECT_FLOAT_EQ(Knob(screen, c.toggle).anchoredPosition.x, kKnobOn);
+        EXPECT_FLOAT_EQ(Knob(screen, c.toggle).anchoredPosition().x, kKnobOn);
         EXPECT_EQ(LightPulses(), 1);
         if (c.onCall) {
             EXPECT_EQ(audio_->calls.back(), c.onCall);

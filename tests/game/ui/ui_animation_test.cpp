@@ -21,7 +21,7 @@ protected:
           group_(object_.AddComponent<engine::ui::CanvasGroup>()),
           button_(object_.AddComponent<engine::ui::Button>()),
           anim_(object_.AddComponent<UiAnimation>()) {
-        rect_.anchoredPosition = {10.0f, 20.0f};
+        rect_.SetAnchoredPosition({10.0f, 20.0f});
         object_.transform().SetLocalScale(engine::Vector3{2.0f});
         anim_.rectTransform.Bind(object_);
         anim_.canvasGroup.Bind(object_);
@@ -102,13 +102,13 @@ TEST_F(UiAnimationTest, OffsetAndRotationReachTheirTargetsAndResetRestores) {
     Activate();
     anim_.StartAnimation(0.0f);
     Seconds(1.5);
-    EXPECT_FLOAT_EQ(rect_.anchoredPosition.x, 10.0f);
-    EXPECT_FLOAT_EQ(rect_.anchoredPosition.y, 70.0f);
+    EXPECT_FLOAT_EQ(rect_.anchoredPosition().x, 10.0f);
+    EXPECT_FLOAT_EQ(rect_.anchoredPosition().y, 70.0f);
     EXPECT_NEAR(object_.transform().eulerAngles().z, 30.0f, 1e-3f);
     EXPECT_FLOAT_EQ(Scale(), 3.0f);
 
     anim_.Reset();
-    EXPECT_FLOAT_EQ(rect_.anchoredPosition.y, 20.0f);
+    EXPECT_FLOAT_EQ(rect_.anchoredPosition().y, 20.0f);
     EXPECT_NEAR(object_.transform().eulerAngles().z, 0.0f, 1e-3f);
     EXPECT_FLOAT_EQ(Scale(), 2.0f);
 }
