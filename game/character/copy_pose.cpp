@@ -79,7 +79,32 @@ bool CopyPose::Initiate() {
         engine::Log::Warning("CopyPose on '" + gameObject().name() +
                              "': bones set in only one rig are not copied: " + unpaired);
     }
+    _samePlacesLocally = ParentsCorrespond(*fromRoot, *toRoot, *fromHips, *toHips);
     _isPrepared = true;
+    return true;
+}
+
+// Every paired bone hangs from the counterpart of its source's parent. Then the copied local
+// rotations and scales give both rigs the same parent placements, and a world position copied
+// is the local position copied: the copy needs no world matrices.
+bool CopyPose::ParentsCorrespond(const engine::Transform& fromRoot, const engine::Transform& toRoot,
+                                 const engine::Transform& fromHips,
+                                 const engine::Transform& toHips) const {
+    const auto counterpart = [&](const engine::Transform* from) -> const engine::Transform* {
+        if (from == &fromRoot) return &toRoot;
+        if (from == &fromHips) return &toHips;
+        for (size_t i = 0; i < _copyFromTransforms.size(); ++i) {
+            if (TransformOf(_copyFromTransforms[i]) == from)
+                return TransformOf(_copyToTransforms[i]);
+        }
+        return nullptr;
+    };
+    if (toHips.parent() != counterpart(fromHips.parent())) return false;
+    for (size_t i = 0; i < _copyFromTransforms.size(); ++i) {
+        const engine::Transform* from = TransformOf(_copyFromTransforms[i]);
+        const engine::Transform* to = TransformOf(_copyToTransforms[i]);
+        if (to->parent() == nullptr || to->parent() != counterpart(from->parent())) return false;
+    }
     return true;
 }
 
@@ -119,7 +144,13 @@ void CopyPose::Copy() {
         engine::Transform* from = TransformOf(_copyFromTransforms[i]);
         engine::Transform* to = TransformOf(_copyToTransforms[i]);
         if (from == nullptr || to == nullptr) continue;
-        if (!rotationOnly) to->SetPosition(from->position());
+        if (!rotationOnly) {
+            if (_samePlacesLocally) {
+                to->SetLocalPosition(from->localPosition());
+            } else {
+                to->SetPosition(from->position());
+            }
+        }
         to->SetLocalRotation(from->localRotation());
         if (!rotationOnly) to->SetLocalScale(from->localScale());
     }

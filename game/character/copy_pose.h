@@ -57,6 +57,9 @@ protected:
 
 private:
     CharArmatureSetup* Source() const { return copyFrom ? copyFrom.get() : _copyFromSetup.Get(); }
+    bool ParentsCorrespond(const engine::Transform& fromRoot, const engine::Transform& toRoot,
+                           const engine::Transform& fromHips,
+                           const engine::Transform& toHips) const;
 
     engine::Handle<CharArmatureSetup> _copyFromSetup;
     engine::ObjectHandle _motionTransform;
@@ -67,6 +70,7 @@ private:
     bool _isEnabled = false;
     bool _isPrepared = false;
     bool _warnedUnpaired = false;
+    bool _samePlacesLocally = false;  // see ParentsCorrespond
 };
 
 }  // namespace game

@@ -79,6 +79,26 @@ TEST_F(CopyPoseTest, BoneEmptyInOneRigIsLeftOutWithOneWarning) {
     copy.Copy();  // nothing to dereference for the empty bone
 }
 
+// Rigs whose bones hang alike are copied through local placements; a rig with a bone the copy
+// leaves out (here the spine, set longer in the skin) is copied through world positions.
+TEST_F(CopyPoseTest, EveryPairedBoneTakesItsSourcesWorldPlaceHoweverTheRigsHang) {
+    for (const bool skinHasSpine : {true, false}) {
+        SCOPED_TRACE(skinHasSpine ? "rigs alike" : "spine left out");
+        CharArmatureSetup& armature = Rig("Armature", 1.0f);
+        CharArmatureSetup& skin = Rig("Skin", 1.0f, skinHasSpine);
+        if (!skinHasSpine) skin.Bone("head")->parent()->SetLocalPosition({0, 0.3f, 0});
+        CopyPose& copy = Copier(skin);
+        copy.Initiate(armature, false, nullptr);
+        armature.Bone("hips")->SetLocalEulerAngles({0, 30, 10});
+        armature.Bone("spine")->SetLocalEulerAngles({20, 0, 0});
+        armature.Bone("head")->SetLocalPosition({0, 0.25f, 0.05f});
+        copy.Copy();
+        const engine::Vector3 wanted = armature.Bone("head")->position();
+        const engine::Vector3 got = skin.Bone("head")->position();
+        EXPECT_NEAR(engine::math::Distance(got, wanted), 0.0f, 1e-5f);
+    }
+}
+
 TEST(TransformDataTest, SnapshotAppliesWithAPositionScale) {
     engine::World world;
     auto& from = world.CreateObject("From").transform();
