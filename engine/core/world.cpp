@@ -180,7 +180,6 @@ void World::Register(GameObject& object) {
 void World::Register(Component& component) {
     component.id_ = componentSlots_.Insert(&component);
     components_.push_back(&component);
-    typeCache_.Invalidate();
     component.order_ = ++componentsAdded_;
     pendingStart_.push_back(&component);
 }
@@ -328,7 +327,7 @@ void World::DestroyNow(Component& component) {
     if (component.awoken_) component.OnDestroy();
     component.destroyed_ = true;
     std::erase(components_, &component);
-    typeCache_.Invalidate();
+    typeCache_.Removed();
     std::erase(pendingStart_, &component);
     for (Steppers* steppers : {&updating_, &lateUpdating_, &fixedUpdating_}) {
         std::erase(steppers->members, &component);
@@ -378,7 +377,7 @@ void World::DestroyNow(GameObject& object) {
         }
     }
     if (std::erase_if(components_, [](Component* c) { return c->destroyed_; }) > 0)
-        typeCache_.Invalidate();
+        typeCache_.Removed();
     const auto destroyed = [](Component* c) { return c->destroyed_; };
     std::erase_if(pendingStart_, destroyed);
     for (Steppers* steppers : {&updating_, &lateUpdating_, &fixedUpdating_}) {

@@ -199,7 +199,7 @@ private:
     std::vector<std::pair<std::string, SceneBuilder>> sceneBuilders_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // by slot index
     std::vector<Component*> components_;
-    mutable ComponentTypeCache typeCache_;  // over components_; invalidated as that changes
+    mutable ComponentTypeCache typeCache_;  // over components_; told when one leaves it
     std::vector<Component*> pendingStart_;
     bool startsWaiting_ = false;  // a component not yet started became live since the last pass
     std::vector<Component*> justStarted_;  // by one pass of starts; kept for its room

@@ -128,5 +128,28 @@ TEST_F(ComponentLookupTest, VisitingTheWorldByTypeMeetsWhatFindingByTypeLists) {
     }
 }
 
+// The world is asked for a type between additions and removals anywhere in it; each answer
+// lists what a fresh search would, in the order the components were added.
+TEST_F(ComponentLookupTest, WorldAnswersFollowComponentsAddedAndRemovedBetweenQuestions) {
+    std::vector<Shape*> added;
+    const auto shapes = [&] { return world.FindObjectsOfType<Shape>(); };
+    added.push_back(&Object("first").AddComponent<Square>());
+    EXPECT_EQ(shapes(), added);
+    added.push_back(&Object("second").AddComponent<Circle>());
+    added.push_back(&Object("third").AddComponent<ClickableSquare>());
+    EXPECT_EQ(shapes(), added);
+    EXPECT_EQ(world.FindObjectOfType<Circle>(), added[1]);
+
+    world.Destroy(added[1]->gameObject());
+    Step();
+    added.erase(added.begin() + 1);
+    EXPECT_EQ(shapes(), added);
+    EXPECT_EQ(world.FindObjectOfType<Circle>(), nullptr);
+
+    added.push_back(&Object("fourth").AddComponent<Circle>());
+    EXPECT_EQ(shapes(), added);
+    EXPECT_EQ(world.FindObjectOfType<Circle>(), added.back());
+}
+
 }  // namespace
 }  // namespace engine::testing
