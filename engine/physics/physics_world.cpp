@@ -69,6 +69,7 @@ void State::Sync(BodyBounds bounds) {
     if (anyDirty) {
         anyDirty = false;
         bodies.clear();
+        byId.clear();
         for (auto it = objects.begin(); it != objects.end();) {
             PhysicsObject& entry = *it->second;
             if (entry.dirty) Rebuild(entry);
@@ -77,6 +78,7 @@ void State::Sync(BodyBounds bounds) {
                 continue;
             }
             if (entry.body != nullptr) bodies.push_back(&entry);
+            byId.emplace_back(entry.id, &entry);
             ++it;
         }
         SyncJoints();
@@ -165,9 +167,13 @@ void State::ReadTransforms(BodyBounds bounds) {
     world.TakeMovedObjects(movedSinceRead);
     // In creation order, as every other pass over the objects, so runs repeat exactly.
     std::sort(movedSinceRead.begin(), movedSinceRead.end());
+    auto from = byId.begin();
     for (SlotId id : movedSinceRead) {
-        auto found = objects.find(id);
-        if (found != objects.end()) ReadTransform(*found->second, bounds);
+        // Both are sorted, so each search starts where the last one ended.
+        from = std::lower_bound(from, byId.end(), id,
+                                [](const auto& entry, SlotId key) { return entry.first < key; });
+        if (from == byId.end()) break;
+        if (from->first == id) ReadTransform(*from->second, bounds);
     }
 }
 

@@ -122,6 +122,8 @@ public:
     // The objects with a body, in the same order: what a step goes through, however many
     // static colliders a level holds. Refilled whenever gathered changes are applied.
     std::vector<PhysicsObject*> bodies;
+    // Every object by id, sorted, for finding the moved ones quicker than through the tree.
+    std::vector<std::pair<SlotId, PhysicsObject*>> byId;
     std::map<SlotId, JointEntry> joints;
     // The pairs in touch after the last step, sorted. Sorted lists rather than trees: a step
     // rebuilds them, and reusing their room keeps a steady step from allocating.
