@@ -258,13 +258,8 @@ bool SkipStaticPairs::needBroadphaseCollision(btBroadphaseProxy* first,
         (second->m_collisionFilterGroup & first->m_collisionFilterMask) == 0) {
         return false;
     }
-    // Bullet marks a body without mass static as well; only a plain static collider counts.
     const auto isStatic = [](const btBroadphaseProxy* proxy) {
-        const int flags =
-            static_cast<const btCollisionObject*>(proxy->m_clientObject)->getCollisionFlags();
-        return (flags &
-                (btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT)) ==
-               btCollisionObject::CF_STATIC_OBJECT;
+        return IsPlainStatic(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
     };
     return !(isStatic(first) && isStatic(second));
 }

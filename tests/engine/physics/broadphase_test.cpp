@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,15 +13,43 @@
 namespace engine::testing {
 namespace {
 
+struct Touches {
+    int entered = 0;
+    int exited = 0;
+};
+
 // Counts the trigger calls its object hears.
 class TouchCount final : public Component, public TriggerListener {
 public:
-    explicit TouchCount(int& entered) : entered_(entered) {}
-    void OnTriggerEnter(Collider&) override { ++entered_; }
-    void OnTriggerExit(Collider&) override {}
+    explicit TouchCount(Touches& touches) : touches_(touches) {}
+    void OnTriggerEnter(Collider&) override { ++touches_.entered; }
+    void OnTriggerExit(Collider&) override { ++touches_.exited; }
 
 private:
-    int& entered_;
+    Touches& touches_;
+};
+
+// Bodies that count the zones they enter and leave; no gravity, so they stay put.
+class BroadphaseUpkeepTest : public PhysicsTest {
+protected:
+    void SetUp() override { physics.SetGravity(Vector3(0.0f)); }
+    // The world's teardown still tells survivors who left, but the counts go before the world.
+    void TearDown() override {
+        for (TouchCount* count : world.FindObjectsOfType<TouchCount>(true))
+            count->SetEnabled(false);
+    }
+
+    Rigidbody& Counted(const std::string& name, const Vector3& position, Touches& touches) {
+        Rigidbody& body = Body(name, position, true);
+        body.gameObject().AddComponent<TouchCount>(touches);
+        return body;
+    }
+    // What a ray straight down onto the spot hits first, solid colliders only.
+    Collider* Below(const Vector3& spot, LayerMask mask = LayerMask::Everything()) {
+        const auto hit = physics.Raycast(spot + Vector3(0.0f, 5.0f, 0.0f), -math::kUp, 10.0f, mask,
+                                         QueryTriggers::Ignore);
+        return hit ? hit->collider : nullptr;
+    }
 };
 
 // A level quit while everything in it is busy: bodies resting on the floor and on each other,
@@ -27,7 +57,7 @@ private:
 // physics holds pairs, contacts, constraints and both of its trees as it goes. Run with the
 // address sanitizer, this catches a teardown that frees something twice or reads it after.
 TEST(BroadphaseTest, ALevelQuitWhileBodiesTouchAndTriggersOverlapLetsGoOfEverything) {
-    int entered = 0;
+    Touches touches;
     auto level = std::make_unique<World>();
     level->EnsureSystem<PhysicsWorld>();
     GameObject& floor = level->CreateObject("floor");
@@ -52,12 +82,81 @@ TEST(BroadphaseTest, ALevelQuitWhileBodiesTouchAndTriggersOverlapLetsGoOfEveryth
     runner.transform().SetPosition({0.0f, 1.0f, 0.0f});
     runner.AddComponent<CapsuleCollider>();
     runner.AddComponent<Rigidbody>().SetIsKinematic(true);
-    runner.AddComponent<TouchCount>(entered);
+    runner.AddComponent<TouchCount>(touches);
     for (int i = 0; i < 10; ++i) level->Step(kStep);
-    ASSERT_GT(entered, 0);
+    ASSERT_GT(touches.entered, 0);
     EXPECT_LT(math::Magnitude(stack[0]->velocity()), 0.5f);  // resting, not yet asleep
     runner.GetComponent<TouchCount>()->SetEnabled(false);
     level.reset();
+}
+
+TEST_F(BroadphaseUpkeepTest, AStaticColliderMovedAfterItWasPlacedIsFoundOnlyWhereItNowStands) {
+    struct Case {
+        const char* name;
+        int framesBefore;  // steps that see it where it was made
+        bool byParent;     // moved with its parent rather than itself
+        bool twice;        // moved halfway first, then the rest, between the same two steps
+    };
+    const Case cases[] = {
+        {"before its first step", 0, false, false},
+        {"after steps have seen it", 2, false, false},
+        {"twice between two steps", 2, false, true},
+        {"with its parent", 2, true, false},
+    };
+    std::vector<Touches> atOldSpot(std::size(cases));
+    std::vector<Touches> atNewSpot(std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const float z = 10.0f * static_cast<float>(i);
+        const Vector3 oldSpot{0.0f, 0.0f, z};
+        const Vector3 newSpot{10.0f, 0.0f, z};
+        Counted("at old spot", oldSpot, atOldSpot[i]);
+        Counted("at new spot", newSpot, atNewSpot[i]);
+        GameObject& holder = Object("holder", oldSpot);
+        GameObject& pickUp = Trigger("pick-up", oldSpot, {1.0f, 1.0f, 1.0f});
+        pickUp.transform().SetParent(&holder.transform());
+        auto& post = pickUp.AddComponent<BoxCollider>();  // solid, for the rays
+        post.SetCenter({0.0f, 1.0f, 0.0f});
+        Frames(c.framesBefore);
+        Transform& moved = c.byParent ? holder.transform() : pickUp.transform();
+        if (c.twice) {
+            moved.SetPosition({5.0f, 0.0f, z});
+            EXPECT_EQ(Below({5.0f, 0.0f, z}), &post);
+        }
+        moved.SetPosition(newSpot);
+        EXPECT_EQ(Below(newSpot), &post);
+        EXPECT_NE(Below(oldSpot), &post);
+        Frames(1);
+        EXPECT_EQ(atNewSpot[i].entered, 1);
+        EXPECT_EQ(atOldSpot[i].entered, atOldSpot[i].exited);
+        EXPECT_EQ(atOldSpot[i].entered, c.framesBefore > 0 ? 1 : 0);
+        const std::vector<Collider*> atOld = physics.OverlapBox(
+            oldSpot + Vector3(0.0f, 1.0f, 0.0f), {0.2f, 0.2f, 0.2f}, Quaternion{1, 0, 0, 0});
+        EXPECT_EQ(std::find(atOld.begin(), atOld.end(), &post), atOld.end());
+    }
+}
+
+TEST_F(BroadphaseUpkeepTest, CollidersMadeInTheFrameTheLayerMatrixChangesAreEachFoundOnce) {
+    Touches touches;
+    Counted("runner", {0.0f, 0.0f, 0.0f}, touches);
+    Frames(1);
+    std::vector<Collider*> posts;
+    for (int i = 0; i < 40; ++i) {
+        GameObject& post = Object("post", {2.0f * static_cast<float>(i), 0.0f, 0.0f});
+        post.SetLayer(3);
+        posts.push_back(&post.AddComponent<BoxCollider>());
+        post.AddComponent<BoxCollider>().SetIsTrigger(true);
+    }
+    // Applied with the new colliders, which are taken out and put back before they settle.
+    physics.layers().IgnoreLayerCollision(6, 7);
+    Frames(1);
+    EXPECT_EQ(touches.entered, 1);
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Below({2.0f * static_cast<float>(i), 0.0f, 0.0f}, LayerMask::Of(3)),
+                  posts[static_cast<size_t>(i)]);
+    }
 }
 
 }  // namespace
