@@ -7,8 +7,9 @@
 namespace engine::physics_detail {
 namespace {
 
-// A static collider outside both trees until it is settled, told apart from bullet's stages.
-constexpr int kWaiting = btDbvtBroadphase::STAGECOUNT + 1;
+// Where a proxy outside both trees stands, told apart from bullet's stages by its own values.
+constexpr int kWaiting = btDbvtBroadphase::STAGECOUNT + 1;        // a static collider, not settled
+constexpr int kCollidesNever = btDbvtBroadphase::STAGECOUNT + 2;  // filter group 0
 
 struct RemoveEveryPair final : btOverlapCallback {
     bool processOverlap(btBroadphasePair&) override { return true; }
@@ -72,7 +73,8 @@ bool IsPlainStatic(const btCollisionObject& object) {
 btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax,
                                            int shapeType, void* userPtr, int collisionFilterGroup,
                                            int collisionFilterMask, btDispatcher* dispatcher) {
-    if (!IsPlainStaticObject(userPtr)) {
+    const bool collidesNever = collisionFilterGroup == 0;
+    if (!collidesNever && !IsPlainStaticObject(userPtr)) {
         return btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, userPtr,
                                              collisionFilterGroup, collisionFilterMask, dispatcher);
     }
@@ -82,13 +84,14 @@ btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVec
     proxy->m_uniqueId = ++m_gid;
     proxy->leaf = nullptr;
     proxy->links[0] = proxy->links[1] = nullptr;
-    Wait(*proxy);
+    proxy->stage = kCollidesNever;
+    if (!collidesNever) Wait(*proxy);
     return proxy;
 }
 
 void Broadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
     auto& own = *static_cast<btDbvtProxy*>(proxy);
-    if (dismantled_) {
+    if (dismantled_ || own.stage == kCollidesNever) {
         btAlignedFree(proxy);
         return;
     }
@@ -110,7 +113,7 @@ void Broadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin,
         Unlink(own, m_stageRoots[STAGECOUNT]);
         Wait(own);
     }
-    if (own.stage == kWaiting) {
+    if (own.stage == kWaiting || own.stage == kCollidesNever) {
         own.m_aabbMin = aabbMin;
         own.m_aabbMax = aabbMax;
         return;

@@ -16,6 +16,9 @@ bool IsPlainStatic(const btCollisionObject& object);
 //   pair). Bullet would put each into the moving tree and later, one by one, into the static
 //   one: along a road both trees grow into chains, and each insert walks them.
 // - A static collider that moves leaves the static tree and waits to go back in the same way.
+// - A proxy that collides with nothing (filter group 0: a body that detects no collisions, such
+//   as an animated ragdoll's bones) stays out of both trees: no pair and no query accepts it,
+//   so moving it every step needs no refit and no search.
 // - It can be taken down as a whole: removing the proxies of a level one by one refits the
 //   trees and searches the pairs for each of them; a world that is going needs neither.
 class Broadphase final : public btDbvtBroadphase {

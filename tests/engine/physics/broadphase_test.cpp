@@ -137,6 +137,56 @@ TEST_F(BroadphaseUpkeepTest, AStaticColliderMovedAfterItWasPlacedIsFoundOnlyWher
     }
 }
 
+TEST_F(BroadphaseUpkeepTest, ABodyThatDetectsNoCollisionsIsFoundAgainOnceItDoes) {
+    struct Case {
+        const char* name;
+        bool falls;      // comes back as a falling ragdoll does
+        bool gainsBall;  // gains a second collider while it detects nothing
+        int layer;       // the layer it is moved to while it detects nothing
+    };
+    const Case cases[] = {
+        {"detects collisions again", false, false, 0},
+        {"falls as a ragdoll does", true, false, 0},
+        {"gains a collider while off", false, true, 0},
+        {"moves to another layer while off", false, false, 4},
+    };
+    std::vector<Touches> touches(std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const Vector3 spot{0.0f, 0.0f, 20.0f * static_cast<float>(i)};
+        const Vector3 ballOffset{0.0f, 0.0f, 3.0f};
+        Trigger("zone", spot, {8.0f, 8.0f, 12.0f});
+        Rigidbody& bone = Counted("bone", spot, touches[i]);
+        bone.SetDetectCollisions(false);
+        // Animated as a fighter's bone: moved every frame, meeting nothing.
+        for (int frame = 0; frame < 3; ++frame) {
+            bone.transform().SetPosition(spot + Vector3(0.1f * static_cast<float>(frame), 0, 0));
+            Frames(1);
+        }
+        if (c.gainsBall) bone.gameObject().AddComponent<SphereCollider>().SetCenter(ballOffset);
+        bone.gameObject().SetLayer(c.layer);
+        Frames(1);
+        const LayerMask itsLayer = LayerMask::Of(c.layer);
+        const Vector3 at = bone.transform().position();
+        EXPECT_EQ(Below(at, itsLayer), nullptr);
+        EXPECT_EQ(touches[i].entered, 0);
+        if (c.falls) bone.SetIsKinematic(false);
+        bone.SetDetectCollisions(true);
+        for (const Vector3& part : {at, at + ballOffset}) {
+            const Collider* found = Below(part, itsLayer);
+            if (part != at && !c.gainsBall) {
+                EXPECT_EQ(found, nullptr);
+                continue;
+            }
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(found->attachedRigidbody(), &bone);
+        }
+        Frames(1);
+        EXPECT_EQ(touches[i].entered, c.gainsBall ? 2 : 1);  // each of its colliders enters
+    }
+}
+
 TEST_F(BroadphaseUpkeepTest, CollidersMadeInTheFrameTheLayerMatrixChangesAreEachFoundOnce) {
     Touches touches;
     Counted("runner", {0.0f, 0.0f, 0.0f}, touches);
