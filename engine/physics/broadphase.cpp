@@ -84,8 +84,11 @@ btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVec
     proxy->m_uniqueId = ++m_gid;
     proxy->leaf = nullptr;
     proxy->links[0] = proxy->links[1] = nullptr;
-    proxy->stage = kCollidesNever;
-    if (!collidesNever) Wait(*proxy);
+    if (collidesNever) {
+        proxy->stage = kCollidesNever;
+    } else {
+        Wait(*proxy);
+    }
     return proxy;
 }
 
