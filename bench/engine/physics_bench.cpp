@@ -254,4 +254,66 @@ void RunnerQueriesAmongPickUps(benchmark::State& state) {
 }
 BENCHMARK(RunnerQueriesAmongPickUps)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
+// Quitting a level of pick-ups: 2,000 trigger boxes along the road that two steps have seen,
+// some of them touching a runner. Measures the teardown alone.
+void PickUpsQuit(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<World>();
+        world->EnsureSystem<PhysicsWorld>();
+        BuildRoad(*world, 0, 0);
+        for (int i = 0; i < count; ++i) {
+            GameObject& pickUp = world->CreateObject("PickUp");
+            pickUp.transform().SetPosition(
+                {static_cast<float>(i % 3) - 1.0f, 0.5f, 2000.0f * i / count});
+            pickUp.AddComponent<BoxCollider>().SetIsTrigger(true);
+        }
+        GameObject& runner = world->CreateObject("Runner");
+        runner.transform().SetPosition({0.0f, 1.0f, 0.0f});
+        runner.AddComponent<CapsuleCollider>();
+        runner.AddComponent<Rigidbody>().SetIsKinematic(true);
+        world->Step(kStep);
+        world->Step(kStep);
+        state.ResumeTiming();
+        world.reset();
+    }
+}
+BENCHMARK(PickUpsQuit)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// A whole frame of a runner among pick-ups: its body moved, its two ground rays and trigger
+// sweep, and the fixed step, with a fallen ragdoll lying on the road beside it.
+void FrameAmongPickUps(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    World world;
+    PhysicsWorld& physics = world.EnsureSystem<PhysicsWorld>();
+    BuildRoad(world, 0, 0);
+    for (int i = 0; i < count; ++i) {
+        GameObject& pickUp = world.CreateObject("PickUp");
+        pickUp.transform().SetPosition(
+            {static_cast<float>(i % 3) - 1.0f, 0.5f, 2000.0f * i / count});
+        pickUp.AddComponent<BoxCollider>().SetIsTrigger(true);
+    }
+    BuildRagdoll(world, 11);
+    GameObject& runner = world.CreateObject("Runner");
+    runner.AddComponent<CapsuleCollider>().SetIsTrigger(true);
+    runner.AddComponent<Rigidbody>().SetIsKinematic(true);
+    for (int i = 0; i < 200; ++i) world.Step(kStep);  // the ragdoll has fallen
+    std::array<Collider*, 10> found{};
+    float z = 0.0f;
+    for (auto _ : state) {
+        z = z > 2000.0f ? 0.0f : z + 0.15f;
+        runner.transform().SetPosition({0.0f, 1.0f, z});
+        for (const float side : {-0.3f, 0.3f}) {
+            benchmark::DoNotOptimize(physics.Raycast({side, 2.0f, z}, {0.0f, -1.0f, 0.0f}, 5.0f,
+                                                     LayerMask::Everything(),
+                                                     QueryTriggers::Ignore));
+        }
+        benchmark::DoNotOptimize(physics.OverlapBox({0.0f, 1.0f, z}, {0.5f, 100.0f, 0.6f},
+                                                    Quaternion{1, 0, 0, 0}, found));
+        world.Step(kStep);
+    }
+}
+BENCHMARK(FrameAmongPickUps)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

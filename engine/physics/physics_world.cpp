@@ -61,16 +61,25 @@ State::State(World& owner, PhysicsLayers& worldLayers) : world(owner), layers(wo
 
 State::~State() {
     for (auto& [id, entry] : joints) RemoveConstraint(entry);
+    broadphase.Dismantle(&dispatcher);
     for (auto& [id, entry] : objects) Teardown(*entry);
 }
 
 void State::Sync(BodyBounds bounds) {
     if (anyDirty) {
         anyDirty = false;
+        bodies.clear();
+        byId.clear();
         for (auto it = objects.begin(); it != objects.end();) {
             PhysicsObject& entry = *it->second;
             if (entry.dirty) Rebuild(entry);
-            it = entry.object ? std::next(it) : objects.erase(it);
+            if (!entry.object) {
+                it = objects.erase(it);
+                continue;
+            }
+            if (entry.body != nullptr) bodies.push_back(&entry);
+            byId.emplace_back(entry.id, &entry);
+            ++it;
         }
         SyncJoints();
     }
@@ -93,10 +102,8 @@ void State::Sync(BodyBounds bounds) {
 void State::Step(float step) {
     Sync(BodyBounds::ByTheStep);
     ApplyForces();
-    for (auto& [id, entry] : objects) {
-        if (entry->body != nullptr) {
-            entry->velocityBefore = FromBullet(entry->body->getLinearVelocity());
-        }
+    for (PhysicsObject* entry : bodies) {
+        entry->velocityBefore = FromBullet(entry->body->getLinearVelocity());
     }
     dynamics.stepSimulation(step, 0, step);
     std::vector<PhysicsObject*>& moved = DynamicByDepth();
@@ -121,12 +128,12 @@ void State::Interpolate() {
 
 std::vector<PhysicsObject*>& State::DynamicByDepth() {
     byDepth.clear();
-    for (auto& [id, entry] : objects) {
+    for (PhysicsObject* entry : bodies) {
         GameObject* object = entry->object.Get();
         if (object == nullptr || !entry->dynamic()) continue;
         int depth = 0;
         for (Transform* t = object->transform().parent(); t != nullptr; t = t->parent()) ++depth;
-        byDepth.emplace_back(depth, entry.get());
+        byDepth.emplace_back(depth, entry);
     }
     // Parents first: a child's world placement is written relative to its parent's new one.
     // Equal depths keep creation order (the order of their ids), without the
@@ -160,9 +167,13 @@ void State::ReadTransforms(BodyBounds bounds) {
     world.TakeMovedObjects(movedSinceRead);
     // In creation order, as every other pass over the objects, so runs repeat exactly.
     std::sort(movedSinceRead.begin(), movedSinceRead.end());
+    auto from = byId.begin();
     for (SlotId id : movedSinceRead) {
-        auto found = objects.find(id);
-        if (found != objects.end()) ReadTransform(*found->second, bounds);
+        // Both are sorted, so each search starts where the last one ended.
+        from = std::lower_bound(from, byId.end(), id,
+                                [](const auto& entry, SlotId key) { return entry.first < key; });
+        if (from == byId.end()) break;
+        if (from->first == id) ReadTransform(*from->second, bounds);
     }
 }
 
@@ -199,9 +210,9 @@ void State::PlaceStandalones(PhysicsObject& entry, const btTransform& bodyPose) 
 }
 
 void State::ApplyForces() {
-    for (auto& [id, entry] : objects) {
+    for (PhysicsObject* entry : bodies) {
         Rigidbody* rigidbody = entry->rigidbody.Get();
-        if (rigidbody == nullptr || entry->body == nullptr) continue;
+        if (rigidbody == nullptr) continue;
         const Vector3 force = std::exchange(rigidbody->pendingForce_, Vector3(0.0f));
         const Vector3 impulse = std::exchange(rigidbody->pendingImpulse_, Vector3(0.0f));
         if (entry->kinematic || (force == Vector3(0.0f) && impulse == Vector3(0.0f))) continue;
@@ -247,13 +258,8 @@ bool SkipStaticPairs::needBroadphaseCollision(btBroadphaseProxy* first,
         (second->m_collisionFilterGroup & first->m_collisionFilterMask) == 0) {
         return false;
     }
-    // Bullet marks a body without mass static as well; only a plain static collider counts.
     const auto isStatic = [](const btBroadphaseProxy* proxy) {
-        const int flags =
-            static_cast<const btCollisionObject*>(proxy->m_clientObject)->getCollisionFlags();
-        return (flags &
-                (btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT)) ==
-               btCollisionObject::CF_STATIC_OBJECT;
+        return IsPlainStatic(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
     };
     return !(isStatic(first) && isStatic(second));
 }

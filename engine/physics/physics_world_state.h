@@ -12,6 +12,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/world.h"
+#include "engine/physics/broadphase.h"
 #include "engine/physics/built_shape.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collision_listener.h"
@@ -113,11 +114,16 @@ public:
     SkipStaticPairs staticPairs;  // outlives the bullet world that asks it
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    Broadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
 
     std::map<SlotId, std::unique_ptr<PhysicsObject>> objects;  // creation order
+    // The objects with a body, in the same order: what a step goes through, however many
+    // static colliders a level holds. Refilled whenever gathered changes are applied.
+    std::vector<PhysicsObject*> bodies;
+    // Every object by id, sorted, for finding the moved ones quicker than through the tree.
+    std::vector<std::pair<SlotId, PhysicsObject*>> byId;
     std::map<SlotId, JointEntry> joints;
     // The pairs in touch after the last step, sorted. Sorted lists rather than trees: a step
     // rebuilds them, and reusing their room keeps a steady step from allocating.

@@ -161,5 +161,28 @@ TEST_F(BodyTest, ABodyThatStopsBeingKinematicKeepsTheVelocityItWasGiven) {
     EXPECT_NEAR(limb.position().z, 3.0f * 10.0f * kStep, 1e-3f);
 }
 
+TEST_F(BodyTest, BodiesMadeOrTakenAwayAfterTheFirstStepsAreSteppedOrLeftWhereTheyAre) {
+    physics.SetGravity({0.0f, -10.0f, 0.0f});
+    Floor();
+    Rigidbody& early = Body("early", {-3.0f, 5.0f, 0.0f});
+    Frames(3);
+    Rigidbody& late = Body("late", {3.0f, 5.0f, 0.0f});
+    late.AddImpulse({1.0f, 0.0f, 0.0f});
+    Frames(1);
+    EXPECT_NEAR(late.velocity().x, 1.0f, 1e-5f);
+    EXPECT_LT(late.velocity().y, 0.0f);
+    GameObject& left = early.gameObject();
+    world.Destroy(early);  // its box stays, as a static collider
+    Frames(1);
+    const float leftAt = left.transform().position().y;
+    const float lateAt = late.transform().position().y;
+    Frames(30);
+    EXPECT_FLOAT_EQ(left.transform().position().y, leftAt);
+    EXPECT_LT(late.transform().position().y, lateAt - 1.0f);
+    const auto hit = physics.Raycast({-3.0f, 10.0f, 0.0f}, -math::kUp, 20.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit->collider->gameObject(), &left);
+}
+
 }  // namespace
 }  // namespace engine::testing

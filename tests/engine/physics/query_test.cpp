@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "tests/engine/physics/physics_fixture.h"
 
@@ -114,6 +116,31 @@ TEST_F(QueryTest, AStaticColliderMovedByItsTransformIsFoundWhereItNowStands) {
     const auto behind = physics.Raycast({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 100.0f);
     ASSERT_TRUE(behind.has_value());
     EXPECT_EQ(behind->collider, middle);
+}
+
+TEST_F(QueryTest, CollidersMovedTogetherAmongManyOthersAreEachFoundWhereTheyNowStand) {
+    std::vector<Collider*> row;
+    for (int i = 0; i < 30; ++i) {
+        GameObject& post = Object("post", {static_cast<float>(i) * 2.0f, 0.0f, 50.0f});
+        row.push_back(&post.AddComponent<BoxCollider>());
+        world.CreateObject("scenery");  // moved ones lie between objects the physics never saw
+    }
+    Frames(1);
+    // Moved in an order unlike their creation: the last, the first, every seventh.
+    std::vector<int> moved{29, 0};
+    for (int i = 7; i < 29; i += 7) moved.push_back(i);
+    for (int i : moved) {
+        row[static_cast<size_t>(i)]->transform().SetPosition(
+            {static_cast<float>(i) * 2.0f, 0.0f, 80.0f});
+    }
+    for (int i = 0; i < 30; ++i) {
+        SCOPED_TRACE(i);
+        const bool wasMoved = std::find(moved.begin(), moved.end(), i) != moved.end();
+        const auto hit = physics.Raycast(
+            {static_cast<float>(i) * 2.0f, 5.0f, wasMoved ? 80.0f : 50.0f}, -math::kUp, 10.0f);
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->collider, row[static_cast<size_t>(i)]);
+    }
 }
 
 TEST_F(QueryTest, EachQueryOfAFrameSeesCollidersWhereverTheyWereLastMoved) {
