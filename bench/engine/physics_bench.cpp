@@ -221,6 +221,26 @@ BENCHMARK(PickUpsFromATemplate)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
 
+// Trigger boxes in three rows along 2,000 units of road, as a level's pick-ups lie.
+void AddPickUpRows(World& world, int count) {
+    for (int i = 0; i < count; ++i) {
+        GameObject& pickUp = world.CreateObject("PickUp");
+        pickUp.transform().SetPosition(
+            {static_cast<float>(i % 3) - 1.0f, 0.5f, 2000.0f * i / count});
+        pickUp.AddComponent<BoxCollider>().SetIsTrigger(true);
+    }
+}
+
+// A runner's questions at z each frame: its two ground rays and its trigger sweep.
+void AskAsTheRunnerDoes(PhysicsWorld& physics, float z, std::array<Collider*, 10>& found) {
+    for (const float side : {-0.3f, 0.3f}) {
+        benchmark::DoNotOptimize(physics.Raycast({side, 2.0f, z}, {0.0f, -1.0f, 0.0f}, 5.0f,
+                                                 LayerMask::Everything(), QueryTriggers::Ignore));
+    }
+    benchmark::DoNotOptimize(
+        physics.OverlapBox({0.0f, 1.0f, z}, {0.5f, 100.0f, 0.6f}, Quaternion{1, 0, 0, 0}, found));
+}
+
 // What a running frame asks of the physics: a runner's body moved, two ground rays and the
 // trigger sweep of a tall box, among pick-ups along the road.
 void RunnerQueriesAmongPickUps(benchmark::State& state) {
@@ -228,12 +248,7 @@ void RunnerQueriesAmongPickUps(benchmark::State& state) {
     World world;
     PhysicsWorld& physics = world.EnsureSystem<PhysicsWorld>();
     BuildRoad(world, 0, 0);
-    for (int i = 0; i < count; ++i) {
-        GameObject& pickUp = world.CreateObject("PickUp");
-        pickUp.transform().SetPosition(
-            {static_cast<float>(i % 3) - 1.0f, 0.5f, 2000.0f * i / count});
-        pickUp.AddComponent<BoxCollider>().SetIsTrigger(true);
-    }
+    AddPickUpRows(world, count);
     GameObject& runner = world.CreateObject("Runner");
     runner.AddComponent<CapsuleCollider>();
     runner.AddComponent<Rigidbody>().SetIsKinematic(true);
@@ -243,13 +258,7 @@ void RunnerQueriesAmongPickUps(benchmark::State& state) {
     for (auto _ : state) {
         z = z > 2000.0f ? 0.0f : z + 0.15f;
         runner.transform().SetPosition({0.0f, 1.0f, z});
-        for (const float side : {-0.3f, 0.3f}) {
-            benchmark::DoNotOptimize(physics.Raycast({side, 2.0f, z}, {0.0f, -1.0f, 0.0f}, 5.0f,
-                                                     LayerMask::Everything(),
-                                                     QueryTriggers::Ignore));
-        }
-        benchmark::DoNotOptimize(physics.OverlapBox({0.0f, 1.0f, z}, {0.5f, 100.0f, 0.6f},
-                                                    Quaternion{1, 0, 0, 0}, found));
+        AskAsTheRunnerDoes(physics, z, found);
     }
 }
 BENCHMARK(RunnerQueriesAmongPickUps)->Arg(2000)->Unit(benchmark::kMicrosecond);
@@ -263,12 +272,7 @@ void PickUpsQuit(benchmark::State& state) {
         auto world = std::make_unique<World>();
         world->EnsureSystem<PhysicsWorld>();
         BuildRoad(*world, 0, 0);
-        for (int i = 0; i < count; ++i) {
-            GameObject& pickUp = world->CreateObject("PickUp");
-            pickUp.transform().SetPosition(
-                {static_cast<float>(i % 3) - 1.0f, 0.5f, 2000.0f * i / count});
-            pickUp.AddComponent<BoxCollider>().SetIsTrigger(true);
-        }
+        AddPickUpRows(*world, count);
         GameObject& runner = world->CreateObject("Runner");
         runner.transform().SetPosition({0.0f, 1.0f, 0.0f});
         runner.AddComponent<CapsuleCollider>();
@@ -288,12 +292,7 @@ void FrameAmongPickUps(benchmark::State& state) {
     World world;
     PhysicsWorld& physics = world.EnsureSystem<PhysicsWorld>();
     BuildRoad(world, 0, 0);
-    for (int i = 0; i < count; ++i) {
-        GameObject& pickUp = world.CreateObject("PickUp");
-        pickUp.transform().SetPosition(
-            {static_cast<float>(i % 3) - 1.0f, 0.5f, 2000.0f * i / count});
-        pickUp.AddComponent<BoxCollider>().SetIsTrigger(true);
-    }
+    AddPickUpRows(world, count);
     BuildRagdoll(world, 11);
     GameObject& runner = world.CreateObject("Runner");
     runner.AddComponent<CapsuleCollider>().SetIsTrigger(true);
@@ -304,13 +303,7 @@ void FrameAmongPickUps(benchmark::State& state) {
     for (auto _ : state) {
         z = z > 2000.0f ? 0.0f : z + 0.15f;
         runner.transform().SetPosition({0.0f, 1.0f, z});
-        for (const float side : {-0.3f, 0.3f}) {
-            benchmark::DoNotOptimize(physics.Raycast({side, 2.0f, z}, {0.0f, -1.0f, 0.0f}, 5.0f,
-                                                     LayerMask::Everything(),
-                                                     QueryTriggers::Ignore));
-        }
-        benchmark::DoNotOptimize(physics.OverlapBox({0.0f, 1.0f, z}, {0.5f, 100.0f, 0.6f},
-                                                    Quaternion{1, 0, 0, 0}, found));
+        AskAsTheRunnerDoes(physics, z, found);
         world.Step(kStep);
     }
 }
