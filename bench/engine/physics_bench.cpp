@@ -145,6 +145,11 @@ void RagdollFalling(benchmark::State& state) {
 }
 BENCHMARK(RagdollFalling)->Unit(benchmark::kMicrosecond);
 
+// Where the i-th of count pick-ups lies: three rows along 2,000 units of road.
+Vector3 PickUpPlace(int i, int count) {
+    return {static_cast<float>(i % 3) - 1.0f, 0.5f, 2000.0f * i / count};
+}
+
 // A level's pick-ups: static triggers made at their parent's origin, which a step sees before
 // they are placed along 2,000 units of road, then the level quit. Measures the first step,
 // the placing, a second step and the teardown.
@@ -163,8 +168,7 @@ void PickUpsPlacedAfterTheirFirstStep(benchmark::State& state) {
         }
         world->Step(kStep);
         for (int i = 0; i < count; ++i) {
-            pickUps[static_cast<size_t>(i)]->transform().SetLocalPosition(
-                {static_cast<float>(i % 3) - 1.0f, 0.5f, 2000.0f * i / count});
+            pickUps[static_cast<size_t>(i)]->transform().SetLocalPosition(PickUpPlace(i, count));
         }
         world->Step(kStep);
         world.reset();
@@ -190,9 +194,6 @@ void PickUpsFromATemplate(benchmark::State& state) {
         state.SkipWithError(pickUp.error().c_str());
         return;
     }
-    const auto placeOf = [count](int i) {
-        return Vector3{static_cast<float>(i % 3) - 1.0f, 0.5f, 2000.0f * i / count};
-    };
     for (auto _ : state) {
         auto world = std::make_unique<World>();
         world->EnsureSystem<PhysicsWorld>();
@@ -200,15 +201,16 @@ void PickUpsFromATemplate(benchmark::State& state) {
         std::vector<GameObject*> made;
         for (int i = 0; i < count; ++i) {
             if (madeWhereTheyStand) {
-                assets::Instantiate(*world, *pickUp.value(), &road.transform(), nullptr,
-                                    assets::InstancePlacement{placeOf(i), Quaternion{1, 0, 0, 0}});
+                assets::Instantiate(
+                    *world, *pickUp.value(), &road.transform(), nullptr,
+                    assets::InstancePlacement{PickUpPlace(i, count), Quaternion{1, 0, 0, 0}});
             } else {
                 made.push_back(&assets::Instantiate(*world, *pickUp.value(), &road.transform()));
             }
         }
         world->Step(kStep);
         for (std::size_t i = 0; i < made.size(); ++i) {
-            made[i]->transform().SetPosition(placeOf(static_cast<int>(i)));
+            made[i]->transform().SetPosition(PickUpPlace(static_cast<int>(i), count));
         }
         world->Step(kStep);
         world.reset();
@@ -225,8 +227,7 @@ BENCHMARK(PickUpsFromATemplate)
 void AddPickUpRows(World& world, int count) {
     for (int i = 0; i < count; ++i) {
         GameObject& pickUp = world.CreateObject("PickUp");
-        pickUp.transform().SetPosition(
-            {static_cast<float>(i % 3) - 1.0f, 0.5f, 2000.0f * i / count});
+        pickUp.transform().SetPosition(PickUpPlace(i, count));
         pickUp.AddComponent<BoxCollider>().SetIsTrigger(true);
     }
 }
